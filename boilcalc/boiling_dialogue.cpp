@@ -1,0 +1,47 @@
+// The boiling-point dialogue.
+#include "boiling_dialogue.h"
+
+#include "console.h"
+
+bool read_boiling_coefficients(BoilingCoefficients& c)
+{
+    InputReader& input = standard_input();
+    for (;;) {
+        console_text("p, A, B, C 를 입력하세요 : ");
+        double* fields[] = {&c.p, &c.A, &c.B, &c.C};
+        ReadStatus status = ReadStatus::ok;
+        for (double* field : fields) {
+            status = read_number(input, *field);
+            if (status != ReadStatus::ok) break;
+        }
+        if (status == ReadStatus::ok) return true;
+        if (status == ReadStatus::end) return false;
+        console_text("숫자 네 개를 입력하세요 (소수점은 '.', 예: 1 4000 1.5 -8).\n");
+        discard_pending_input(input);
+    }
+}
+
+int boiling_dialogue()
+{
+    print_banner("비등온도 계산 프로그램");
+    console_text("\nlnp(atm) = -A/T + BlnT + C\n\n");
+
+    BoilingCoefficients c{};
+    if (!read_boiling_coefficients(c)) {
+        console_text("\n");
+        console_error("입력이 끝나 p, A, B, C 를 모두 받지 못했습니다.\n");
+        return 1;
+    }
+
+    BoilingResult result = find_boiling_temperature(c);
+    int status = 0;
+    if (result.status == BoilingStatus::no_root) {
+        console_error("이 p, A, B, C 값에서는 비등온도가 없습니다: 증기압 곡선이 T 와 함께 "
+                      "오르는 구간에서 압력 p 에 이르지 않습니다.\n");
+        status = 1;
+    } else {
+        console_printf("비등온도 : %.6lf\n", result.temperature);
+    }
+    wait_for_key();
+    return status;
+}

@@ -1,0 +1,12 @@
+// The whole run of boilcalc.
+#pragma once
+
+#include "boiling_root.h"
+
+// Reads p, A, B and C from standard input, asking again while an answer is not four
+// numbers. Returns false where the input ends first.
+bool read_boiling_coefficients(BoilingCoefficients& c);
+
+// Banner, equation, the four numbers, the boiling temperature, one key.
+// Returns the exit status: 0 with a result, 1 without one or at the end of input.
+int boiling_dialogue();

@@ -1,0 +1,129 @@
+// The vapour-pressure root finder: Newton from 1000 K, with a bracketing search where
+// the iteration cannot reach a root.
+#include "boiling_root.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <numbers>
+
+namespace {
+
+// f(T), in the order the Newton step evaluates it.
+double residual_at(double T, const BoilingCoefficients& c)
+{
+    double q = -c.A / T;
+    double r = (c.B * std::log(T) + q) + c.C;
+    return r - std::log(c.p);
+}
+
+bool usable(double x)
+{
+    return std::isfinite(x);
+}
+
+BoilingResult none()
+{
+    return {std::numeric_limits<double>::quiet_NaN(), 0, BoilingStatus::no_root};
+}
+
+BoilingResult found(double T)
+{
+    return {T, 0, BoilingStatus::bracketed};
+}
+
+}  // namespace
+
+double boiling_newton_step(double T, double& residual, const BoilingCoefficients& c)
+{
+    residual = residual_at(T, c);
+    double u = (c.A / T) / T;
+    double v = (c.B / std::numbers::ln10) / T;
+    double s = v + u;
+    return T - residual / s;
+}
+
+BoilingResult bracket_boiling_temperature(const BoilingCoefficients& c)
+{
+    if (!(c.p > 0) || !usable(c.p) || !usable(c.A) || !usable(c.B) || !usable(c.C)) return none();
+
+    // The curve rises with T where A + B·T > 0: the interval (low_end, high_end).
+    constexpr double INF = std::numeric_limits<double>::infinity();
+    double low_end = 0.0;
+    double high_end = INF;
+    if (c.B > 0) {
+        if (c.A < 0) low_end = -c.A / c.B;
+    } else if (c.B == 0) {
+        if (!(c.A > 0)) return none();
+    } else {
+        if (!(c.A > 0)) return none();
+        high_end = -c.A / c.B;
+    }
+    if (!(high_end > low_end)) return none();
+
+    // A lower bound lo with f(lo) < 0. Where the rising part starts above zero, the
+    // curve has its minimum there.
+    double lo;
+    if (low_end > 0) {
+        double f = residual_at(low_end, c);
+        if (f == 0) return found(low_end);
+        if (!(f < 0)) return none();
+        lo = low_end;
+    } else {
+        lo = std::isfinite(high_end) ? high_end / 2 : 1.0;
+        while (lo > 0 && !(residual_at(lo, c) < 0)) lo /= 2;
+        if (!(lo > 0)) return none();
+    }
+
+    // An upper bound hi with f(hi) >= 0. Where the rising part ends, the curve has its
+    // maximum there.
+    double hi;
+    if (std::isfinite(high_end)) {
+        hi = high_end;
+        if (!(residual_at(hi, c) >= 0)) return none();
+    } else {
+        hi = lo * 2;
+        while (std::isfinite(hi) && !(residual_at(hi, c) >= 0)) hi *= 2;
+        if (!std::isfinite(hi)) return none();
+    }
+
+    // Invariant: the root lies between lo and hi, f(lo) < 0 <= f(hi), 0 < lo < hi.
+    // Positive doubles are ordered as their bit patterns, so halving the patterns ends
+    // with two neighbouring doubles after at most 64 steps.
+    auto lo_bits = std::bit_cast<std::uint64_t>(lo);
+    auto hi_bits = std::bit_cast<std::uint64_t>(hi);
+    while (hi_bits - lo_bits > 1) {
+        std::uint64_t mid_bits = lo_bits + (hi_bits - lo_bits) / 2;
+        if (residual_at(std::bit_cast<double>(mid_bits), c) < 0) {
+            lo_bits = mid_bits;
+        } else {
+            hi_bits = mid_bits;
+        }
+    }
+    lo = std::bit_cast<double>(lo_bits);
+    hi = std::bit_cast<double>(hi_bits);
+    return found(std::fabs(residual_at(hi, c)) <= std::fabs(residual_at(lo, c)) ? hi : lo);
+}
+
+BoilingResult find_boiling_temperature(const BoilingCoefficients& c)
+{
+    double T = START_TEMPERATURE;
+    for (int steps = 1; steps <= MAX_NEWTON_STEPS; ++steps) {
+        double residual;
+        double next = boiling_newton_step(T, residual, c);
+        // Past this point the iteration cannot end: the logarithm of an estimate at or
+        // below zero, or any value that is not finite, never meets the tolerance.
+        if (!std::isfinite(residual) || !std::isfinite(next) || !(next > 0)) break;
+        if (-RESIDUAL_TOLERANCE < residual && residual < RESIDUAL_TOLERANCE) {
+            return {next, steps, BoilingStatus::newton_converged};
+        }
+        T = next;
+    }
+    return bracket_boiling_temperature(c);
+}
+
+double solve_boiling_temperature(const BoilingCoefficients& c)
+{
+    return find_boiling_temperature(c).temperature;
+}

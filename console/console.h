@@ -1,0 +1,113 @@
+// The console layer: everything in both programs that meets the terminal.
+//
+// Fixed texts are written in the source as UTF-8 and converted to the terminal's
+// character set on the way out; typed answers come in through one line-oriented
+// reader; the key wait reads straight from the terminal.
+#pragma once
+
+#include <cstddef>
+
+// ---------------------------------------------------------------- text output
+
+// Learns the terminal's character set from the locale (LC_CTYPE only, so numbers
+// keep '.' as their decimal point). Call once, before anything is printed.
+void console_init();
+
+// Writes a fixed UTF-8 text to standard output in the terminal's character set.
+void console_text(const char* utf8);
+
+// printf-style formatting of a fixed UTF-8 text, then as console_text.
+void console_printf(const char* utf8_format, ...) __attribute__((format(printf, 1, 2)));
+
+// Writes bytes unchanged (the user's own bytes, such as a typed symbol).
+void console_bytes(const char* bytes, std::size_t length);
+
+// printf-style, to standard error, in the terminal's character set. Standard output
+// is flushed first so that the two streams keep their order on one screen.
+void console_error(const char* utf8_format, ...) __attribute__((format(printf, 1, 2)));
+
+// Puts everything written so far on the screen. Output that cannot be written (a
+// closed pipe, a full disk) ends the process with status 1.
+void console_flush();
+
+// Converts a UTF-8 text to the terminal's character set into out (capacity bytes).
+// Returns the number of bytes stored. Texts that the character set cannot hold are
+// passed on as UTF-8.
+std::size_t console_encode(const char* utf8, std::size_t length, char* out, std::size_t capacity);
+
+// Name of the character set that console_init found ("UTF-8" where the locale names none).
+const char* console_charset();
+
+// ---------------------------------------------------------------- banner
+
+constexpr int BANNER_WIDTH = 64;
+
+// Display width of a UTF-8 text: a Hangul syllable counts two columns, anything else one.
+int display_width(const char* utf8);
+
+// Builds the title line: the title between two spaces on each side, centred in
+// slashes to BANNER_WIDTH columns (an odd slash goes to the right), with a newline.
+void make_title_line(const char* title, char* out, std::size_t capacity);
+
+// Prints the four banner lines: rule, title line, credit line, rule.
+void print_banner(const char* title);
+
+// ---------------------------------------------------------------- input
+
+enum class ReadStatus {
+    ok,       // a value was read
+    invalid,  // the next thing in the input is not of the kind asked for; nothing was taken
+    end,      // the input ended before anything but whitespace
+};
+
+constexpr std::size_t READER_BUFFER_SIZE = 4096;
+
+// A line-oriented reader over one file descriptor, with a fixed buffer.
+struct InputReader {
+    int fd = -1;
+    bool is_terminal = false;
+    char buffer[READER_BUFFER_SIZE];
+    std::size_t position = 0;
+    std::size_t length = 0;
+    bool at_end = false;
+    // A byte of the current line has been read or looked at by a read.
+    bool line_started = false;
+    // discard_pending_input asked for the rest of the current line to go; done lazily
+    // by the next read, so that discarding never waits for input.
+    bool drop_to_line_end = false;
+};
+
+// A whitespace-delimited token: its first two bytes (zero where it is shorter) and its length.
+struct Token {
+    char head[2];
+    std::size_t length;
+};
+
+// Starts reading fd from its current position.
+void reader_open(InputReader& reader, int fd);
+
+// The reader of standard input that both programs use for every answer.
+InputReader& standard_input();
+
+// "%d": optional sign and digits. A value outside int is invalid.
+ReadStatus read_int(InputReader& reader, int& value);
+
+// "%lf": optional sign, digits with at most one '.', optional exponent (e or E, optional
+// sign, digits). No inf, nan or hex. Correctly rounded, whatever the locale; a value too
+// large for a double is invalid, one too small becomes zero.
+ReadStatus read_number(InputReader& reader, double& value);
+
+// "%s": a whitespace-delimited token of any length.
+ReadStatus read_token(InputReader& reader, Token& token);
+
+// Drops what has been taken in and not yet read, up to and including the end of the
+// current line, and never waits. On a terminal that is everything pending.
+void discard_pending_input(InputReader& reader);
+void discard_pending_input();
+
+// ---------------------------------------------------------------- key wait
+
+// Waits for one key straight from the terminal, without echo and without Enter.
+// Typed-ahead input does not count; a function or cursor key ends the wait and leaves
+// nothing behind. Returns at once where the process has no terminal.
+void wait_for_key();

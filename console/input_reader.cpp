@@ -1,0 +1,263 @@
+// The line-oriented reader of typed answers (and of the element table's files).
+//
+// Bytes are read into a fixed buffer and taken one at a time, so a token or a line of
+// any length passes through without being held whole. A read skips leading whitespace
+// and takes the longest prefix of what follows that is of the kind asked for.
+#include "console.h"
+
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+// ---------------------------------------------------------------- bytes
+
+bool is_space(int c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool is_digit(int c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Makes at least `wanted` unread bytes available, reading more as needed.
+// Returns false where the input ends (or fails) first.
+bool make_available(InputReader& reader, std::size_t wanted)
+{
+    while (reader.length - reader.position < wanted) {
+        if (reader.at_end) return false;
+        if (reader.position > 0) {
+            std::size_t unread = reader.length - reader.position;
+            std::memmove(reader.buffer, reader.buffer + reader.position, unread);
+            reader.position = 0;
+            reader.length = unread;
+        }
+        // Whatever was asked is on the screen before the program waits for the answer.
+        console_flush();
+        ssize_t n = read(reader.fd, reader.buffer + reader.length, READER_BUFFER_SIZE - reader.length);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            reader.at_end = true;
+            return false;
+        }
+        reader.length += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The byte `ahead` places after the next unread one, or -1 past the end of input.
+int peek(InputReader& reader, std::size_t ahead = 0)
+{
+    if (!make_available(reader, ahead + 1)) return -1;
+    return static_cast<unsigned char>(reader.buffer[reader.position + ahead]);
+}
+
+void take(InputReader& reader)
+{
+    reader.line_started = reader.buffer[reader.position] != '\n';
+    ++reader.position;
+}
+
+// Skips whitespace (after finishing a pending discard). Returns false at the end of input.
+bool skip_space(InputReader& reader)
+{
+    if (reader.drop_to_line_end) {
+        reader.drop_to_line_end = false;
+        for (int c = peek(reader); c != -1; c = peek(reader)) {
+            take(reader);
+            if (c == '\n') break;
+        }
+    }
+    int c = peek(reader);
+    for (; c != -1 && is_space(c); c = peek(reader)) take(reader);
+    if (c == -1) return false;
+    // The read now looks at this line, so a discard after it drops the line.
+    reader.line_started = true;
+    return true;
+}
+
+// ---------------------------------------------------------------- numbers
+
+// Significant digits kept of a decimal number. Correct rounding to a double needs at
+// most 768; the digits after those only matter as "something nonzero follows", which
+// one extra digit records.
+constexpr std::size_t KEPT_DIGITS = 800;
+// Decimal exponents beyond this are far past the range of a double either way.
+constexpr long EXPONENT_LIMIT = 100000;
+
+struct DecimalNumber {
+    char digits[KEPT_DIGITS + 1];
+    std::size_t count = 0;
+    bool more_nonzero = false;
+    long point = 0;  // value = 0.digits × 10^point
+};
+
+void add_digit(DecimalNumber& number, int c, bool fraction)
+{
+    if (number.count == 0 && c == '0') {
+        if (fraction) --number.point;
+        return;
+    }
+    if (number.count < KEPT_DIGITS) {
+        number.digits[number.count++] = static_cast<char>(c);
+    } else if (c != '0') {
+        number.more_nonzero = true;
+    }
+    if (!fraction && number.point < EXPONENT_LIMIT) ++number.point;
+}
+
+}  // namespace
+
+void reader_open(InputReader& reader, int fd)
+{
+    reader.fd = fd;
+    reader.is_terminal = isatty(fd) == 1;
+    reader.position = 0;
+    reader.length = 0;
+    reader.at_end = false;
+    reader.line_started = false;
+    reader.drop_to_line_end = false;
+}
+
+InputReader& standard_input()
+{
+    static InputReader reader = [] {
+        InputReader r;
+        reader_open(r, STDIN_FILENO);
+        return r;
+    }();
+    return reader;
+}
+
+ReadStatus read_int(InputReader& reader, int& value)
+{
+    if (!skip_space(reader)) return ReadStatus::end;
+    std::size_t digits_at = (peek(reader) == '+' || peek(reader) == '-') ? 1 : 0;
+    if (!is_digit(peek(reader, digits_at))) return ReadStatus::invalid;
+    bool negative = peek(reader) == '-';
+    if (digits_at == 1) take(reader);
+    long long magnitude = 0;
+    bool too_large = false;
+    for (int c = peek(reader); is_digit(c); c = peek(reader)) {
+        take(reader);
+        if (!too_large) {
+            magnitude = magnitude * 10 + (c - '0');
+            too_large = magnitude > static_cast<long long>(INT_MAX) + 1;
+        }
+    }
+    long long signed_value = negative ? -magnitude : magnitude;
+    if (too_large || signed_value > INT_MAX || signed_value < INT_MIN) return ReadStatus::invalid;
+    value = static_cast<int>(signed_value);
+    return ReadStatus::ok;
+}
+
+ReadStatus read_number(InputReader& reader, double& value)
+{
+    if (!skip_space(reader)) return ReadStatus::end;
+    // A number starts with [sign] digit or [sign] '.' digit; nothing is taken otherwise.
+    std::size_t at = (peek(reader) == '+' || peek(reader) == '-') ? 1 : 0;
+    bool starts = is_digit(peek(reader, at)) || (peek(reader, at) == '.' && is_digit(peek(reader, at + 1)));
+    if (!starts) return ReadStatus::invalid;
+    bool negative = peek(reader) == '-';
+    if (at == 1) take(reader);
+
+    DecimalNumber number;
+    for (int c = peek(reader); is_digit(c); c = peek(reader)) {
+        take(reader);
+        add_digit(number, c, false);
+    }
+    if (peek(reader) == '.') {
+        take(reader);
+        for (int c = peek(reader); is_digit(c); c = peek(reader)) {
+            take(reader);
+            if (number.point > -EXPONENT_LIMIT) add_digit(number, c, true);
+        }
+    }
+    long exponent = 0;
+    int e = peek(reader);
+    if (e == 'e' || e == 'E') {
+        std::size_t sign_at = (peek(reader, 1) == '+' || peek(reader, 1) == '-') ? 1 : 0;
+        if (is_digit(peek(reader, 1 + sign_at))) {
+            take(reader);
+            bool negative_exponent = peek(reader) == '-';
+            if (sign_at == 1) take(reader);
+            for (int c = peek(reader); is_digit(c); c = peek(reader)) {
+                take(reader);
+                if (exponent < EXPONENT_LIMIT) exponent = exponent * 10 + (c - '0');
+            }
+            if (negative_exponent) exponent = -exponent;
+        }
+    }
+
+    if (number.count == 0) {
+        value = negative ? -0.0 : 0.0;
+        return ReadStatus::ok;
+    }
+    long decimal_exponent = number.point + exponent;
+    if (decimal_exponent > EXPONENT_LIMIT) return ReadStatus::invalid;
+    if (decimal_exponent < -EXPONENT_LIMIT) {
+        value = negative ? -0.0 : 0.0;
+        return ReadStatus::ok;
+    }
+    char text[KEPT_DIGITS + 32];
+    std::size_t n = 0;
+    text[n++] = '0';
+    text[n++] = '.';
+    std::memcpy(text + n, number.digits, number.count);
+    n += number.count;
+    if (number.more_nonzero) text[n++] = '1';
+    n += static_cast<std::size_t>(std::snprintf(text + n, sizeof text - n, "e%ld", decimal_exponent));
+    double magnitude = 0.0;
+    auto [end, error] = std::from_chars(text, text + n, magnitude);
+    (void)end;
+    if (error == std::errc::result_out_of_range) {
+        if (decimal_exponent > 0) return ReadStatus::invalid;
+        magnitude = 0.0;
+    } else if (error != std::errc()) {
+        return ReadStatus::invalid;
+    }
+    value = negative ? -magnitude : magnitude;
+    return ReadStatus::ok;
+}
+
+ReadStatus read_token(InputReader& reader, Token& token)
+{
+    if (!skip_space(reader)) return ReadStatus::end;
+    token.head[0] = 0;
+    token.head[1] = 0;
+    token.length = 0;
+    for (int c = peek(reader); c != -1 && !is_space(c); c = peek(reader)) {
+        take(reader);
+        if (token.length < 2) token.head[token.length] = static_cast<char>(c);
+        ++token.length;
+    }
+    return ReadStatus::ok;
+}
+
+void discard_pending_input(InputReader& reader)
+{
+    if (reader.is_terminal) {
+        // Everything typed ahead goes: what the reader holds and what the terminal holds.
+        reader.position = reader.length;
+        tcflush(reader.fd, TCIFLUSH);
+        reader.line_started = false;
+        reader.drop_to_line_end = false;
+        return;
+    }
+    // A file or a pipe behaves as its lines typed one by one: the rest of the current
+    // line goes, and a line not yet begun stays.
+    if (reader.line_started) reader.drop_to_line_end = true;
+}
+
+void discard_pending_input()
+{
+    discard_pending_input(standard_input());
+}

@@ -1,0 +1,167 @@
+// The single-key wait, straight from the terminal (POSIX termios).
+#include "console.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+// ---------------------------------------------------------------- terminal state
+
+int terminal_fd = -1;
+termios saved_settings;
+volatile std::sig_atomic_t raw_mode_on = 0;
+
+constexpr int KEY_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP};
+struct sigaction previous_actions[sizeof KEY_SIGNALS / sizeof KEY_SIGNALS[0]];
+
+// Puts the terminal back as it was. Idempotent and async-signal-safe; pending input
+// (the tail of an escape sequence, keys pressed after the one that counted) is dropped.
+void restore_terminal()
+{
+    if (raw_mode_on) {
+        tcsetattr(terminal_fd, TCSAFLUSH, &saved_settings);
+        raw_mode_on = 0;
+    }
+}
+
+// Switches to key-at-a-time input. Returns false where the terminal refuses.
+bool enter_raw_mode()
+{
+    termios raw = saved_settings;
+    // No line editing and no echo: a key counts as it is pressed and is not shown.
+    raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+    // Each read waits for one byte, with no timer.
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    // TCSAFLUSH drops what was typed ahead, so only a key pressed from now on counts.
+    if (tcsetattr(terminal_fd, TCSAFLUSH, &raw) != 0) return false;
+    raw_mode_on = 1;
+    return true;
+}
+
+// A signal during the wait: the terminal is restored first. A stop resumes raw mode
+// on continuing; every other signal then takes its usual course.
+void on_signal(int signal_number)
+{
+    int saved_errno = errno;
+    restore_terminal();
+    struct sigaction plain;
+    std::memset(&plain, 0, sizeof plain);
+    plain.sa_handler = SIG_DFL;
+    sigemptyset(&plain.sa_mask);
+    struct sigaction ours;
+    sigaction(signal_number, &plain, &ours);
+    sigset_t unblock;
+    sigemptyset(&unblock);
+    sigaddset(&unblock, signal_number);
+    sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
+    raise(signal_number);
+    // Only a stop comes back here, after SIGCONT.
+    sigaction(signal_number, &ours, nullptr);
+    enter_raw_mode();
+    errno = saved_errno;
+}
+
+void install_signal_handlers()
+{
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_handler = on_signal;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < sizeof KEY_SIGNALS / sizeof KEY_SIGNALS[0]; ++i) {
+        sigaction(KEY_SIGNALS[i], &action, &previous_actions[i]);
+    }
+}
+
+void remove_signal_handlers()
+{
+    for (std::size_t i = 0; i < sizeof KEY_SIGNALS / sizeof KEY_SIGNALS[0]; ++i) {
+        sigaction(KEY_SIGNALS[i], &previous_actions[i], nullptr);
+    }
+}
+
+// ---------------------------------------------------------------- reading keys
+
+constexpr int SEQUENCE_TIMEOUT_MS = 100;
+constexpr int MAX_SEQUENCE_BYTES = 32;
+
+// Reads one byte, waiting at most timeout_ms (forever where negative).
+// Returns the byte, or -1 on timeout, hang-up or error.
+int read_byte(int timeout_ms)
+{
+    for (;;) {
+        pollfd wanted{terminal_fd, POLLIN, 0};
+        int ready = poll(&wanted, 1, timeout_ms);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return -1;
+        if ((wanted.revents & POLLIN) == 0) return -1;  // hang-up or error
+        unsigned char byte;
+        ssize_t n = read(terminal_fd, &byte, 1);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (n <= 0) return -1;
+        return byte;
+    }
+}
+
+// Takes the rest of a key that arrives as several bytes: an escape sequence (cursor
+// and function keys), or a character of a multibyte set.
+void swallow_rest_of_key(int first)
+{
+    if (first == 0x1B) {
+        int next = read_byte(SEQUENCE_TIMEOUT_MS);
+        if (next == '[') {
+            // Control sequence: parameter bytes up to one final byte in 0x40..0x7E.
+            for (int i = 0; i < MAX_SEQUENCE_BYTES; ++i) {
+                int c = read_byte(SEQUENCE_TIMEOUT_MS);
+                if (c < 0 || (c >= 0x40 && c <= 0x7E)) break;
+            }
+        } else if (next == 'O') {
+            read_byte(SEQUENCE_TIMEOUT_MS);
+        }
+        return;
+    }
+    if (first < 0x80) return;
+    int continuation = 1;  // the trail byte of a two-byte character (CP949, EUC-KR)
+    if (std::strcmp(console_charset(), "UTF-8") == 0) {
+        continuation = first >= 0xF0 ? 3 : first >= 0xE0 ? 2 : first >= 0xC0 ? 1 : 0;
+    }
+    for (int i = 0; i < continuation; ++i) {
+        if (read_byte(SEQUENCE_TIMEOUT_MS) < 0) break;
+    }
+}
+
+}  // namespace
+
+void wait_for_key()
+{
+    console_flush();
+    terminal_fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (terminal_fd < 0) return;  // no terminal: nobody to press a key
+    if (isatty(terminal_fd) != 1 || tcgetattr(terminal_fd, &saved_settings) != 0) {
+        close(terminal_fd);
+        terminal_fd = -1;
+        return;
+    }
+    static bool restore_registered = false;
+    if (!restore_registered) {
+        std::atexit(restore_terminal);
+        restore_registered = true;
+    }
+    install_signal_handlers();
+    if (enter_raw_mode()) {
+        int first = read_byte(-1);
+        if (first >= 0) swallow_rest_of_key(first);
+    }
+    restore_terminal();
+    remove_signal_handlers();
+    close(terminal_fd);
+    terminal_fd = -1;
+}

@@ -1,0 +1,35 @@
+// The two composition conversions: mole fractions to weight percent and back.
+#pragma once
+
+#include "element_table.h"
+
+enum class Direction {
+    mole_to_wt,  // menu choice 1
+    wt_to_mole,  // menu choice 2
+};
+
+// The working record of one conversion, in entry order.
+struct CompositionEntry {
+    int n;
+    ElementSymbol symbols[MAX_ELEMENTS];
+    double mole_fractions[MAX_ELEMENTS];  // input of mole_to_wt, result of wt_to_mole
+    double weights[MAX_ELEMENTS];         // atomic weight of each entered element
+    double wt_percents[MAX_ELEMENTS];     // input of wt_to_mole, result of mole_to_wt
+    double sum;
+};
+
+// The last share is the remainder up to the total, subtracting in entry order;
+// then the normalising sum and every result. Returns false where the sum is zero or a
+// result is not a finite number.
+bool compute_composition(CompositionEntry& entry, Direction direction);
+
+// One report line: the symbol's two bytes as stored, ": ", the result with six
+// decimals, and "%" for weight percent. Returns its length.
+std::size_t format_report_line(const CompositionEntry& entry, Direction direction, int k, char* out,
+                               std::size_t capacity);
+
+// One whole conversion dialogue and its report. Returns false where the input ends.
+bool run_conversion(const ElementTable& table, Direction direction);
+
+bool mole_to_wt_percent(const ElementTable& table);
+bool wt_percent_to_mole(const ElementTable& table);

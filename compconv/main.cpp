@@ -1,0 +1,11 @@
+// compconv: a mixture's composition between mole fractions and weight percent.
+#include "console.h"
+#include "conversion_menu.h"
+
+int main()
+{
+    console_init();
+    int status = conversion_menu();
+    console_flush();
+    return status;
+}

@@ -1,0 +1,284 @@
+// boilcalc driven as a person would in a terminal, and as a script would through a pipe
+// or a redirected file.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <ostream>
+#include <string>
+#include <thread>
+
+#include "session.h"
+
+namespace {
+
+const std::string BOILCALC = BOILCALC_PATH;
+
+const std::string OPENING =
+    "////////////////////////////////////////////////////////////////\n"
+    "///////////////////  비등온도 계산 프로그램  ///////////////////\n"
+    "/////////////////////////////////////////////////  Zavrel Omdask\n"
+    "////////////////////////////////////////////////////////////////\n"
+    "\n"
+    "lnp(atm) = -A/T + BlnT + C\n"
+    "\n"
+    "p, A, B, C 를 입력하세요 : ";
+
+const std::string INVALID_MESSAGE = "숫자 네 개를 입력하세요 (소수점은 '.', 예: 1 4000 1.5 -8).\n";
+
+// A session in a terminal with the failure context printed when an expectation fails.
+class BoilcalcInTerminal : public testing::Test {
+protected:
+    void start(const RunOptions& options = {}) { session = start_in_terminal(BOILCALC, options); }
+    void TearDown() override
+    {
+        if (HasFailure()) std::fprintf(stderr, "screen:\n%s\n", escaped(session.screen).c_str());
+        close_session(session);
+    }
+    // Types the answer after the prompt and waits for the result line and the key wait.
+    void answer(const std::string& line, const std::string& result)
+    {
+        ASSERT_TRUE(wait_for_text(session, on_terminal(OPENING)));
+        type(session, line);
+        ASSERT_TRUE(wait_for_text(session, on_terminal(result)));
+        ASSERT_TRUE(wait_for_key_mode(session));
+    }
+    TerminalSession session;
+};
+
+TEST_F(BoilcalcInTerminal, ShowsTheResultAndWaitsForOneKeyThatIsNotEchoed)
+{
+    start();
+    answer("1 4000 1.5 -8\n", "비등온도 : 1397.049601\n");
+    // The newline after the fourth number is still pending, and does not count as the key.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(still_running(session));
+    type(session, "x");
+    EXPECT_EQ(wait_for_exit(session), 0);
+    EXPECT_EQ(session.screen, on_terminal(OPENING + "1 4000 1.5 -8\n비등온도 : 1397.049601\n"));
+    termios after{};
+    tcgetattr(session.slave, &after);
+    EXPECT_TRUE(same_settings(session.before, after)) << "the terminal is restored";
+    EXPECT_EQ(pending_terminal_input(session), "");
+}
+
+TEST_F(BoilcalcInTerminal, TakesTheFourNumbersOnFourLines)
+{
+    start();
+    answer("1\n6000\n-3\n30\n", "비등온도 : 539.057815\n");
+    type(session, " ");
+    EXPECT_EQ(wait_for_exit(session), 0);
+    EXPECT_EQ(session.screen, on_terminal(OPENING + "1\n6000\n-3\n30\n비등온도 : 539.057815\n"));
+}
+
+TEST_F(BoilcalcInTerminal, KeysTypedAheadOfTheWaitDoNotCount)
+{
+    start();
+    answer("1 1000 0 1\nq", "비등온도 : 1000.000000\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(still_running(session));
+    type(session, "k");
+    EXPECT_EQ(wait_for_exit(session), 0);
+}
+
+TEST_F(BoilcalcInTerminal, AsksAgainAfterAReplyThatIsNotFourNumbers)
+{
+    start();
+    ASSERT_TRUE(wait_for_text(session, on_terminal(OPENING)));
+    type(session, "1,5 2 3 4\n");
+    std::string again = INVALID_MESSAGE + "p, A, B, C 를 입력하세요 : ";
+    ASSERT_TRUE(wait_for_text(session, on_terminal(again)));
+    type(session, "1 4000 0 2\n");
+    ASSERT_TRUE(wait_for_text(session, on_terminal("비등온도 : 2000.000000\n")));
+    ASSERT_TRUE(wait_for_key_mode(session));
+    type(session, "\n");
+    EXPECT_EQ(wait_for_exit(session), 0);
+}
+
+// Keys that arrive as several bytes end the wait and leave nothing for the shell.
+struct KeyCase {
+    const char* name;
+    const char* first;
+    const char* second;  // sent a little later, as a torn sequence arrives
+};
+
+void PrintTo(const KeyCase& k, std::ostream* out)
+{
+    *out << k.name;
+}
+
+class MultiByteKey : public BoilcalcInTerminal, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(MultiByteKey, EndsTheWaitAndLeavesNoStrayBytes)
+{
+    start();
+    answer("1 4000 0 2\n", "비등온도 : 2000.000000\n");
+    type(session, GetParam().first);
+    if (GetParam().second[0] != '\0') {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        type(session, GetParam().second);
+    }
+    EXPECT_EQ(wait_for_exit(session), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(pending_terminal_input(session), "");
+    termios after{};
+    tcgetattr(session.slave, &after);
+    EXPECT_TRUE(same_settings(session.before, after));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, MultiByteKey,
+                         testing::Values(KeyCase{"CursorUp", "\x1b[A", ""},
+                                         KeyCase{"F1", "\x1bOP", ""},
+                                         KeyCase{"CtrlF5", "\x1b[15;5~", ""},
+                                         KeyCase{"TornCursorKey", "\x1b[", "1;5A"},
+                                         KeyCase{"HangulSyllable", "한", ""}),
+                         [](const testing::TestParamInfo<KeyCase>& key) { return key.param.name; });
+
+struct SignalCase {
+    const char* name;
+    int signal_number;
+    bool typed;  // sent as its control key rather than with kill
+};
+
+void PrintTo(const SignalCase& k, std::ostream* out)
+{
+    *out << k.name;
+}
+
+class SignalDuringWait : public BoilcalcInTerminal, public testing::WithParamInterface<SignalCase> {};
+
+TEST_P(SignalDuringWait, RestoresTheTerminal)
+{
+    start();
+    answer("1 4000 0 2\n", "비등온도 : 2000.000000\n");
+    if (GetParam().typed) {
+        type(session, "\x03");
+    } else {
+        kill(session.pid, GetParam().signal_number);
+    }
+    EXPECT_EQ(wait_for_exit(session), 128 + GetParam().signal_number);
+    termios after{};
+    tcgetattr(session.slave, &after);
+    EXPECT_TRUE(same_settings(session.before, after));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalDuringWait,
+                         testing::Values(SignalCase{"CtrlC", SIGINT, true}, SignalCase{"Term", SIGTERM, false},
+                                         SignalCase{"HangUp", SIGHUP, false}),
+                         [](const testing::TestParamInfo<SignalCase>& sig) { return sig.param.name; });
+
+// The Korean texts reach the terminal in the character set its locale names.
+struct LocaleCase {
+    const char* name;
+    const char* locale;  // LC_ALL
+    std::string title;   // the title and prompt bytes as the terminal must receive them
+    std::string prompt;
+    bool generated;      // a locale that the tests compile first
+};
+
+void PrintTo(const LocaleCase& k, std::ostream* out)
+{
+    *out << k.name;
+}
+
+class TerminalCharset : public BoilcalcInTerminal, public testing::WithParamInterface<LocaleCase> {};
+
+TEST_P(TerminalCharset, CarriesTheKoreanTexts)
+{
+    const LocaleCase& k = GetParam();
+    RunOptions options;
+    options.environment.push_back(std::string("LC_ALL=") + k.locale);
+    if (k.generated) {
+        if (korean_locale_directory().empty()) GTEST_SKIP() << "localedef cannot make the ko_KR locales here";
+        options.environment.push_back("LOCPATH=" + korean_locale_directory());
+    }
+    start(options);
+    std::string expected = "////////////////////////////////////////////////////////////////\r\n"
+                           "///////////////////  " + k.title + "  ///////////////////\r\n";
+    ASSERT_TRUE(wait_for_text(session, k.prompt));
+    EXPECT_EQ(session.screen.substr(0, expected.size()), expected);
+    type(session, "1 4000 0 2\n");
+    ASSERT_TRUE(wait_for_text(session, ": 2000.000000\r\n"));
+    ASSERT_TRUE(wait_for_key_mode(session));
+    type(session, "x");
+    EXPECT_EQ(wait_for_exit(session), 0);
+}
+
+const std::string TITLE_UTF8 = "비등온도 계산 프로그램";
+const std::string PROMPT_UTF8 = "p, A, B, C 를 입력하세요 : ";
+// The same texts in CP949, whose Hangul syllables here are also those of EUC-KR.
+const std::string TITLE_CP949 = "\xba\xf1\xb5\xee\xbf\xc2\xb5\xb5 \xb0\xe8\xbb\xea \xc7\xc1\xb7\xce\xb1\xd7\xb7\xa5";
+const std::string PROMPT_CP949 = "p, A, B, C \xb8\xa6 \xc0\xd4\xb7\xc2\xc7\xcf\xbc\xbc\xbf\xe4 : ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, TerminalCharset,
+    testing::Values(LocaleCase{"PlainC", "C", TITLE_UTF8, PROMPT_UTF8, false},
+                    LocaleCase{"Utf8", "ko_KR.UTF-8", TITLE_UTF8, PROMPT_UTF8, true},
+                    LocaleCase{"Cp949", "ko_KR.CP949", TITLE_CP949, PROMPT_CP949, true},
+                    LocaleCase{"EucKr", "ko_KR.EUC-KR", TITLE_CP949, PROMPT_CP949, true}),
+    [](const testing::TestParamInfo<LocaleCase>& loc) { return loc.param.name; });
+
+// ---------------------------------------------------------------- scripted use
+
+struct ScriptCase {
+    const char* name;
+    const char* input;
+    int status;
+    const char* out_tail;  // what standard output ends with
+    const char* err;       // standard error, exactly
+};
+
+void PrintTo(const ScriptCase& k, std::ostream* out)
+{
+    *out << k.name;
+}
+
+class BoilcalcScripted : public testing::TestWithParam<std::tuple<ScriptCase, InputKind>> {};
+
+TEST_P(BoilcalcScripted, PrintsTheResultWithoutATerminal)
+{
+    const auto& [k, kind] = GetParam();
+    ScriptedRun run = run_scripted(BOILCALC, k.input, kind);
+    ASSERT_FALSE(run.timed_out);
+    EXPECT_EQ(run.status, k.status);
+    EXPECT_EQ(run.out.substr(0, OPENING.size()), OPENING);
+    std::string tail = k.out_tail;
+    ASSERT_GE(run.out.size(), tail.size()) << escaped(run.out);
+    EXPECT_EQ(run.out.substr(run.out.size() - tail.size()), tail) << escaped(run.out);
+    EXPECT_EQ(run.err, k.err);
+}
+
+const char NO_ROOT[] = "이 p, A, B, C 값에서는 비등온도가 없습니다: 증기압 곡선이 T 와 함께 오르는 "
+                       "구간에서 압력 p 에 이르지 않습니다.\n";
+const char ENDED[] = "입력이 끝나 p, A, B, C 를 모두 받지 못했습니다.\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, BoilcalcScripted,
+    testing::Combine(
+        testing::Values(
+            ScriptCase{"StartIsTheRoot", "1 1000 0 1\n", 0, "입력하세요 : 비등온도 : 1000.000000\n", ""},
+            ScriptCase{"Row2", "1 4000 0 2\n", 0, ": 2000.000000\n", ""},
+            ScriptCase{"Row3", "1 4000 1.5 -8\n", 0, ": 1397.049601\n", ""},
+            ScriptCase{"Row4", "1 10000 -5 45\n", 0, ": 918.660078\n", ""},
+            ScriptCase{"Row5", "3 6000 -3 30\n", 0, ": 626.126278\n", ""},
+            ScriptCase{"Row6", "1\n6000\n-3\n30\n", 0, ": 539.057815\n", ""},
+            ScriptCase{"NoLineEnd", "1 4000 0 2", 0, ": 2000.000000\n", ""},
+            ScriptCase{"NewtonCannotReach", "1 5000 0 13\n", 0, "비등온도 : 384.615385\n", ""},
+            ScriptCase{"NoBoilingTemperature", "1 1000 0 -1\n", 1, "입력하세요 : ", NO_ROOT},
+            ScriptCase{"PressureZero", "0 1000 0 1\n", 1, "입력하세요 : ", NO_ROOT},
+            ScriptCase{"AskedAgain", "abc\n1,5 2\n1 4000 0 2\n", 0,
+                       "입력하세요 : 숫자 네 개를 입력하세요 (소수점은 '.', 예: 1 4000 1.5 -8).\n"
+                       "p, A, B, C 를 입력하세요 : 숫자 네 개를 입력하세요 (소수점은 '.', 예: 1 4000 1.5 -8).\n"
+                       "p, A, B, C 를 입력하세요 : 비등온도 : 2000.000000\n",
+                       ""},
+            ScriptCase{"EndBeforeFourNumbers", "1 2 3", 1, "입력하세요 : \n", ENDED},
+            ScriptCase{"EmptyInput", "", 1, "입력하세요 : \n", ENDED},
+            ScriptCase{"EndAfterABadReply", "x\n", 1,
+                       "숫자 네 개를 입력하세요 (소수점은 '.', 예: 1 4000 1.5 -8).\np, A, B, C 를 입력하세요 : \n",
+                       ENDED}),
+        testing::Values(InputKind::pipe, InputKind::file)),
+    [](const testing::TestParamInfo<std::tuple<ScriptCase, InputKind>>& run) {
+        return std::string(std::get<0>(run.param).name) +
+               (std::get<1>(run.param) == InputKind::pipe ? "_Pipe" : "_File");
+    });
+
+}  // namespace

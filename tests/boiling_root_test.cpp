@@ -1,0 +1,146 @@
+// The root finder: the Newton iteration as it stands, the bracketing search where the
+// iteration cannot end, and the values that have no boiling temperature.
+#include "boiling_root.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+static void PrintTo(const BoilingCoefficients& c, std::ostream* out)
+{
+    *out << "p=" << c.p << " A=" << c.A << " B=" << c.B << " C=" << c.C;
+}
+
+namespace {
+
+std::string six_decimals(double T)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6f", T);
+    return text;
+}
+
+struct NewtonCase {
+    BoilingCoefficients c;
+    const char* printed;
+    int steps;  // 0 where only the value is fixed
+};
+
+void PrintTo(const NewtonCase& k, std::ostream* out)
+{
+    PrintTo(k.c, out);
+}
+
+class NewtonConverges : public testing::TestWithParam<NewtonCase> {};
+
+TEST_P(NewtonConverges, GivesTheValueAfterTheSteps)
+{
+    const NewtonCase& k = GetParam();
+    BoilingResult result = find_boiling_temperature(k.c);
+    EXPECT_EQ(result.status, BoilingStatus::newton_converged);
+    EXPECT_EQ(six_decimals(result.temperature), k.printed);
+    if (k.steps > 0) {
+        EXPECT_EQ(result.newton_steps, k.steps);
+    }
+    EXPECT_EQ(solve_boiling_temperature(k.c), result.temperature);
+}
+
+INSTANTIATE_TEST_SUITE_P(KnownRuns, NewtonConverges,
+                         testing::Values(NewtonCase{{1, 1000, 0, 1}, "1000.000000", 1},
+                                         NewtonCase{{1, 4000, 0, 2}, "2000.000000", 7},
+                                         NewtonCase{{1, 4000, 1.5, -8}, "1397.049601", 0},
+                                         NewtonCase{{1, 10000, -5, 45}, "918.660078", 0},
+                                         NewtonCase{{3, 6000, -3, 30}, "626.126278", 0},
+                                         NewtonCase{{1, 6000, -3, 30}, "539.057815", 18},
+                                         NewtonCase{{1, 15000, -1, 20}, "1158.757851", 10},
+                                         NewtonCase{{2, 12000, -1, 18}, "1171.812540", 10}));
+
+TEST(NewtonStep, StoresTheResidualAndUsesTheSlopeWithLn10)
+{
+    // f(1000) = -4 + 1.5 ln 1000 - 8, s(1000) = 4000/1000² + (1.5/ln 10)/1000.
+    BoilingCoefficients c{1, 4000, 1.5, -8};
+    double residual = 0;
+    double next = boiling_newton_step(1000.0, residual, c);
+    double f = (1.5 * std::log(1000.0) + -4.0) + -8.0 - 0.0;
+    double s = (1.5 / std::log(10.0)) / 1000.0 + (4000.0 / 1000.0) / 1000.0;
+    EXPECT_EQ(residual, f);
+    EXPECT_EQ(next, 1000.0 - f / s);
+}
+
+TEST(NewtonStep, ReturnsTheStepBeyondTheEstimateThatMetTheTest)
+{
+    // The start is already the root: one step, and the value that step produced.
+    BoilingResult result = find_boiling_temperature({1, 1000, 0, 1});
+    EXPECT_EQ(result.newton_steps, 1);
+    EXPECT_EQ(result.temperature, 1000.0);
+}
+
+// Runs whose Newton estimates fall to zero or below, or that would divide by a zero slope.
+struct FallbackCase {
+    BoilingCoefficients c;
+    const char* printed;
+};
+
+void PrintTo(const FallbackCase& k, std::ostream* out)
+{
+    PrintTo(k.c, out);
+}
+
+class BracketingFallback : public testing::TestWithParam<FallbackCase> {};
+
+TEST_P(BracketingFallback, FindsTheRootOnTheRisingPartToTheNearestDouble)
+{
+    const FallbackCase& k = GetParam();
+    BoilingResult result = find_boiling_temperature(k.c);
+    ASSERT_EQ(result.status, BoilingStatus::bracketed);
+    double T = result.temperature;
+    EXPECT_EQ(six_decimals(T), k.printed);
+    EXPECT_GT(k.c.A + k.c.B * T, 0.0);
+    auto residual = [&](double t) {
+        double f = 0;
+        boiling_newton_step(t, f, k.c);
+        return std::fabs(f);
+    };
+    EXPECT_LE(residual(T), residual(std::nextafter(T, 0.0)));
+    EXPECT_LE(residual(T), residual(std::nextafter(T, INFINITY)));
+}
+
+INSTANTIATE_TEST_SUITE_P(NewtonCannotEnd, BracketingFallback,
+                         testing::Values(FallbackCase{{1, 5000, 0, 13}, "384.615385"},
+                                         FallbackCase{{1, 2000, 0, 5}, "400.000000"},
+                                         FallbackCase{{1, 5000, -1, 20}, "353.827210"},
+                                         // A = 0: the curve rises through B ln T alone.
+                                         FallbackCase{{1, 0, 2, -10}, "148.413159"},
+                                         // A < 0: the rising part starts at T = -A/B = 100.
+                                         FallbackCase{{1, -100, 1, -10}, "21926.237410"}));
+
+TEST(BracketingFallback, AgreesWithNewtonWhereBothReachTheRoot)
+{
+    BoilingCoefficients c{1, 4000, 0, 2};
+    EXPECT_NEAR(bracket_boiling_temperature(c).temperature, 2000.0, 1e-9);
+}
+
+class NoBoilingTemperature : public testing::TestWithParam<BoilingCoefficients> {};
+
+TEST_P(NoBoilingTemperature, IsReportedInsteadOfAValue)
+{
+    BoilingResult result = find_boiling_temperature(GetParam());
+    EXPECT_EQ(result.status, BoilingStatus::no_root);
+    EXPECT_TRUE(std::isnan(solve_boiling_temperature(GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, NoBoilingTemperature,
+    testing::Values(BoilingCoefficients{0, 1000, 0, 1},     // p not above zero
+                    BoilingCoefficients{-1, 1000, 0, 1},    //
+                    BoilingCoefficients{1, 0, 0, 0},        // flat: residual zero, slope zero
+                    BoilingCoefficients{1, 0, 0, 1},        // flat, never at p
+                    BoilingCoefficients{1, -5, 0, 1},       // falls with T everywhere
+                    BoilingCoefficients{1, 1000, 0, -1},    // vapour pressure stays below p
+                    BoilingCoefficients{1, 1000, -1, 0},    // its maximum is below p
+                    BoilingCoefficients{1, -1000, 1, 10})); // its minimum is above p
+
+}  // namespace

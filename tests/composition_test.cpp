@@ -1,0 +1,101 @@
+// Both conversions: the remainder rule, the sums in entry order and the report lines.
+#include "composition.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Element {
+    const char* symbol;
+    double weight;
+    double share;  // not used for the last element
+};
+
+struct ConversionCase {
+    Direction direction;
+    std::vector<Element> elements;
+    std::vector<std::string> lines;
+};
+
+CompositionEntry entry_for(const ConversionCase& k)
+{
+    CompositionEntry entry{};
+    entry.n = static_cast<int>(k.elements.size());
+    for (int i = 0; i < entry.n; ++i) {
+        const Element& e = k.elements[i];
+        entry.symbols[i] = ElementSymbol{{e.symbol[0], e.symbol[1]}};
+        entry.weights[i] = e.weight;
+        (k.direction == Direction::mole_to_wt ? entry.mole_fractions : entry.wt_percents)[i] = e.share;
+    }
+    return entry;
+}
+
+void PrintTo(const ConversionCase& k, std::ostream* out)
+{
+    for (const Element& e : k.elements) *out << e.symbol << ' ';
+}
+
+class Conversion : public testing::TestWithParam<ConversionCase> {};
+
+TEST_P(Conversion, PrintsEveryElementsConvertedShare)
+{
+    const ConversionCase& k = GetParam();
+    CompositionEntry entry = entry_for(k);
+    ASSERT_TRUE(compute_composition(entry, k.direction));
+    ASSERT_EQ(k.lines.size(), static_cast<std::size_t>(entry.n));
+    for (int i = 0; i < entry.n; ++i) {
+        char line[400];
+        std::size_t n = format_report_line(entry, k.direction, i, line, sizeof line);
+        EXPECT_EQ(std::string(line, n), k.lines[i]);
+    }
+}
+
+using namespace std::string_literals;
+constexpr Direction TO_WT = Direction::mole_to_wt;
+constexpr Direction TO_MOLE = Direction::wt_to_mole;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Conversion,
+    testing::Values(
+        ConversionCase{TO_WT, {{"Fe", 55.845, 0.5}, {"Ni", 58.6934, 0}}, {"Fe: 48.756574%\n", "Ni: 51.243426%\n"}},
+        // A one-letter symbol is followed by its zero byte.
+        ConversionCase{TO_WT,
+                       {{"C", 12.011, 0.25}, {"Fe", 55.845, 0.25}, {"Ni", 58.6934, 0}},
+                       {"C\0: 6.483923%\n"s, "Fe: 30.146921%\n", "Ni: 63.369157%\n"}},
+        ConversionCase{TO_MOLE, {{"Al", 26.98, 30}, {"Cu", 63.55, 0}}, {"Al: 0.502358\n", "Cu: 0.497642\n"}},
+        ConversionCase{TO_WT, {{"Fe", 55.845, 0}}, {"Fe: 100.000000%\n"}},
+        ConversionCase{TO_MOLE, {{"Fe", 55.845, 0}}, {"Fe: 1.000000\n"}},
+        // Shares beyond the total: the remainder -0.2 is used as it comes.
+        ConversionCase{TO_WT,
+                       {{"Aa", 10, 0.7}, {"Bb", 20, 0.5}, {"Cc", 30, 0}},
+                       {"Aa: 63.636364%\n", "Bb: 90.909091%\n", "Cc: -54.545455%\n"}}));
+
+TEST(Conversion, TakesTheRemainderInEntryOrder)
+{
+    ConversionCase k{TO_MOLE, {{"Aa", 1, 0.1}, {"Bb", 1, 0.2}, {"Cc", 1, 0}}, {}};
+    CompositionEntry entry = entry_for(k);
+    ASSERT_TRUE(compute_composition(entry, TO_MOLE));
+    EXPECT_EQ(entry.wt_percents[2], (100.0 - 0.1) - 0.2);
+}
+
+TEST(Conversion, RefusesAZeroSumOrAResultThatIsNotFinite)
+{
+    // Mole fractions 1 and 0 of weights 0: the sum is zero.
+    ConversionCase zero_sum{TO_WT, {{"Aa", 0, 0.5}, {"Bb", 0, 0}}, {}};
+    CompositionEntry entry = entry_for(zero_sum);
+    EXPECT_FALSE(compute_composition(entry, TO_WT));
+    // A weight of zero in wt% to mole fractions divides by zero.
+    ConversionCase zero_weight{TO_MOLE, {{"Aa", 0, 50}, {"Bb", 10, 0}}, {}};
+    entry = entry_for(zero_weight);
+    EXPECT_FALSE(compute_composition(entry, TO_MOLE));
+    // Shares that cancel: the sum is zero again.
+    ConversionCase cancelling{TO_WT, {{"Aa", 10, 2}, {"Bb", 20, 0}}, {}};
+    entry = entry_for(cancelling);
+    EXPECT_FALSE(compute_composition(entry, TO_WT));
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// Drives the built programs as a person or a script would: in a pseudo-terminal that is
+// the child's controlling terminal, or with standard input from a pipe or a file and no
+// terminal at all.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+#include <termios.h>
+
+struct RunOptions {
+    std::string directory = ".";            // working directory of the child
+    std::vector<std::string> environment;   // NAME=value entries added to the child's
+};
+
+// ---------------------------------------------------------------- scripted runs
+
+enum class InputKind { pipe, file };
+
+struct ScriptedRun {
+    std::string out;
+    std::string err;
+    int status = -1;       // exit status, or 128 + signal
+    bool timed_out = false;
+};
+
+// Runs program in a new session without a terminal, with input on standard input, and
+// collects both output streams. Kills it after timeout_ms.
+ScriptedRun run_scripted(const std::string& program, const std::string& input, InputKind kind,
+                         const RunOptions& options = {}, int timeout_ms = 20000);
+
+// ---------------------------------------------------------------- terminal sessions
+
+struct TerminalSession {
+    pid_t pid = -1;
+    int master = -1;
+    int slave = -1;          // kept open here, so the terminal's settings can be read
+    std::string screen;      // everything the program has written so far
+    int status = -1;
+    termios before{};        // the terminal's settings when the program started
+};
+
+// Starts program with a new pseudo-terminal as its controlling terminal.
+TerminalSession start_in_terminal(const std::string& program, const RunOptions& options = {});
+
+// Reads output until screen contains text after position from. Returns false on timeout
+// or when the program ends first.
+bool wait_for_text(TerminalSession& session, const std::string& text, std::size_t from = 0,
+                   int timeout_ms = 10000);
+
+// Reads whatever output comes within ms.
+void collect_output(TerminalSession& session, int ms);
+
+void type(TerminalSession& session, const std::string& keys);
+
+// True once the terminal is in key-at-a-time mode without echo.
+bool wait_for_key_mode(TerminalSession& session, int timeout_ms = 10000);
+
+bool still_running(TerminalSession& session);
+
+// Waits for the program to end, reading its output; kills it after timeout_ms.
+// Returns the exit status, or 128 + signal.
+int wait_for_exit(TerminalSession& session, int timeout_ms = 10000);
+
+// Bytes typed but not read by anybody, left in the terminal's input queue.
+std::string pending_terminal_input(TerminalSession& session);
+
+bool same_settings(const termios& a, const termios& b);
+
+void close_session(TerminalSession& session);
+
+// ---------------------------------------------------------------- helpers
+
+// The text with every "\n" as "\r\n", as a terminal shows program output.
+std::string on_terminal(const std::string& text);
+
+// Bytes made printable, for failure messages.
+std::string escaped(const std::string& bytes);
+
+// A fresh temporary directory.
+std::string make_temp_directory();
+
+void write_file(const std::string& path, const std::string& contents);
+
+// The directory holding compiled Korean locales (UTF-8, CP949, EUC-KR) for LOCPATH, made
+// once per process; empty where localedef cannot make them.
+const std::string& korean_locale_directory();

@@ -1,1 +1,307 @@
+// compconv driven through pipes and redirected files, and in a pseudo-terminal.
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <thread>
+
+#include "session.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+const std::string COMPCONV = COMPCONV_PATH;
+
+const std::string BANNER =
+    "////////////////////////////////////////////////////////////////\n"
+    "/////////////////  몰분율 - wt% 변환프로그램  //////////////////\n"
+    "/////////////////////////////////////////////////  Zavrel Omdask\n"
+    "////////////////////////////////////////////////////////////////\n";
+const std::string MENU = "\n1. 몰분율을 wt%로\n2. wt%를 몰분율로\n3. 프로그램 종료\n\n선택하세요 : ";
+const std::string COUNT = "\n원소의 개수 : ";
+const std::string HYPHENS = "-----------------------------------------\n";
+
+std::string mole_pair(int k)
+{
+    return std::to_string(k) + "번째 원소의 이름, 몰분율 : ";
+}
+std::string wt_pair(int k)
+{
+    return std::to_string(k) + "번째 원소의 이름, wt% : ";
+}
+std::string last(int n)
+{
+    return std::to_string(n) + "번째 원소의 이름 : ";
+}
+std::string report(const std::string& lines)
+{
+    return "\n" + HYPHENS + lines + HYPHENS;
+}
+std::string unknown(const std::string& symbol)
+{
+    return "원소 " + symbol + " 는 file1.txt 에 없습니다. 이 원소를 다시 입력하세요.\n";
+}
+
+const std::string BAD_COUNT = "원소의 개수는 1 에서 100 사이의 정수로 입력하세요.\n";
+const std::string BAD_MOLE_FRACTION = "몰분율은 숫자로 입력하세요 (소수점은 '.'). 이 원소를 다시 입력하세요.\n";
+const std::string BAD_WT_PERCENT = "wt% 는 숫자로 입력하세요 (소수점은 '.'). 이 원소를 다시 입력하세요.\n";
+const std::string NOT_FINITE =
+    "\n원자량과 몫으로 만든 합이 0 이거나 결과가 유한한 수가 아니어서 변환할 수 없습니다.\n";
+const std::string ENDED = "입력이 끝나 변환을 마치지 못했습니다.\n";
+
+const std::string FE_NI = report("Fe: 48.756574%\nNi: 51.243426%\n");
+
+// The example weights of the conversions' cases, and Zz of weight zero.
+std::string table_directory()
+{
+    static const std::string directory = [] {
+        std::string made = make_temp_directory();
+        write_file(made + "/file1.txt", "Fe\nNi\nC\nAl\nCu\nZz\n");
+        write_file(made + "/file2.txt", "55.845\n58.6934\n12.011\n26.98\n63.55\n0\n");
+        return made;
+    }();
+    return directory;
+}
+
+struct MenuCase {
+    const char* name;
+    std::string input;
+    std::string out;  // standard output, exactly
+    int status;
+    std::string err;
+};
+
+void PrintTo(const MenuCase& k, std::ostream* out)
+{
+    *out << k.name;
+}
+
+class CompconvScripted : public testing::TestWithParam<std::tuple<MenuCase, InputKind>> {};
+
+TEST_P(CompconvScripted, AnswersAsTheDialogueSays)
+{
+    const auto& [k, kind] = GetParam();
+    RunOptions options;
+    options.directory = table_directory();
+    ScriptedRun run = run_scripted(COMPCONV, k.input, kind, options);
+    ASSERT_FALSE(run.timed_out);
+    EXPECT_EQ(run.out, k.out) << escaped(run.out);
+    EXPECT_EQ(run.status, k.status);
+    EXPECT_EQ(run.err, k.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, CompconvScripted,
+    testing::Combine(
+        testing::Values(
+            MenuCase{"EndAtOnce", "3\n", BANNER + MENU, 0, ""},
+            MenuCase{"UnknownChoices", "7\n0\n-1\n3\n", BANNER + MENU + MENU + MENU + MENU, 0, ""},
+            MenuCase{"NotANumber", "x\n3\n", BANNER + MENU + MENU, 0, ""},
+            MenuCase{"EnterAloneIsNoAnswer", "\n\n3\n", BANNER + MENU, 0, ""},
+            MenuCase{"ChoiceWithJunk", "1 junk\n2\nFe 0.5\nNi\n3\n",
+                     BANNER + MENU + COUNT + mole_pair(1) + last(2) + FE_NI + MENU, 0, ""},
+            MenuCase{"WholeConversionOnOneLine", "1\n3 C 0.25 Fe 0.25 Ni\n3\n",
+                     BANNER + MENU + COUNT + mole_pair(1) + mole_pair(2) + last(3) +
+                         report("C\0: 6.483923%\nFe: 30.146921%\nNi: 63.369157%\n"s) + MENU,
+                     0, ""},
+            MenuCase{"WeightPercentToMoleFractions", "2\n2\nAl 30\nCu\n3\n",
+                     BANNER + MENU + COUNT + wt_pair(1) + last(2) + report("Al: 0.502358\nCu: 0.497642\n") + MENU,
+                     0, ""},
+            MenuCase{"OneElement", "1\n1\nFe\n2\n1\nNi\n3\n",
+                     BANNER + MENU + COUNT + last(1) + report("Fe: 100.000000%\n") + MENU + COUNT + last(1) +
+                         report("Ni: 1.000000\n") + MENU,
+                     0, ""},
+            MenuCase{"LetterAfterAConversion", "1\n1\nFe\nx\n3\n",
+                     BANNER + MENU + COUNT + last(1) + report("Fe: 100.000000%\n") + MENU + MENU, 0, ""},
+            MenuCase{"TokenRunsToWhitespace", "1\n2\nFe0.5 0.5\nNix\n3\n",
+                     BANNER + MENU + COUNT + mole_pair(1) + last(2) + FE_NI + MENU, 0, ""},
+            MenuCase{"CountAskedAgain", "1\nabc\n0\n101\n2\nFe 0.5\nNi\n3\n",
+                     BANNER + MENU + COUNT + BAD_COUNT + COUNT + BAD_COUNT + COUNT + BAD_COUNT + COUNT +
+                         mole_pair(1) + last(2) + FE_NI + MENU,
+                     0, ""},
+            MenuCase{"UnknownSymbolsAskedAgain", "1\n2\nXx 0.5\nFe 0.5\nfe\nNi\n3\n",
+                     BANNER + MENU + COUNT + mole_pair(1) + unknown("Xx") + mole_pair(1) + last(2) + unknown("fe") +
+                         last(2) + FE_NI + MENU,
+                     0, ""},
+            MenuCase{"SharesAskedAgain", "1\n2\nFe abc\nFe 0.5\nNi\n2\n2\nAl x\nAl 30\nCu\n3\n",
+                     BANNER + MENU + COUNT + mole_pair(1) + BAD_MOLE_FRACTION + mole_pair(1) + last(2) + FE_NI +
+                         MENU + COUNT + wt_pair(1) + BAD_WT_PERCENT + wt_pair(1) + last(2) +
+                         report("Al: 0.502358\nCu: 0.497642\n") + MENU,
+                     0, ""},
+            MenuCase{"ZeroSum", "1\n1\nZz\n2\n2\nZz 50\nFe\n3\n",
+                     BANNER + MENU + COUNT + last(1) + NOT_FINITE + MENU + COUNT + wt_pair(1) + last(2) + NOT_FINITE +
+                         MENU,
+                     0, ""},
+            MenuCase{"EndAtTheMenu", "", BANNER + MENU + "\n", 0, ""},
+            MenuCase{"EndAfterAConversion", "1\n1\nFe\n", BANNER + MENU + COUNT + last(1) +
+                     report("Fe: 100.000000%\n") + MENU + "\n", 0, ""},
+            MenuCase{"EndAtTheCount", "1\n", BANNER + MENU + COUNT + "\n", 1, ENDED},
+            MenuCase{"EndAtAPair", "2\n2\n", BANNER + MENU + COUNT + wt_pair(1) + "\n", 1, ENDED},
+            MenuCase{"EndBeforeTheShare", "1\n2\nFe", BANNER + MENU + COUNT + mole_pair(1) + "\n", 1, ENDED},
+            MenuCase{"EndAtTheLastName", "1\n2\nFe 0.5\n", BANNER + MENU + COUNT + mole_pair(1) + last(2) + "\n", 1,
+                     ENDED}),
+        testing::Values(InputKind::pipe, InputKind::file)),
+    [](const testing::TestParamInfo<std::tuple<MenuCase, InputKind>>& run) {
+        return std::string(std::get<0>(run.param).name) +
+               (std::get<1>(run.param) == InputKind::pipe ? "_Pipe" : "_File");
+    });
+
+// ---------------------------------------------------------------- the element table's files
+
+struct TableCase {
+    const char* name;
+    std::optional<std::string> symbols;  // none: no file1.txt
+    std::optional<std::string> weights;  // none: no file2.txt
+    int status;
+    std::string out;
+    std::string err;
+};
+
+void PrintTo(const TableCase& k, std::ostream* out)
+{
+    *out << k.name;
+}
+
+class TableFiles : public testing::TestWithParam<TableCase> {};
+
+TEST_P(TableFiles, AreLoadedOrNamedInAMessage)
+{
+    const TableCase& k = GetParam();
+    RunOptions options;
+    options.directory = make_temp_directory();
+    if (k.symbols) write_file(options.directory + "/file1.txt", *k.symbols);
+    if (k.weights) write_file(options.directory + "/file2.txt", *k.weights);
+    ScriptedRun run = run_scripted(COMPCONV, "1\n1\nFe\n3\n", InputKind::pipe, options);
+    EXPECT_EQ(run.status, k.status);
+    EXPECT_EQ(run.out, k.out) << escaped(run.out);
+    EXPECT_EQ(run.err, k.err);
+}
+
+std::string many_symbols(int count)
+{
+    std::string symbols = "Fe\n";
+    for (int i = 1; i < count; ++i) symbols += "Xx\n";
+    return symbols;
+}
+
+const std::string FE_SESSION = BANNER + MENU + COUNT + last(1) + report("Fe: 100.000000%\n") + MENU;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TableFiles,
+    testing::Values(
+        TableCase{"NoSymbolFile", std::nullopt, "1\n", 1, "",
+                  "file1.txt (원소 기호 파일)을 열 수 없습니다. 이 파일은 작업 폴더(프로그램을 시작한 폴더)에서 "
+                  "찾습니다.\n"},
+        TableCase{"NoWeightFile", "Fe\n", std::nullopt, 1, "",
+                  "file2.txt (원자량 파일)을 열 수 없습니다. 이 파일은 작업 폴더(프로그램을 시작한 폴더)에서 "
+                  "찾습니다.\n"},
+        TableCase{"TooFewWeights", "Fe\nNi\nC\n", "55.845\n58.6934\n", 1, "",
+                  "file2.txt 에서 3번째 원소 C 의 원자량을 읽을 수 없습니다 (숫자가 모자라거나 숫자가 아닌 것이 "
+                  "있습니다).\n"},
+        TableCase{"NotANumber", "Fe\nNi\n", "55.845\nabc\n", 1, "",
+                  "file2.txt 에서 2번째 원소 Ni 의 원자량을 읽을 수 없습니다 (숫자가 모자라거나 숫자가 아닌 것이 "
+                  "있습니다).\n"},
+        TableCase{"MoreThanAHundred", many_symbols(130), "55.845\n", 1, "",
+                  "file2.txt 에서 2번째 원소 Xx 의 원자량을 읽을 수 없습니다 (숫자가 모자라거나 숫자가 아닌 것이 "
+                  "있습니다).\n"},
+        TableCase{"EmptySymbolFile", "", "", 1,
+                  BANNER + MENU + COUNT + last(1) + unknown("Fe") + last(1) + unknown("3") + last(1) + "\n",
+                  "경고: file1.txt 에 원소 기호가 하나도 없습니다.\n입력이 끝나 변환을 마치지 못했습니다.\n"}),
+    [](const testing::TestParamInfo<TableCase>& table) { return table.param.name; });
+
+TEST(TableFiles, KeepsTheFirstHundredSymbolsWithAWarning)
+{
+    RunOptions options;
+    options.directory = make_temp_directory();
+    std::string weights;
+    for (int i = 0; i < 130; ++i) weights += "55.845\n";
+    write_file(options.directory + "/file1.txt", many_symbols(130));
+    write_file(options.directory + "/file2.txt", weights);
+    ScriptedRun run = run_scripted(COMPCONV, "1\n1\nFe\n3\n", InputKind::file, options);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, FE_SESSION);
+    EXPECT_EQ(run.err, "경고: file1.txt 에 원소 기호가 130개 있습니다. 앞의 100개만 씁니다.\n");
+}
+
+TEST(SampleTable, ConvertsIronNickelCarbon)
+{
+    RunOptions options;
+    options.directory = EXAMPLES_DIR;
+    ScriptedRun run = run_scripted(COMPCONV, "2\n3\nNi 30\nC 0.8\nFe\n3\n", InputKind::pipe, options);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(run.out.find(report("Ni: 0.281325\nC\0: 0.036659\nFe: 0.682016\n"s)), std::string::npos)
+        << escaped(run.out);
+}
+
+// ---------------------------------------------------------------- in a terminal
+
+class CompconvInTerminal : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        RunOptions options;
+        options.directory = table_directory();
+        session = start_in_terminal(COMPCONV, options);
+        ASSERT_TRUE(wait_for_text(session, on_terminal(BANNER + MENU)));
+    }
+    void TearDown() override
+    {
+        if (HasFailure()) std::fprintf(stderr, "screen:\n%s\n", escaped(session.screen).c_str());
+        close_session(session);
+    }
+    // Nothing more is shown within a while: the program waits for an answer.
+    void expect_waiting_with(const std::string& shown)
+    {
+        collect_output(session, 300);
+        EXPECT_TRUE(still_running(session));
+        EXPECT_EQ(session.screen, on_terminal(shown));
+    }
+    TerminalSession session;
+};
+
+TEST_F(CompconvInTerminal, RunsAConversionTypedOnOneLineAndEndsAtChoiceThree)
+{
+    type(session, "1 junk\n");
+    ASSERT_TRUE(wait_for_text(session, on_terminal(COUNT)));
+    type(session, "2 Fe 0.5 Ni\n");
+    ASSERT_TRUE(wait_for_text(session, on_terminal(FE_NI + MENU)));
+    type(session, "3\n");
+    EXPECT_EQ(wait_for_exit(session), 0);
+    EXPECT_EQ(session.screen, on_terminal(BANNER + MENU + "1 junk\n" + COUNT + "2 Fe 0.5 Ni\n" + mole_pair(1) +
+                                          last(2) + FE_NI + MENU + "3\n"));
+}
+
+TEST_F(CompconvInTerminal, EnterAloneIsNoAnswer)
+{
+    type(session, "\n\n");
+    expect_waiting_with(BANNER + MENU + "\n\n");
+    type(session, "x\n");
+    ASSERT_TRUE(wait_for_text(session, on_terminal("x\n" + MENU)));
+    type(session, "3\n");
+    EXPECT_EQ(wait_for_exit(session), 0);
+}
+
+TEST_F(CompconvInTerminal, DropsEverythingTypedAheadOfTheCountPrompt)
+{
+    // Two lines at once: the first is the choice; the second was typed ahead of the
+    // count prompt and is dropped there.
+    type(session, "1\n2 Fe 0.5 Ni\n");
+    ASSERT_TRUE(wait_for_text(session, on_terminal(COUNT)));
+    expect_waiting_with(BANNER + MENU + "1\n2 Fe 0.5 Ni\n" + COUNT);
+    type(session, "1 Fe\n");
+    ASSERT_TRUE(wait_for_text(session, on_terminal(report("Fe: 100.000000%\n") + MENU)));
+    type(session, "3\n");
+    EXPECT_EQ(wait_for_exit(session), 0);
+}
+
+TEST_F(CompconvInTerminal, EndOfInputAtTheMenuEndsOnAFreshLine)
+{
+    type(session, "\x04");  // Ctrl-D at the start of a line
+    EXPECT_EQ(wait_for_exit(session), 0);
+    EXPECT_EQ(session.screen, on_terminal(BANNER + MENU + "\n"));
+}
+
+}  // namespace

@@ -89,6 +89,17 @@ void write_text(int fd, const char* utf8, std::size_t length)
     }
 }
 
+// Formats a fixed text (cut at FORMAT_BUFFER_SIZE - 1 bytes) and writes it as write_text.
+void write_formatted(int fd, const char* utf8_format, va_list arguments)
+{
+    char formatted[FORMAT_BUFFER_SIZE];
+    int n = std::vsnprintf(formatted, sizeof formatted, utf8_format, arguments);
+    if (n < 0) return;
+    std::size_t length = static_cast<std::size_t>(n) < sizeof formatted ? static_cast<std::size_t>(n)
+                                                                         : sizeof formatted - 1;
+    write_text(fd, formatted, length);
+}
+
 }  // namespace
 
 void console_init()
@@ -143,15 +154,10 @@ void console_text(const char* utf8)
 
 void console_printf(const char* utf8_format, ...)
 {
-    char formatted[FORMAT_BUFFER_SIZE];
     va_list arguments;
     va_start(arguments, utf8_format);
-    int n = std::vsnprintf(formatted, sizeof formatted, utf8_format, arguments);
+    write_formatted(STDOUT_FILENO, utf8_format, arguments);
     va_end(arguments);
-    if (n < 0) return;
-    std::size_t length = static_cast<std::size_t>(n) < sizeof formatted ? static_cast<std::size_t>(n)
-                                                                         : sizeof formatted - 1;
-    write_text(STDOUT_FILENO, formatted, length);
 }
 
 void console_bytes(const char* bytes, std::size_t length)
@@ -162,15 +168,10 @@ void console_bytes(const char* bytes, std::size_t length)
 void console_error(const char* utf8_format, ...)
 {
     console_flush();
-    char formatted[FORMAT_BUFFER_SIZE];
     va_list arguments;
     va_start(arguments, utf8_format);
-    int n = std::vsnprintf(formatted, sizeof formatted, utf8_format, arguments);
+    write_formatted(STDERR_FILENO, utf8_format, arguments);
     va_end(arguments);
-    if (n < 0) return;
-    std::size_t length = static_cast<std::size_t>(n) < sizeof formatted ? static_cast<std::size_t>(n)
-                                                                         : sizeof formatted - 1;
-    write_text(STDERR_FILENO, formatted, length);
 }
 
 void console_flush()

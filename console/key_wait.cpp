@@ -70,6 +70,8 @@ void on_signal(int signal_number)
     errno = saved_errno;
 }
 
+// A signal that the program was started with ignored (nohup, a job started in the
+// background) stays ignored.
 void install_signal_handlers()
 {
     struct sigaction action;
@@ -77,7 +79,8 @@ void install_signal_handlers()
     action.sa_handler = on_signal;
     sigemptyset(&action.sa_mask);
     for (std::size_t i = 0; i < sizeof KEY_SIGNALS / sizeof KEY_SIGNALS[0]; ++i) {
-        sigaction(KEY_SIGNALS[i], &action, &previous_actions[i]);
+        sigaction(KEY_SIGNALS[i], nullptr, &previous_actions[i]);
+        if (previous_actions[i].sa_handler != SIG_IGN) sigaction(KEY_SIGNALS[i], &action, nullptr);
     }
 }
 

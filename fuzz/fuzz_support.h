@@ -1,0 +1,19 @@
+// What the fuzz targets share: input bytes as a file descriptor, and a process without
+// a terminal.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// A descriptor, positioned at its start, that reads back exactly the given bytes.
+int descriptor_holding(const std::uint8_t* data, std::size_t size);
+
+// Gives up the controlling terminal, so that nothing waits for a key, and sends the
+// programs' output to /dev/null.
+void detach_from_terminal();
+
+// Makes and enters a fresh working directory.
+void enter_temporary_directory();
+
+// Writes bytes to a file in the working directory.
+void write_whole_file(const char* name, const std::uint8_t* data, std::size_t size);

@@ -76,9 +76,15 @@ bool skip_space(InputReader& reader)
             if (c == '\n') break;
         }
     }
-    int c = peek(reader);
-    for (; c != -1 && is_space(c); c = peek(reader)) take(reader);
-    if (c == -1) return false;
+    // Whitespace is skipped a buffer at a time: inputs may hold a great deal of it.
+    for (;;) {
+        if (!make_available(reader, 1)) return false;
+        std::size_t at = reader.position;
+        while (at < reader.length && is_space(reader.buffer[at])) ++at;
+        if (at > reader.position) reader.line_started = reader.buffer[at - 1] != '\n';
+        reader.position = at;
+        if (at < reader.length) break;
+    }
     // The read now looks at this line, so a discard after it drops the line.
     reader.line_started = true;
     return true;

@@ -7,11 +7,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <thread>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,8 +41,16 @@ int decode_status(int raw)
     if (chdir(options.directory.c_str()) != 0) _exit(126);
     setenv("LC_ALL", "C.UTF-8", 1);
     for (const std::string& entry : options.environment) putenv(const_cast<char*>(entry.c_str()));
+    if (options.sighup_ignored) std::signal(SIGHUP, SIG_IGN);
     execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     _exit(127);
+}
+
+// Where a measuring run's launcher writes the program's peak memory.
+std::string memory_report_path()
+{
+    static const std::string path = make_temp_directory() + "/peak_rss";
+    return path;
 }
 
 // Appends what fd has to offer within ms to out. Returns false at end of file.
@@ -62,62 +72,88 @@ bool read_some(int fd, std::string& out, int ms)
 
 // ---------------------------------------------------------------- scripted runs
 
-ScriptedRun run_scripted(const std::string& program, const std::string& input, InputKind kind,
-                         const RunOptions& options, int timeout_ms)
+namespace {
+
+// Starts program without a terminal: standard input from in_fd, standard output and error
+// as the options say. Collects output until both streams end or timeout_ms pass.
+ScriptedRun run_without_terminal(const std::string& program, int in_fd, const InputFeeder& feed,
+                                 const RunOptions& options, int timeout_ms)
 {
     ScriptedRun run;
-    std::string input_path;
-    int in_pipe[2] = {-1, -1};
-    if (kind == InputKind::file) {
-        input_path = make_temp_directory() + "/input.txt";
-        write_file(input_path, input);
-    } else if (pipe(in_pipe) != 0) {
-        return run;
-    }
     int out_pipe[2];
     int err_pipe[2];
+    int feed_pipe[2] = {-1, -1};
     if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) return run;
+    if (feed && pipe(feed_pipe) != 0) return run;
+    std::string report = options.measure_memory ? memory_report_path() : std::string();
 
     pid_t pid = fork();
     if (pid == 0) {
         setsid();  // no controlling terminal
-        int in_fd = kind == InputKind::file ? open(input_path.c_str(), O_RDONLY) : in_pipe[0];
-        dup2(in_fd, 0);
-        dup2(out_pipe[1], 1);
+        dup2(feed ? feed_pipe[0] : in_fd, 0);
+        if (options.output == OutputTarget::full_disk) {
+            int full = open("/dev/full", O_WRONLY);
+            dup2(full, 1);
+        } else if (options.output == OutputTarget::closed_pipe) {
+            int gone[2];
+            if (pipe(gone) != 0) _exit(125);
+            close(gone[0]);
+            dup2(gone[1], 1);
+        } else {
+            dup2(out_pipe[1], 1);
+        }
         dup2(err_pipe[1], 2);
         for (int fd = 3; fd < 256; ++fd) close(fd);
+        std::signal(SIGPIPE, options.sigpipe_ignored ? SIG_IGN : SIG_DFL);
+        if (options.measure_memory) {
+            // A forked child's peak counts the memory of this test process it began as; a
+            // small launcher in between reports the program's own.
+            if (chdir(options.directory.c_str()) != 0) _exit(126);
+            setenv("LC_ALL", "C.UTF-8", 1);
+            for (const std::string& entry : options.environment) putenv(const_cast<char*>(entry.c_str()));
+            execl(PEAK_RSS_PATH, PEAK_RSS_PATH, report.c_str(), program.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
         exec_child(program, options);
     }
     close(out_pipe[1]);
     close(err_pipe[1]);
-    if (kind == InputKind::pipe) {
-        close(in_pipe[0]);
-        // The program may stop reading early; its end of the pipe closing is no error here.
-        std::signal(SIGPIPE, SIG_IGN);
-        std::size_t done = 0;
-        while (done < input.size()) {
-            ssize_t n = write(in_pipe[1], input.data() + done, input.size() - done);
-            if (n <= 0) break;
-            done += static_cast<std::size_t>(n);
-        }
-        close(in_pipe[1]);
+    if (in_fd >= 0) close(in_fd);
+    // The program may stop reading early; its end of the pipe closing is no error here.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::thread feeder;
+    if (feed) {
+        close(feed_pipe[0]);
+        int write_end = feed_pipe[1];
+        feeder = std::thread([feed, write_end] {
+            feed(write_end);
+            close(write_end);
+        });
     }
 
     auto start = Clock::now();
     bool out_open = true;
     bool err_open = true;
+    auto keep = [&](std::string& into, const char* bytes, std::size_t n, std::size_t limit) {
+        into.append(bytes, n);
+        if (into.size() > limit) into.erase(0, into.size() - limit);
+    };
     while ((out_open || err_open) && elapsed_ms(start) < timeout_ms) {
         pollfd p[2] = {{out_open ? out_pipe[0] : -1, POLLIN, 0}, {err_open ? err_pipe[0] : -1, POLLIN, 0}};
         if (poll(p, 2, 100) <= 0) continue;
-        char buffer[4096];
+        char buffer[65536];
         if (out_open && p[0].revents != 0) {
             ssize_t n = read(out_pipe[0], buffer, sizeof buffer);
-            if (n > 0) run.out.append(buffer, static_cast<std::size_t>(n));
-            else out_open = false;
+            if (n > 0) {
+                run.out_bytes += static_cast<std::size_t>(n);
+                keep(run.out, buffer, static_cast<std::size_t>(n), options.output_kept);
+            } else {
+                out_open = false;
+            }
         }
         if (err_open && p[1].revents != 0) {
             ssize_t n = read(err_pipe[0], buffer, sizeof buffer);
-            if (n > 0) run.err.append(buffer, static_cast<std::size_t>(n));
+            if (n > 0) keep(run.err, buffer, static_cast<std::size_t>(n), 65536);
             else err_open = false;
         }
     }
@@ -128,9 +164,40 @@ ScriptedRun run_scripted(const std::string& program, const std::string& input, I
     int raw = 0;
     waitpid(pid, &raw, 0);
     run.status = decode_status(raw);
+    if (options.measure_memory) {
+        std::ifstream figure(report);
+        figure >> run.peak_rss_kb;
+    }
     close(out_pipe[0]);
     close(err_pipe[0]);
+    if (feeder.joinable()) feeder.join();
     return run;
+}
+
+}  // namespace
+
+ScriptedRun run_scripted(const std::string& program, const std::string& input, InputKind kind,
+                         const RunOptions& options, int timeout_ms)
+{
+    if (kind == InputKind::file) {
+        std::string path = make_temp_directory() + "/input.txt";
+        write_file(path, input);
+        return run_without_terminal(program, open(path.c_str(), O_RDONLY), nullptr, options, timeout_ms);
+    }
+    InputFeeder feed = [&input](int fd) {
+        std::size_t done = 0;
+        while (done < input.size()) {
+            ssize_t n = write(fd, input.data() + done, input.size() - done);
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+    };
+    return run_without_terminal(program, -1, feed, options, timeout_ms);
+}
+
+ScriptedRun run_fed(const std::string& program, const InputFeeder& feed, const RunOptions& options, int timeout_ms)
+{
+    return run_without_terminal(program, -1, feed, options, timeout_ms);
 }
 
 // ---------------------------------------------------------------- terminal sessions
@@ -141,14 +208,39 @@ TerminalSession start_in_terminal(const std::string& program, const RunOptions& 
     winsize size{24, 80, 0, 0};
     if (openpty(&session.master, &session.slave, nullptr, nullptr, &size) != 0) return session;
     tcgetattr(session.slave, &session.before);
+    int report[2];
+    if (pipe(report) != 0) return session;
     session.pid = fork();
     if (session.pid == 0) {
         close(session.master);
+        close(report[0]);
         // login_tty: a new session with this terminal as its controlling terminal, and as
         // standard input, output and error.
         if (login_tty(session.slave) != 0) _exit(125);
-        exec_child(program, options);
+        pid_t program_pid = options.as_job ? fork() : getpid();
+        if (program_pid == 0) {
+            // The job: its own process group, made the terminal's foreground group before
+            // the program starts (SIGTTOU ignored meanwhile, as a shell does).
+            std::signal(SIGTTOU, SIG_IGN);
+            setpgid(0, 0);
+            tcsetpgrp(0, getpid());
+            std::signal(SIGTTOU, SIG_DFL);
+            exec_child(program, options);
+        }
+        if (write(report[1], &program_pid, sizeof program_pid) != sizeof program_pid) _exit(125);
+        close(report[1]);
+        if (!options.as_job) exec_child(program, options);
+        // The job's shell: waits for the program through stops, and ends as it ends.
+        for (;;) {
+            int raw = 0;
+            if (waitpid(program_pid, &raw, WUNTRACED) < 0) _exit(125);
+            if (WIFEXITED(raw)) _exit(WEXITSTATUS(raw));
+            if (WIFSIGNALED(raw)) _exit(128 + WTERMSIG(raw));
+        }
     }
+    close(report[1]);
+    if (read(report[0], &session.program, sizeof session.program) != sizeof session.program) session.program = -1;
+    close(report[0]);
     return session;
 }
 
@@ -221,6 +313,29 @@ int wait_for_exit(TerminalSession& session, int timeout_ms)
     return session.status;
 }
 
+bool wait_until_stopped(TerminalSession& session, int timeout_ms)
+{
+    auto start = Clock::now();
+    std::string stat_path = "/proc/" + std::to_string(session.program) + "/stat";
+    while (elapsed_ms(start) < timeout_ms) {
+        std::ifstream stat(stat_path);
+        std::string line;
+        std::getline(stat, line);
+        std::size_t after_name = line.rfind(')');
+        if (after_name != std::string::npos && after_name + 2 < line.size() && line[after_name + 2] == 'T') {
+            return true;
+        }
+        read_some(session.master, session.screen, 10);
+    }
+    return false;
+}
+
+void hang_up(TerminalSession& session)
+{
+    if (session.master >= 0) close(session.master);
+    session.master = -1;
+}
+
 std::string pending_terminal_input(TerminalSession& session)
 {
     termios saved{};
@@ -247,6 +362,7 @@ bool same_settings(const termios& a, const termios& b)
 
 void close_session(TerminalSession& session)
 {
+    if (session.program > 0 && session.program != session.pid) kill(session.program, SIGKILL);
     if (still_running(session)) {
         kill(session.pid, SIGKILL);
         int raw = 0;

@@ -3,15 +3,32 @@
 // terminal at all.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <sys/types.h>
 #include <termios.h>
 
+// Where a scripted run's standard output goes.
+enum class OutputTarget {
+    pipe,         // collected into ScriptedRun::out
+    full_disk,    // /dev/full: every write fails with ENOSPC
+    closed_pipe,  // a pipe whose reader has gone
+};
+
 struct RunOptions {
     std::string directory = ".";            // working directory of the child
     std::vector<std::string> environment;   // NAME=value entries added to the child's
+    OutputTarget output = OutputTarget::pipe;
+    std::size_t output_kept = std::string::npos;  // keep only the last this many bytes of out
+    bool sigpipe_ignored = false;           // start the child with SIGPIPE ignored
+    bool sighup_ignored = false;            // start the child with SIGHUP ignored (as nohup does)
+    bool measure_memory = false;            // scripted runs: fill ScriptedRun::peak_rss_kb
+    // In a terminal: run the program as a job of a small shell, in a foreground process
+    // group of its own, so that it can be stopped and continued.
+    bool as_job = false;
 };
 
 // ---------------------------------------------------------------- scripted runs
@@ -20,20 +37,30 @@ enum class InputKind { pipe, file };
 
 struct ScriptedRun {
     std::string out;
+    std::size_t out_bytes = 0;  // all of standard output, also what was not kept
     std::string err;
     int status = -1;       // exit status, or 128 + signal
     bool timed_out = false;
+    long peak_rss_kb = 0;  // the program's peak resident memory, where measured
 };
+
+// Writes a run's standard input to fd; returns when all is written.
+using InputFeeder = std::function<void(int fd)>;
 
 // Runs program in a new session without a terminal, with input on standard input, and
 // collects both output streams. Kills it after timeout_ms.
 ScriptedRun run_scripted(const std::string& program, const std::string& input, InputKind kind,
                          const RunOptions& options = {}, int timeout_ms = 20000);
 
+// The same with standard input from a pipe that feed writes, for inputs too large to hold.
+ScriptedRun run_fed(const std::string& program, const InputFeeder& feed, const RunOptions& options = {},
+                    int timeout_ms = 120000);
+
 // ---------------------------------------------------------------- terminal sessions
 
 struct TerminalSession {
-    pid_t pid = -1;
+    pid_t pid = -1;          // the child: the program, or the shell of its job
+    pid_t program = -1;      // the program itself
     int master = -1;
     int slave = -1;          // kept open here, so the terminal's settings can be read
     std::string screen;      // everything the program has written so far
@@ -58,6 +85,12 @@ void type(TerminalSession& session, const std::string& keys);
 bool wait_for_key_mode(TerminalSession& session, int timeout_ms = 10000);
 
 bool still_running(TerminalSession& session);
+
+// True once the program is stopped (as_job only), false after timeout_ms.
+bool wait_until_stopped(TerminalSession& session, int timeout_ms = 10000);
+
+// Closes the terminal's master side, as when a terminal window is closed.
+void hang_up(TerminalSession& session);
 
 // Waits for the program to end, reading its output; kills it after timeout_ms.
 // Returns the exit status, or 128 + signal.

@@ -1,0 +1,268 @@
+// Whatever the input, the programs end and their memory stays flat; signals and a closed
+// terminal leave the terminal as it was; output that cannot be written ends them quietly.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <thread>
+
+#include <unistd.h>
+
+#include "session.h"
+
+namespace {
+
+const std::string BOILCALC = BOILCALC_PATH;
+const std::string COMPCONV = COMPCONV_PATH;
+
+constexpr std::size_t MEGABYTE = std::size_t(1) << 20;
+
+// Writes count bytes of byte in large blocks.
+void feed_repeated(int fd, char byte, std::size_t count)
+{
+    std::string block(MEGABYTE, byte);
+    while (count > 0) {
+        std::size_t part = count < block.size() ? count : block.size();
+        std::size_t done = 0;
+        while (done < part) {
+            ssize_t n = write(fd, block.data() + done, part - done);
+            if (n <= 0) return;
+            done += static_cast<std::size_t>(n);
+        }
+        count -= part;
+    }
+}
+
+void feed_text(int fd, const std::string& text)
+{
+    std::size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n <= 0) return;
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+std::string table_directory(const std::string& symbols, const std::string& weights)
+{
+    std::string directory = make_temp_directory();
+    write_file(directory + "/file1.txt", symbols);
+    write_file(directory + "/file2.txt", weights);
+    return directory;
+}
+
+// ---------------------------------------------------------------- bounded resources
+
+class HugeInput : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        RunOptions options = measured();
+        small_boilcalc_ = run_scripted(BOILCALC, "1 1000 0 1\n", InputKind::pipe, options).peak_rss_kb;
+        options.directory = table_directory("Fe\nNi\n", "55.845\n58.6934\n");
+        small_compconv_ = run_scripted(COMPCONV, "1\n2\nFe 0.5\nNi\n3\n", InputKind::pipe, options).peak_rss_kb;
+    }
+    static RunOptions measured()
+    {
+        RunOptions options;
+        options.measure_memory = true;
+        return options;
+    }
+    // Memory does not grow with the input: the same peak as a small run, give or take
+    // what the loader and allocator touch by chance.
+    static void expect_flat(const ScriptedRun& run, long small_kb)
+    {
+        EXPECT_GT(run.peak_rss_kb, 0);
+        EXPECT_LT(run.peak_rss_kb, small_kb + 2048) << "small run " << small_kb << " kB";
+        std::printf("peak memory: %ld kB (small input: %ld kB)\n", run.peak_rss_kb, small_kb);
+    }
+    static long small_boilcalc_;
+    static long small_compconv_;
+};
+
+long HugeInput::small_boilcalc_ = 0;
+long HugeInput::small_compconv_ = 0;
+
+TEST_F(HugeInput, AHundredMegabyteNumberIsRefusedAndTheDialogueGoesOn)
+{
+    ScriptedRun run = run_fed(
+        BOILCALC,
+        [](int fd) {
+            feed_repeated(fd, '7', 100 * MEGABYTE);
+            feed_text(fd, " 1 1 1\n1 4000 0 2\n");
+        },
+        measured());
+    ASSERT_FALSE(run.timed_out);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("숫자 네 개를 입력하세요"), std::string::npos);
+    EXPECT_NE(run.out.find("비등온도 : 2000.000000\n"), std::string::npos);
+    expect_flat(run, small_boilcalc_);
+}
+
+TEST_F(HugeInput, AGigabyteOfWhitespaceIsSkipped)
+{
+    ScriptedRun run = run_fed(
+        BOILCALC,
+        [](int fd) {
+            feed_text(fd, "1");
+            for (int i = 0; i < 1024; ++i) {
+                feed_repeated(fd, i % 2 == 0 ? ' ' : '\n', MEGABYTE);
+            }
+            feed_text(fd, "4000 0 2\n");
+        },
+        measured());
+    ASSERT_FALSE(run.timed_out);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("비등온도 : 2000.000000\n"), std::string::npos);
+    expect_flat(run, small_boilcalc_);
+}
+
+TEST_F(HugeInput, AHundredMegabyteSymbolCountsByItsFirstTwoBytes)
+{
+    RunOptions options = measured();
+    options.directory = table_directory("Fe\nNi\n", "55.845\n58.6934\n");
+    ScriptedRun run = run_fed(
+        COMPCONV,
+        [](int fd) {
+            feed_text(fd, "1\n2\nFe");
+            feed_repeated(fd, 'x', 100 * MEGABYTE);
+            feed_text(fd, " 0.5\nNi\n3\n");
+        },
+        options);
+    ASSERT_FALSE(run.timed_out);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("Fe: 48.756574%\nNi: 51.243426%\n"), std::string::npos);
+    expect_flat(run, small_compconv_);
+}
+
+TEST_F(HugeInput, AMillionMenuAnswersAllBringTheMenuBack)
+{
+    const std::string menu = "\n1. 몰분율을 wt%로\n2. wt%를 몰분율로\n3. 프로그램 종료\n\n선택하세요 : ";
+    RunOptions options = measured();
+    options.directory = table_directory("Fe\n", "55.845\n");
+    options.output_kept = 4096;
+    ScriptedRun first = run_scripted(COMPCONV, "3\n", InputKind::pipe, options);
+    ScriptedRun run = run_fed(
+        COMPCONV,
+        [](int fd) {
+            std::string answers;
+            for (int i = 0; i < 1000; ++i) answers += "7\n";
+            for (int i = 0; i < 1000; ++i) feed_text(fd, answers);
+            feed_text(fd, "3\n");
+        },
+        options);
+    ASSERT_FALSE(run.timed_out);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out_bytes, first.out_bytes + 1000000 * menu.size());
+    expect_flat(run, small_compconv_);
+}
+
+TEST_F(HugeInput, AMillionSymbolsInTheTableKeepTheFirstHundred)
+{
+    std::string symbols = "Fe\n";
+    for (int i = 1; i < 1000000; ++i) symbols += "Xx\n";
+    std::string weights;
+    for (int i = 0; i < 100; ++i) weights += "55.845\n";
+    RunOptions options = measured();
+    options.directory = table_directory(symbols, weights);
+    ScriptedRun run = run_scripted(COMPCONV, "1\n1\nFe\n3\n", InputKind::file, options);
+    ASSERT_FALSE(run.timed_out);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "경고: file1.txt 에 원소 기호가 1000000개 있습니다. 앞의 100개만 씁니다.\n");
+    EXPECT_NE(run.out.find("Fe: 100.000000%\n"), std::string::npos);
+    expect_flat(run, small_compconv_);
+}
+
+// ---------------------------------------------------------------- signals and hang-up
+
+class KeyWaitInterrupted : public testing::Test {
+protected:
+    void start(const RunOptions& options)
+    {
+        session = start_in_terminal(BOILCALC, options);
+        ASSERT_TRUE(wait_for_text(session, "입력하세요 : "));
+        type(session, "1 4000 0 2\n");
+        ASSERT_TRUE(wait_for_text(session, "2000.000000"));
+        ASSERT_TRUE(wait_for_key_mode(session));
+    }
+    void expect_terminal_as_before()
+    {
+        termios now{};
+        tcgetattr(session.slave, &now);
+        EXPECT_TRUE(same_settings(session.before, now));
+    }
+    void TearDown() override
+    {
+        if (HasFailure()) std::fprintf(stderr, "screen:\n%s\n", escaped(session.screen).c_str());
+        close_session(session);
+    }
+    TerminalSession session;
+};
+
+TEST_F(KeyWaitInterrupted, AStopRestoresTheTerminalAndContinuingWaitsAgain)
+{
+    RunOptions options;
+    options.as_job = true;
+    start(options);
+    kill(session.program, SIGTSTP);
+    ASSERT_TRUE(wait_until_stopped(session));
+    expect_terminal_as_before();
+    kill(session.program, SIGCONT);
+    ASSERT_TRUE(wait_for_key_mode(session)) << "the wait goes on after SIGCONT";
+    EXPECT_TRUE(still_running(session));
+    type(session, "k");
+    EXPECT_EQ(wait_for_exit(session), 0);
+    expect_terminal_as_before();
+}
+
+TEST_F(KeyWaitInterrupted, AClosedTerminalEndsTheWait)
+{
+    RunOptions options;
+    options.sighup_ignored = true;  // so that the hang-up itself, not its signal, ends the wait
+    start(options);
+    hang_up(session);
+    EXPECT_EQ(wait_for_exit(session, 5000), 0) << "the program ends instead of spinning";
+}
+
+// ---------------------------------------------------------------- output that cannot be written
+
+struct BrokenOutputCase {
+    const char* name;
+    bool compconv;
+    OutputTarget target;
+    bool sigpipe_ignored;
+    int status;
+};
+
+void PrintTo(const BrokenOutputCase& k, std::ostream* out)
+{
+    *out << k.name;
+}
+
+class BrokenOutput : public testing::TestWithParam<BrokenOutputCase> {};
+
+TEST_P(BrokenOutput, EndsQuietlyWithAFailureStatus)
+{
+    const BrokenOutputCase& k = GetParam();
+    RunOptions options;
+    options.output = k.target;
+    options.sigpipe_ignored = k.sigpipe_ignored;
+    options.directory = table_directory("Fe\nNi\n", "55.845\n58.6934\n");
+    std::string input = k.compconv ? "1\n2\nFe 0.5\nNi\n3\n" : "1 4000 0 2\n";
+    ScriptedRun run = run_scripted(k.compconv ? COMPCONV : BOILCALC, input, InputKind::pipe, options, 10000);
+    ASSERT_FALSE(run.timed_out);
+    EXPECT_EQ(run.status, k.status);
+    EXPECT_EQ(run.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenOutput,
+    testing::Values(BrokenOutputCase{"BoilcalcFullDisk", false, OutputTarget::full_disk, false, 1},
+                    BrokenOutputCase{"CompconvFullDisk", true, OutputTarget::full_disk, false, 1},
+                    BrokenOutputCase{"BoilcalcClosedPipe", false, OutputTarget::closed_pipe, false, 128 + SIGPIPE},
+                    BrokenOutputCase{"CompconvClosedPipe", true, OutputTarget::closed_pipe, false, 128 + SIGPIPE},
+                    BrokenOutputCase{"BoilcalcClosedPipeSigpipeIgnored", false, OutputTarget::closed_pipe, true, 1},
+                    BrokenOutputCase{"CompconvClosedPipeSigpipeIgnored", true, OutputTarget::closed_pipe, true, 1}),
+    [](const testing::TestParamInfo<BrokenOutputCase>& broken) { return broken.param.name; });
+
+}  // namespace

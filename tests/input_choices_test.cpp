@@ -1,0 +1,116 @@
+// Every input that the dialogues leave open, with the behaviour the programs give it,
+// run end to end. The README's table of the same points is kept in step with this one.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "session.h"
+
+namespace {
+
+struct InputChoice {
+    const char* name;
+    const char* point;      // what the input is
+    bool compconv;
+    std::string input;
+    int status;
+    std::string out_part;   // found in standard output
+    std::string err_part;   // found in standard error ("" : standard error stays empty)
+    std::optional<std::string> symbols = "Fe\nNi\nZz\n";  // none: no such file
+    std::optional<std::string> weights = "55.845\n58.6934\n0\n";
+};
+
+void PrintTo(const InputChoice& k, std::ostream* out)
+{
+    *out << k.point;
+}
+
+class InputChoices : public testing::TestWithParam<InputChoice> {};
+
+TEST_P(InputChoices, BehaveAsTheProgramsSay)
+{
+    const InputChoice& k = GetParam();
+    RunOptions options;
+    options.directory = make_temp_directory();
+    if (k.symbols) write_file(options.directory + "/file1.txt", *k.symbols);
+    if (k.weights) write_file(options.directory + "/file2.txt", *k.weights);
+    ScriptedRun run = run_scripted(k.compconv ? COMPCONV_PATH : BOILCALC_PATH, k.input, InputKind::pipe, options);
+    ASSERT_FALSE(run.timed_out) << k.point;
+    EXPECT_EQ(run.status, k.status) << k.point;
+    EXPECT_NE(run.out.find(k.out_part), std::string::npos) << k.point << "\n" << escaped(run.out);
+    if (k.err_part.empty()) {
+        EXPECT_EQ(run.err, "") << k.point;
+    } else {
+        EXPECT_NE(run.err.find(k.err_part), std::string::npos) << k.point << "\n" << run.err;
+    }
+}
+
+// Fe and 100 more symbols, with a weight for each.
+std::string fe_and_a_hundred(const char* each)
+{
+    std::string text = std::string(each[0] == 'F' ? "Fe\n" : "55.845\n");
+    for (int i = 0; i < 100; ++i) text += each[0] == 'F' ? "X" + std::to_string(i) + "\n" : "1\n";
+    return text;
+}
+
+const std::string REPORT_RULE = "-----------------------------------------\n";
+const std::string MENU_PROMPT = "\n선택하세요 : ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, InputChoices,
+    testing::Values(
+        // boilcalc
+        InputChoice{"NotFourNumbers", "boilcalc: a reply that is not four numbers is asked again", false,
+                    "1,5 2 3 4\n1 4000 0 2\n", 0,
+                    "숫자 네 개를 입력하세요 (소수점은 '.', 예: 1 4000 1.5 -8).\np, A, B, C 를 입력하세요 : 비등온도 : "
+                    "2000.000000\n",
+                    ""},
+        InputChoice{"EndBeforeFourth", "boilcalc: input that ends before the fourth number ends with status 1",
+                    false, "1 4000 0", 1, "입력하세요 : \n", "입력이 끝나 p, A, B, C 를 모두 받지 못했습니다."},
+        InputChoice{"EstimateBelowZero",
+                    "boilcalc: an iteration whose estimate falls below zero gives the bracketed root", false,
+                    "1 2000 0 5\n", 0, "비등온도 : 400.000000\n", ""},
+        InputChoice{"PressureNotAboveZero", "boilcalc: p at or below zero has no boiling temperature", false,
+                    "-1 4000 0 2\n", 1, "입력하세요 : ", "비등온도가 없습니다"},
+        InputChoice{"ZeroSlope", "boilcalc: A = B = 0 (a zero slope) has no boiling temperature", false,
+                    "1 0 0 0\n", 1, "입력하세요 : ", "비등온도가 없습니다"},
+        InputChoice{"NoTerminalForTheKey", "boilcalc: with no terminal the key wait returns at once", false,
+                    "1 1000 0 1\n", 0, "비등온도 : 1000.000000\n", ""},
+        // compconv: the element table
+        InputChoice{"FileMissing", "compconv: file1.txt that cannot be opened ends with status 1", true, "3\n",
+                    1, "", "file1.txt (원소 기호 파일)을 열 수 없습니다.", std::nullopt, "1\n"},
+        InputChoice{"OverAHundredSymbols", "compconv: more than 100 symbols keep the first 100, with a warning",
+                    true, "1\n1\nFe\n3\n", 0, "Fe: 100.000000%\n", "원소 기호가 101개 있습니다. 앞의 100개만 씁니다.",
+                    fe_and_a_hundred("F"), fe_and_a_hundred("w")},
+        InputChoice{"TooFewWeights", "compconv: file2.txt with fewer numbers than symbols ends with status 1",
+                    true, "3\n", 1, "", "file2.txt 에서 2번째 원소 Ni 의 원자량을 읽을 수 없습니다", "Fe\nNi\n",
+                    "55.845\n"},
+        InputChoice{"WeightNotANumber", "compconv: a token in file2.txt that is not a number ends with status 1",
+                    true, "3\n", 1, "", "file2.txt 에서 1번째 원소 Fe 의 원자량을 읽을 수 없습니다", "Fe\nNi\n",
+                    "n/a 58.6934\n"},
+        // compconv: the menu and the conversions
+        InputChoice{"EndAtTheMenu", "compconv: input that ends at the menu ends on a fresh line, status 0", true,
+                    "", 0, MENU_PROMPT + "\n", ""},
+        InputChoice{"CountNotANumber", "compconv: a count that is not a number is asked again", true,
+                    "1\nmany\n1\nFe\n3\n", 0, "원소의 개수는 1 에서 100 사이의 정수로 입력하세요.\n\n원소의 개수 : ", ""},
+        InputChoice{"CountOutOfRange", "compconv: a count outside 1 to 100 is asked again", true,
+                    "1\n101\n0\n1\nFe\n3\n", 0, "원소의 개수는 1 에서 100 사이의 정수로 입력하세요.", ""},
+        InputChoice{"ShareNotANumber", "compconv: a share that cannot be read asks for the same element again",
+                    true, "1\n2\nFe half\nFe 0.5\nNi\n3\n", 0,
+                    "몰분율은 숫자로 입력하세요 (소수점은 '.'). 이 원소를 다시 입력하세요.\n1번째 원소의 이름, 몰분율 : ", ""},
+        InputChoice{"UnknownSymbol", "compconv: a symbol not in the table asks for the same element again", true,
+                    "1\n2\nFe 0.5\nCu\nNi\n3\n", 0,
+                    "원소 Cu 는 file1.txt 에 없습니다. 이 원소를 다시 입력하세요.\n2번째 원소의 이름 : ", ""},
+        InputChoice{"ZeroSum", "compconv: a normalising sum of zero gives a message instead of the report", true,
+                    "1\n1\nZz\n3\n", 0, "합이 0 이거나 결과가 유한한 수가 아니어서 변환할 수 없습니다.\n", ""},
+        InputChoice{"NotFiniteResult", "compconv: a result that is not finite gives a message instead of the report",
+                    true, "2\n2\nZz 50\nFe\n3\n", 0, "결과가 유한한 수가 아니어서 변환할 수 없습니다.\n", ""},
+        InputChoice{"EndInAConversion", "compconv: input that ends inside a conversion ends with status 1", true,
+                    "1\n2\nFe 0.5\n", 1, "2번째 원소의 이름 : \n", "입력이 끝나 변환을 마치지 못했습니다."},
+        InputChoice{"PendingInputOnAPipe", "compconv: dropping pending input on a pipe drops the rest of the line",
+                    true, "1 2 Fe 0.5 Ni\n1\nFe\n3\n", 0, "\n원소의 개수 : 1번째 원소의 이름 : \n" + REPORT_RULE, ""}),
+    [](const testing::TestParamInfo<InputChoice>& choice) { return choice.param.name; });
+
+}  // namespace

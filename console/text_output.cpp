@@ -100,16 +100,44 @@ void write_formatted(int fd, const char* utf8_format, va_list arguments)
     write_text(fd, formatted, length);
 }
 
+// The name of the locale that LC_CTYPE takes from the environment, as setlocale reads it.
+const char* ctype_locale_name()
+{
+    const char* names[] = {"LC_ALL", "LC_CTYPE", "LANG"};
+    for (const char* name : names) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && value[0] != '\0') return value;
+    }
+    return "";
+}
+
+// True where the locale's name alone settles that the terminal gets UTF-8: the C locale,
+// or a name that says UTF-8 (installed, its set is UTF-8; missing, setlocale falls back
+// to C). Loading a locale costs more than all the rest of a run.
+bool name_settles_utf8(const char* locale)
+{
+    if (locale[0] == '\0' || std::strcmp(locale, "C") == 0 || std::strcmp(locale, "POSIX") == 0) return true;
+    const char* dot = std::strchr(locale, '.');
+    if (dot == nullptr) return false;
+    std::size_t length = std::strcspn(dot + 1, "@");
+    return (length == 5 && (std::strncmp(dot + 1, "UTF-8", 5) == 0 || std::strncmp(dot + 1, "utf-8", 5) == 0)) ||
+           (length == 4 && (std::strncmp(dot + 1, "utf8", 4) == 0 || std::strncmp(dot + 1, "UTF8", 4) == 0));
+}
+
 }  // namespace
 
 void console_init()
 {
-    std::setlocale(LC_CTYPE, "");
-    const char* codeset = nl_langinfo(CODESET);
     if (converter != reinterpret_cast<iconv_t>(-1)) {
         iconv_close(converter);
         converter = reinterpret_cast<iconv_t>(-1);
     }
+    if (name_settles_utf8(ctype_locale_name())) {
+        std::snprintf(charset_name, sizeof charset_name, "UTF-8");
+        return;
+    }
+    std::setlocale(LC_CTYPE, "");
+    const char* codeset = nl_langinfo(CODESET);
     if (names_utf8_or_nothing(codeset)) {
         std::snprintf(charset_name, sizeof charset_name, "UTF-8");
         return;

@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# The benchmark: builds the release programs with the benchmark's pieces (build/bench) and
+# prints one table. Nothing is written into the repository; the work files go to a
+# temporary folder. Options: --runs N (wall-time runs per program, default 300).
+set -euo pipefail
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+runs=300
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --runs) runs=$2; shift 2 ;;
+    *) echo "usage: bench/run.sh [--runs N]" >&2; exit 2 ;;
+  esac
+done
+
+cd "$source_dir"
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j 2 >/dev/null
+build="$source_dir/build/bench"
+boilcalc="$build/boilcalc/boilcalc"
+compconv="$build/compconv/compconv"
+work=$(mktemp -d /tmp/chemtools-bench-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+cp examples/file1.txt examples/file2.txt "$work/"
+cd "$work"
+
+# Every program runs detached from any terminal (boilcalc then does not wait for a key),
+# in the same plain environment.
+run() { env -i LC_ALL=C.UTF-8 setsid -w "$@"; }
+
+# Instructions of one run, counted by callgrind.
+instructions() {
+  local input=$1; shift
+  run valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$@" <"$input" >/dev/null 2>"$work/callgrind.log"
+  sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$work/callgrind.log"
+}
+
+# Mean wall time of one run over $runs runs, in microseconds.
+wall_us() {
+  local input=$1; shift
+  local start end
+  start=$(date +%s%N)
+  for ((i = 0; i < runs; i++)); do run "$@" <"$input" >/dev/null; done
+  end=$(date +%s%N)
+  echo $(((end - start) / runs / 1000))
+}
+
+# Wall time of one run, in microseconds: the best of $1 runs. Started directly, without
+# the detaching wrappers, whose own start-up would drown the smaller runs.
+wall_best_us() {
+  local tries=$1 input=$2; shift 2
+  local best=0 start end t
+  for ((k = 0; k < tries; k++)); do
+    start=$(date +%s%N)
+    LC_ALL=C.UTF-8 "$@" <"$input" >/dev/null
+    end=$(date +%s%N)
+    t=$(((end - start) / 1000))
+    if [ "$best" = 0 ] || [ "$t" -lt "$best" ]; then best=$t; fi
+  done
+  echo "$best"
+}
+
+# Peak resident memory of one run, in kB, with address-space randomisation off so that
+# the pages the loader touches are the same from run to run.
+# The least of three runs: now and then the kernel maps a few pages more around a fault.
+peak_kb() {
+  local input=$1; shift
+  for _ in 1 2 3; do
+    run setarch "$(uname -m)" -R "$build/bench/bench_peak_rss" "$work/peak" "$@" <"$input" >/dev/null
+    cat "$work/peak"
+  done | sort -n | head -n 1
+}
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+row() { printf '| %-58s | %14s | %14s | %8s |\n' "$@"; }
+
+echo "1 4000 1.5 -8" >boilcalc.in
+printf '1\n3\nNi 0.3\nC 0.05\nFe\n2\n2\nAl 30\nCu\n1\n2\nFe 0.5\nNi\n3\n' >compconv.in
+
+# The floors write the same bytes, or the comparison means nothing.
+cmp -s <(run "$boilcalc" <boilcalc.in) <(run "$build/bench/floor_boilcalc" <boilcalc.in) ||
+  { echo "boilcalc and its floor differ" >&2; exit 1; }
+cmp -s <(run "$compconv" <compconv.in) <(run "$build/bench/floor_compconv" <compconv.in) ||
+  { echo "compconv and its floor differ" >&2; exit 1; }
+
+echo "chemtools benchmark, $(date -u +%Y-%m-%d), $(nproc) cores, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -n 1)"
+echo
+row "measure" "ours" "floor" "ratio"
+row "----------------------------------------------------------" "--------------" "--------------" "--------"
+
+b_ours=$(instructions boilcalc.in "$boilcalc")
+b_floor=$(instructions boilcalc.in "$build/bench/floor_boilcalc")
+row "boilcalc, one run: instructions" "$b_ours" "$b_floor" "$(ratio "$b_ours" "$b_floor")"
+c_ours=$(instructions compconv.in "$compconv")
+c_floor=$(instructions compconv.in "$build/bench/floor_compconv")
+row "compconv, sample table, 3 conversions: instructions" "$c_ours" "$c_floor" "$(ratio "$c_ours" "$c_floor")"
+bw_ours=$(wall_us boilcalc.in "$boilcalc")
+bw_floor=$(wall_us boilcalc.in "$build/bench/floor_boilcalc")
+row "boilcalc, one run: wall time, us (mean of $runs)" "$bw_ours" "$bw_floor" "$(ratio "$bw_ours" "$bw_floor")"
+cw_ours=$(wall_us compconv.in "$compconv")
+cw_floor=$(wall_us compconv.in "$build/bench/floor_compconv")
+row "compconv, 3 conversions: wall time, us (mean of $runs)" "$cw_ours" "$cw_floor" "$(ratio "$cw_ours" "$cw_floor")"
+
+# Throughput from a redirected file: cost per conversion beyond a run that converts nothing.
+printf '3\n' >conversions-0.in
+for n in 1000 10000 100000; do
+  awk -v n="$n" 'BEGIN { for (i = 0; i < n; i++) printf "1\n2\nFe 0.5\nNi\n"; printf "3\n" }' >"conversions-$n.in"
+done
+base_i=$(instructions conversions-0.in "$compconv")
+base_t=$(wall_best_us 100 conversions-0.in "$compconv")
+min_per=0
+max_per=0
+min_t=0
+max_t=0
+peaks=""
+for n in 1000 10000 100000; do
+  i=$(instructions "conversions-$n.in" "$compconv")
+  t=$(wall_best_us $((100000 / n + 4)) "conversions-$n.in" "$compconv")
+  per_i=$(((i - base_i) / n))
+  per_t=$(awk -v t="$t" -v b="$base_t" -v n="$n" 'BEGIN { printf "%.2f", (t - b) / n }')
+  peak=$(peak_kb "conversions-$n.in" "$compconv")
+  peaks="$peaks $peak"
+  row "compconv, $n conversions: instructions per conversion" "$per_i" "" ""
+  row "compconv, $n conversions: wall time per conversion, us" "$per_t" "" ""
+  row "compconv, $n conversions: peak memory, kB" "$peak" "" ""
+  if [ "$min_per" = 0 ] || [ "$per_i" -lt "$min_per" ]; then min_per=$per_i; fi
+  if [ "$per_i" -gt "$max_per" ]; then max_per=$per_i; fi
+  min_t=$(awk -v a="$per_t" -v b="$min_t" 'BEGIN { print (b == 0 || a < b) ? a : b }')
+  max_t=$(awk -v a="$per_t" -v b="$max_t" 'BEGIN { print (a > b) ? a : b }')
+done
+row "compconv: largest / smallest instructions per conversion" "$(ratio "$max_per" "$min_per")" "" ""
+row "compconv: largest / smallest wall time per conversion" "$(ratio "$max_t" "$min_t")" "" ""
+spread=$(echo "$peaks" | tr ' ' '\n' | sed '/^$/d' | sort -n | sed -n '1p;$p' | paste -sd' ' | awk '{ print $2 - $1 }')
+row "compconv: peak memory, largest - smallest of the three, kB" "$spread" "" ""
+
+# The root finder alone.
+"$build/bench/root_finder_benchmark" --benchmark_format=csv 2>/dev/null | tail -n +2 |
+  while IFS=, read -r name _ real _ unit _; do
+    name=${name//\"/}
+    row "root finder ${name#solve/}: time per solve, $unit" "$(printf '%.1f' "$real")" "" ""
+  done

@@ -56,7 +56,8 @@ void print_banner(const char* title);
 
 enum class ReadStatus {
     ok,       // a value was read
-    invalid,  // the next thing in the input is not of the kind asked for; nothing was taken
+    invalid,  // the next thing in the input is not of the kind asked for, or is out of
+              // range; the caller drops the rest of the line
     end,      // the input ended before anything but whitespace
 };
 

@@ -1,6 +1,4 @@
 // A whole boilcalc dialogue with the input as standard input.
-#include <unistd.h>
-
 #include "boiling_dialogue.h"
 #include "console.h"
 #include "fuzz_support.h"
@@ -14,10 +12,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    int fd = descriptor_holding(data, size);
-    dup2(fd, STDIN_FILENO);
-    close(fd);
-    reader_open(standard_input(), STDIN_FILENO);
+    use_as_standard_input(data, size);
     boiling_dialogue();
     console_flush();
     return 0;

@@ -2,8 +2,6 @@
 // zero weight and a duplicate symbol.
 #include <cstring>
 
-#include <unistd.h>
-
 #include "console.h"
 #include "conversion_menu.h"
 #include "fuzz_support.h"
@@ -29,10 +27,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    int fd = descriptor_holding(data, size);
-    dup2(fd, STDIN_FILENO);
-    close(fd);
-    reader_open(standard_input(), STDIN_FILENO);
+    use_as_standard_input(data, size);
     conversion_menu();
     console_flush();
     return 0;

@@ -8,6 +8,9 @@
 // A descriptor, positioned at its start, that reads back exactly the given bytes.
 int descriptor_holding(const std::uint8_t* data, std::size_t size);
 
+// Makes the bytes the process's standard input, read afresh by the programs' reader.
+void use_as_standard_input(const std::uint8_t* data, std::size_t size);
+
 // Gives up the controlling terminal, so that nothing waits for a key, and sends the
 // programs' output to /dev/null.
 void detach_from_terminal();

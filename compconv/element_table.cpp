@@ -3,9 +3,6 @@
 
 #include <cstdio>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 ElementSymbol make_element_symbol(const Token& token)
 {
     return ElementSymbol{{token.head[0], token.head[1]}};
@@ -35,28 +32,24 @@ LoadReport load_element_table(ElementTable& table)
     table.count = 0;
     InputReader reader;
 
-    int symbols_fd = open("file1.txt", O_RDONLY | O_CLOEXEC);
-    if (symbols_fd < 0) return {LoadStatus::symbols_unopened, 0, 0};
-    reader_open(reader, symbols_fd);
+    if (!reader_open_file(reader, "file1.txt")) return {LoadStatus::symbols_unopened, 0, 0};
     long long found = 0;
     Token token;
     while (read_token(reader, token) == ReadStatus::ok) {
         if (found < MAX_ELEMENTS) table.symbols[found] = make_element_symbol(token);
         ++found;
     }
-    close(symbols_fd);
+    reader_close_file(reader);
     int count = found < MAX_ELEMENTS ? static_cast<int>(found) : MAX_ELEMENTS;
 
-    int weights_fd = open("file2.txt", O_RDONLY | O_CLOEXEC);
-    if (weights_fd < 0) return {LoadStatus::weights_unopened, found, 0};
-    reader_open(reader, weights_fd);
+    if (!reader_open_file(reader, "file2.txt")) return {LoadStatus::weights_unopened, found, 0};
     for (int i = 0; i < count; ++i) {
         if (read_number(reader, table.weights[i]) != ReadStatus::ok) {
-            close(weights_fd);
+            reader_close_file(reader);
             return {LoadStatus::weight_unreadable, found, i};
         }
     }
-    close(weights_fd);
+    reader_close_file(reader);
     table.count = count;
     return {LoadStatus::loaded, found, 0};
 }

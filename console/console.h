@@ -30,12 +30,8 @@ void console_error(const char* utf8_format, ...) __attribute__((format(printf, 1
 // closed pipe, a full disk) ends the process with status 1.
 void console_flush();
 
-// Converts a UTF-8 text to the terminal's character set into out (capacity bytes).
-// Returns the number of bytes stored. Texts that the character set cannot hold are
-// passed on as UTF-8.
-std::size_t console_encode(const char* utf8, std::size_t length, char* out, std::size_t capacity);
-
-// Name of the character set that console_init found ("UTF-8" where the locale names none).
+// Name of the character set that console_init found for texts ("UTF-8" where the locale
+// names none).
 const char* console_charset();
 
 // ---------------------------------------------------------------- banner
@@ -86,6 +82,13 @@ struct Token {
 
 // Starts reading fd from its current position.
 void reader_open(InputReader& reader, int fd);
+
+// Opens a file by a path relative to the working directory and starts reading it.
+// Returns false where it cannot be opened.
+bool reader_open_file(InputReader& reader, const char* path);
+
+// Closes a file that reader_open_file opened.
+void reader_close_file(InputReader& reader);
 
 // The reader of standard input that both programs use for every answer.
 InputReader& standard_input();

@@ -5,14 +5,12 @@
 // and takes the longest prefix of what follows that is of the kind asked for.
 #include "console.h"
 
-#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 
-#include <termios.h>
-#include <unistd.h>
+#include "platform.h"
 
 namespace {
 
@@ -42,8 +40,7 @@ bool make_available(InputReader& reader, std::size_t wanted)
         }
         // Whatever was asked is on the screen before the program waits for the answer.
         console_flush();
-        ssize_t n = read(reader.fd, reader.buffer + reader.length, READER_BUFFER_SIZE - reader.length);
-        if (n < 0 && errno == EINTR) continue;
+        long n = platform_read(reader.fd, reader.buffer + reader.length, READER_BUFFER_SIZE - reader.length);
         if (n <= 0) {
             reader.at_end = true;
             return false;
@@ -125,7 +122,7 @@ void add_digit(DecimalNumber& number, int c, bool fraction)
 void reader_open(InputReader& reader, int fd)
 {
     reader.fd = fd;
-    reader.is_terminal = isatty(fd) == 1;
+    reader.is_terminal = platform_is_terminal(fd);
     reader.position = 0;
     reader.length = 0;
     reader.at_end = false;
@@ -133,11 +130,25 @@ void reader_open(InputReader& reader, int fd)
     reader.drop_to_line_end = false;
 }
 
+bool reader_open_file(InputReader& reader, const char* path)
+{
+    int fd = platform_open_file(path);
+    if (fd < 0) return false;
+    reader_open(reader, fd);
+    return true;
+}
+
+void reader_close_file(InputReader& reader)
+{
+    platform_close_file(reader.fd);
+    reader.fd = -1;
+}
+
 InputReader& standard_input()
 {
     static InputReader reader = [] {
         InputReader r;
-        reader_open(r, STDIN_FILENO);
+        reader_open(r, 0);
         return r;
     }();
     return reader;
@@ -253,7 +264,7 @@ void discard_pending_input(InputReader& reader)
     if (reader.is_terminal) {
         // Everything typed ahead goes: what the reader holds and what the terminal holds.
         reader.position = reader.length;
-        tcflush(reader.fd, TCIFLUSH);
+        platform_drop_typed_ahead(reader.fd);
         reader.line_started = false;
         reader.drop_to_line_end = false;
         return;

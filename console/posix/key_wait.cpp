@@ -1,5 +1,5 @@
 // The single-key wait, straight from the terminal (POSIX termios).
-#include "console.h"
+#include "../console.h"
 
 #include <cerrno>
 #include <csignal>

@@ -1,0 +1,40 @@
+// What the console layer asks of the platform: one implementation for POSIX terminals
+// (console/posix) and one for the Windows console (console/windows), chosen at build time.
+#pragma once
+
+#include <cstddef>
+
+// Learns how texts reach standard output and standard error (the terminal's character set,
+// or the console). Returns the name of the set that texts are encoded to.
+const char* platform_init_output();
+
+// Encodes a fixed UTF-8 text for descriptor fd (1 or 2) into out (capacity bytes); returns
+// the length. What the target set cannot hold goes out as UTF-8.
+std::size_t platform_encode_text(int fd, const char* utf8, std::size_t length, char* out, std::size_t capacity);
+
+// The same for the user's own bytes (a typed or read symbol).
+std::size_t platform_encode_bytes(int fd, const char* bytes, std::size_t length, char* out, std::size_t capacity);
+
+// Writes encoded bytes to fd (1 or 2), all of them. Returns false where they cannot be
+// written (a closed pipe, a full disk).
+bool platform_write(int fd, const char* bytes, std::size_t length);
+
+// Reads up to capacity bytes. Returns the count, 0 at the end of input, -1 on an error
+// other than an interrupted call.
+long platform_read(int fd, char* buffer, std::size_t capacity);
+
+// True where fd is a terminal or console (typed input).
+bool platform_is_terminal(int fd);
+
+// Drops what has been typed on the terminal and not yet read.
+void platform_drop_typed_ahead(int fd);
+
+// Opens a file for reading, by a path relative to the working directory. Returns a
+// descriptor, or -1.
+int platform_open_file(const char* path);
+void platform_close_file(int fd);
+
+// Windows virtual-key codes of one key event: true where the key ends the key wait (a key
+// pressed down that is not a modifier or lock key on its own). Platform-free, so that it is
+// tested everywhere.
+bool virtual_key_ends_wait(bool key_down, unsigned virtual_key);

@@ -1,0 +1,148 @@
+// The console layer on POSIX: the terminal's character set from the locale (iconv for
+// the sets other than UTF-8), and plain descriptors for reading and writing.
+#include "../platform.h"
+
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <iconv.h>
+#include <langinfo.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+// ---------------------------------------------------------------- character set
+
+constexpr std::size_t CHARSET_NAME_SIZE = 64;
+
+char charset_name[CHARSET_NAME_SIZE] = "UTF-8";
+iconv_t converter = reinterpret_cast<iconv_t>(-1);  // none: texts go out as UTF-8
+
+bool names_utf8_or_nothing(const char* codeset)
+{
+    // The plain C locale names ASCII only; the terminal then gets UTF-8.
+    return codeset == nullptr || codeset[0] == '\0' || std::strcmp(codeset, "UTF-8") == 0 ||
+           std::strcmp(codeset, "utf8") == 0 || std::strcmp(codeset, "ANSI_X3.4-1968") == 0 ||
+           std::strcmp(codeset, "ASCII") == 0 || std::strcmp(codeset, "US-ASCII") == 0;
+}
+
+// The name of the locale that LC_CTYPE takes from the environment, as setlocale reads it.
+const char* ctype_locale_name()
+{
+    const char* names[] = {"LC_ALL", "LC_CTYPE", "LANG"};
+    for (const char* name : names) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && value[0] != '\0') return value;
+    }
+    return "";
+}
+
+// True where the locale's name alone settles that the terminal gets UTF-8: the C locale,
+// or a name that says UTF-8 (installed, its set is UTF-8; missing, setlocale falls back
+// to C). Loading a locale costs more than all the rest of a run.
+bool name_settles_utf8(const char* locale)
+{
+    if (locale[0] == '\0' || std::strcmp(locale, "C") == 0 || std::strcmp(locale, "POSIX") == 0) return true;
+    const char* dot = std::strchr(locale, '.');
+    if (dot == nullptr) return false;
+    std::size_t length = std::strcspn(dot + 1, "@");
+    return (length == 5 && (std::strncmp(dot + 1, "UTF-8", 5) == 0 || std::strncmp(dot + 1, "utf-8", 5) == 0)) ||
+           (length == 4 && (std::strncmp(dot + 1, "utf8", 4) == 0 || std::strncmp(dot + 1, "UTF8", 4) == 0));
+}
+
+std::size_t copy_bytes(const char* bytes, std::size_t length, char* out, std::size_t capacity)
+{
+    std::size_t n = length < capacity ? length : capacity;
+    std::memcpy(out, bytes, n);
+    return n;
+}
+
+}  // namespace
+
+const char* platform_init_output()
+{
+    if (converter != reinterpret_cast<iconv_t>(-1)) {
+        iconv_close(converter);
+        converter = reinterpret_cast<iconv_t>(-1);
+    }
+    std::snprintf(charset_name, sizeof charset_name, "UTF-8");
+    if (name_settles_utf8(ctype_locale_name())) return charset_name;
+    std::setlocale(LC_CTYPE, "");
+    const char* codeset = nl_langinfo(CODESET);
+    if (names_utf8_or_nothing(codeset)) return charset_name;
+    converter = iconv_open(codeset, "UTF-8");
+    if (converter != reinterpret_cast<iconv_t>(-1)) std::snprintf(charset_name, sizeof charset_name, "%s", codeset);
+    return charset_name;
+}
+
+std::size_t platform_encode_text(int, const char* utf8, std::size_t length, char* out, std::size_t capacity)
+{
+    if (converter != reinterpret_cast<iconv_t>(-1)) {
+        char* in = const_cast<char*>(utf8);
+        std::size_t in_left = length;
+        char* to = out;
+        std::size_t out_left = capacity;
+        iconv(converter, nullptr, nullptr, nullptr, nullptr);
+        std::size_t result = iconv(converter, &in, &in_left, &to, &out_left);
+        if (result != static_cast<std::size_t>(-1) &&
+            iconv(converter, nullptr, nullptr, &to, &out_left) != static_cast<std::size_t>(-1)) {
+            return capacity - out_left;
+        }
+        // A character the terminal's set cannot hold: the text goes out as UTF-8.
+    }
+    return copy_bytes(utf8, length, out, capacity);
+}
+
+std::size_t platform_encode_bytes(int, const char* bytes, std::size_t length, char* out, std::size_t capacity)
+{
+    // The user's bytes are already in the terminal's set.
+    return copy_bytes(bytes, length, out, capacity);
+}
+
+bool platform_write(int fd, const char* bytes, std::size_t length)
+{
+    while (length > 0) {
+        ssize_t written = write(fd, bytes, length);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes += written;
+        length -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+long platform_read(int fd, char* buffer, std::size_t capacity)
+{
+    for (;;) {
+        ssize_t n = read(fd, buffer, capacity);
+        if (n < 0 && errno == EINTR) continue;
+        return static_cast<long>(n);
+    }
+}
+
+bool platform_is_terminal(int fd)
+{
+    return isatty(fd) == 1;
+}
+
+void platform_drop_typed_ahead(int fd)
+{
+    tcflush(fd, TCIFLUSH);
+}
+
+int platform_open_file(const char* path)
+{
+    return open(path, O_RDONLY | O_CLOEXEC);
+}
+
+void platform_close_file(int fd)
+{
+    close(fd);
+}

@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::string BOILCALC = BOILCALC_PATH;
+const std::string BOILCALC = program_under_test("CHEMTOOLS_BOILCALC", BOILCALC_PATH);
 
 const std::string OPENING =
     "////////////////////////////////////////////////////////////////\n"

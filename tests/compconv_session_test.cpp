@@ -12,7 +12,7 @@ namespace {
 
 using namespace std::string_literals;
 
-const std::string COMPCONV = COMPCONV_PATH;
+const std::string COMPCONV = program_under_test("CHEMTOOLS_COMPCONV", COMPCONV_PATH);
 
 const std::string BANNER =
     "////////////////////////////////////////////////////////////////\n"

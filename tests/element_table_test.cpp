@@ -3,11 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
-#include "session.h"
+#include "test_files.h"
 
 namespace {
 
@@ -16,13 +15,10 @@ class ElementTableFiles : public testing::Test {
 protected:
     void SetUp() override
     {
-        char here[4096];
-        ASSERT_NE(getcwd(here, sizeof here), nullptr);
-        previous_ = here;
-        directory_ = make_temp_directory();
-        ASSERT_EQ(chdir(directory_.c_str()), 0);
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(make_temp_directory());
     }
-    void TearDown() override { ASSERT_EQ(chdir(previous_.c_str()), 0); }
+    void TearDown() override { std::filesystem::current_path(previous_); }
 
     void files(const std::string& symbols, const std::string& weights)
     {
@@ -42,8 +38,7 @@ protected:
     ElementTable table{};
 
 private:
-    std::string previous_;
-    std::string directory_;
+    std::filesystem::path previous_;
 };
 
 TEST_F(ElementTableFiles, ReadsTokensOnOneLineOrManyAlike)

@@ -36,7 +36,9 @@ TEST_P(InputChoices, BehaveAsTheProgramsSay)
     options.directory = make_temp_directory();
     if (k.symbols) write_file(options.directory + "/file1.txt", *k.symbols);
     if (k.weights) write_file(options.directory + "/file2.txt", *k.weights);
-    ScriptedRun run = run_scripted(k.compconv ? COMPCONV_PATH : BOILCALC_PATH, k.input, InputKind::pipe, options);
+    ScriptedRun run = run_scripted(k.compconv ? program_under_test("CHEMTOOLS_COMPCONV", COMPCONV_PATH)
+                                              : program_under_test("CHEMTOOLS_BOILCALC", BOILCALC_PATH),
+                                   k.input, InputKind::pipe, options);
     ASSERT_FALSE(run.timed_out) << k.point;
     EXPECT_EQ(run.status, k.status) << k.point;
     EXPECT_NE(run.out.find(k.out_part), std::string::npos) << k.point << "\n" << escaped(run.out);

@@ -1,64 +1,32 @@
-// The line reader over a pipe: the number grammar, integers, tokens of any length, end
-// of input, and discard_pending_input on input that is not a terminal.
+// The line reader over a file: the number grammar, integers, tokens of any length, end of
+// input, and discard_pending_input on input that is not a terminal.
 #include "console.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <csignal>
 #include <ostream>
 #include <string>
-#include <thread>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
+
+#include "test_files.h"
 
 namespace {
 
-// A reader over a pipe that holds the given bytes, closed after them unless kept open.
-class PipeReader {
+// A reader over a file that holds the given bytes: input that is not a terminal.
+class FileReader {
 public:
-    explicit PipeReader(const std::string& bytes, bool keep_open = false)
+    explicit FileReader(const std::string& bytes)
     {
-        if (pipe(fds_) != 0) ADD_FAILURE() << "pipe";
-        // A reader that stops early closes its end; that is no error here.
-        std::signal(SIGPIPE, SIG_IGN);
-        if (keep_open) {
-            write_all(bytes);  // small: fits the pipe, and more is written by the test
-        } else {
-            // Large inputs do not fit a pipe: a thread writes while the reader reads.
-            writer_ = std::thread([this, bytes] {
-                write_all(bytes);
-                close_writer();
-            });
-        }
-        reader_open(reader, fds_[0]);
+        std::string path = make_temp_directory() + "/input";
+        write_file(path, bytes);
+        if (!reader_open_file(reader, path.c_str())) ADD_FAILURE() << "cannot open " << path;
     }
-    ~PipeReader()
-    {
-        close(fds_[0]);
-        fds_[0] = -1;
-        if (writer_.joinable()) writer_.join();
-        close_writer();
-    }
-    void write_all(const std::string& bytes)
-    {
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            ssize_t n = write(fds_[1], bytes.data() + done, bytes.size() - done);
-            if (n <= 0) return;
-            done += static_cast<std::size_t>(n);
-        }
-    }
-    void close_writer()
-    {
-        if (fds_[1] >= 0) close(fds_[1]);
-        fds_[1] = -1;
-    }
+    ~FileReader() { reader_close_file(reader); }
     InputReader reader;
-
-private:
-    int fds_[2] = {-1, -1};
-    std::thread writer_;
 };
 
 struct NumberCase {
@@ -78,7 +46,7 @@ class NumberGrammar : public testing::TestWithParam<NumberCase> {};
 TEST_P(NumberGrammar, ReadsTheLongestNumberAndLeavesTheRest)
 {
     const NumberCase& k = GetParam();
-    PipeReader in(k.input);
+    FileReader in(k.input);
     double value = -12345.0;
     ASSERT_EQ(read_number(in.reader, value), k.status) << k.input;
     if (k.status == ReadStatus::ok) {
@@ -122,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NumberGrammar, KeepsTheSignOfZero)
 {
-    PipeReader in("-0");
+    FileReader in("-0");
     double value = 1;
     ASSERT_EQ(read_number(in.reader, value), ReadStatus::ok);
     EXPECT_TRUE(value == 0.0 && std::signbit(value));
@@ -133,20 +101,20 @@ TEST(NumberGrammar, RoundsCorrectlyWhateverTheNumberOfDigits)
     // 2^53 + 1 lies halfway between two doubles: ties go to even, unless any digit far
     // beyond the kept ones says the number lies above the halfway point.
     {
-        PipeReader in("9007199254740993");
+        FileReader in("9007199254740993");
         double value = 0;
         ASSERT_EQ(read_number(in.reader, value), ReadStatus::ok);
         EXPECT_EQ(value, 9007199254740992.0);
     }
     {
-        PipeReader in("9007199254740993." + std::string(2000, '0') + "1");
+        FileReader in("9007199254740993." + std::string(2000, '0') + "1");
         double value = 0;
         ASSERT_EQ(read_number(in.reader, value), ReadStatus::ok);
         EXPECT_EQ(value, 9007199254740994.0);
     }
     {
         // A long run of digits and a matching exponent: one.
-        PipeReader in("1" + std::string(5000, '0') + "e-5000 0." + std::string(5000, '0') + "1e5001");
+        FileReader in("1" + std::string(5000, '0') + "e-5000 0." + std::string(5000, '0') + "1e5001");
         double a = 0;
         double b = 0;
         ASSERT_EQ(read_number(in.reader, a), ReadStatus::ok);
@@ -158,7 +126,7 @@ TEST(NumberGrammar, RoundsCorrectlyWhateverTheNumberOfDigits)
 
 TEST(IntegerRead, TakesSignAndDigitsWithinInt)
 {
-    PipeReader in("42 -7 +3 2147483647 -2147483648 1junk 2147483648 x");
+    FileReader in("42 -7 +3 2147483647 -2147483648 1junk 2147483648 x");
     int v = 0;
     int expected[] = {42, -7, 3, 2147483647, -2147483647 - 1, 1};
     for (int e : expected) {
@@ -177,7 +145,7 @@ TEST(IntegerRead, TakesSignAndDigitsWithinInt)
 TEST(TokenRead, KeepsTwoBytesOfATokenOfAnyLength)
 {
     std::string huge = "Fe" + std::string(1 << 20, 'x');
-    PipeReader in(huge + "\nC\n");
+    FileReader in(huge + "\nC\n");
     Token token{};
     ASSERT_EQ(read_token(in.reader, token), ReadStatus::ok);
     EXPECT_EQ(token.length, huge.size());
@@ -190,7 +158,7 @@ TEST(TokenRead, KeepsTwoBytesOfATokenOfAnyLength)
     EXPECT_EQ(read_token(in.reader, token), ReadStatus::end);
 }
 
-// On a pipe, discarding drops the rest of the line the reads have reached, and keeps a
+// On a file or a pipe, discarding drops the rest of the line the reads have reached, and keeps a
 // line that no read has begun: the same as the lines typed one at a time.
 struct DiscardCase {
     const char* input;
@@ -203,12 +171,12 @@ void PrintTo(const DiscardCase& k, std::ostream* out)
     *out << '"' << k.input << '"';
 }
 
-class DiscardOnAPipe : public testing::TestWithParam<DiscardCase> {};
+class DiscardOnAFile : public testing::TestWithParam<DiscardCase> {};
 
-TEST_P(DiscardOnAPipe, DropsTheRestOfTheCurrentLineOnly)
+TEST_P(DiscardOnAFile, DropsTheRestOfTheCurrentLineOnly)
 {
     const DiscardCase& k = GetParam();
-    PipeReader in(k.input);
+    FileReader in(k.input);
     int v = 0;
     Token token{};
     for (const char* step = k.before; *step != '\0'; ++step) {
@@ -221,7 +189,7 @@ TEST_P(DiscardOnAPipe, DropsTheRestOfTheCurrentLineOnly)
     EXPECT_EQ(v, k.expected) << k.input;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DiscardOnAPipe,
+INSTANTIATE_TEST_SUITE_P(Cases, DiscardOnAFile,
                          testing::Values(DiscardCase{"3\n4\n", "", 3},            // nothing read yet
                                          DiscardCase{"1 junk\n2\n", "i", 2},      // the rest of an answer
                                          DiscardCase{"1\n2\n", "i", 2},           // only the line end
@@ -229,16 +197,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, DiscardOnAPipe,
                                          DiscardCase{"Fe\n\n6\n", "t", 6},        // blank lines are no answer
                                          DiscardCase{"1\n2 3\n4\n", "ii", 4}));   // mid-line again
 
+#ifndef _WIN32
+// A pipe whose writer has not finished the line: discarding must not wait for the rest.
 TEST(DiscardOnAPipe, NeverWaitsForMoreInput)
 {
-    PipeReader in("1 2", /*keep_open=*/true);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    ASSERT_EQ(write(fds[1], "1 2", 3), 3);
+    InputReader reader;
+    reader_open(reader, fds[0]);
     int v = 0;
-    ASSERT_EQ(read_int(in.reader, v), ReadStatus::ok);
-    discard_pending_input(in.reader);  // the line has not ended yet; this must not block
-    in.write_all(" 3\n7\n");
-    in.close_writer();
-    ASSERT_EQ(read_int(in.reader, v), ReadStatus::ok);
+    ASSERT_EQ(read_int(reader, v), ReadStatus::ok);
+    discard_pending_input(reader);  // the line has not ended yet; this must not block
+    ASSERT_EQ(write(fds[1], " 3\n7\n", 5), 5);
+    close(fds[1]);
+    ASSERT_EQ(read_int(reader, v), ReadStatus::ok);
     EXPECT_EQ(v, 7);
+    close(fds[0]);
 }
+#endif
 
 }  // namespace

@@ -12,8 +12,8 @@
 
 namespace {
 
-const std::string BOILCALC = BOILCALC_PATH;
-const std::string COMPCONV = COMPCONV_PATH;
+const std::string BOILCALC = program_under_test("CHEMTOOLS_BOILCALC", BOILCALC_PATH);
+const std::string COMPCONV = program_under_test("CHEMTOOLS_COMPCONV", COMPCONV_PATH);
 
 constexpr std::size_t MEGABYTE = std::size_t(1) << 20;
 

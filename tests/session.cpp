@@ -42,7 +42,13 @@ int decode_status(int raw)
     setenv("LC_ALL", "C.UTF-8", 1);
     for (const std::string& entry : options.environment) putenv(const_cast<char*>(entry.c_str()));
     if (options.sighup_ignored) std::signal(SIGHUP, SIG_IGN);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    // Programs of another platform run through its launcher (wine for a Windows build).
+    const char* launcher = std::getenv("CHEMTOOLS_PROGRAM_LAUNCHER");
+    if (launcher != nullptr && launcher[0] != '\0') {
+        execl(launcher, launcher, program.c_str(), static_cast<char*>(nullptr));
+    } else {
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    }
     _exit(127);
 }
 
@@ -69,6 +75,12 @@ bool read_some(int fd, std::string& out, int ms)
 }
 
 }  // namespace
+
+std::string program_under_test(const char* variable, const char* built_path)
+{
+    const char* chosen = std::getenv(variable);
+    return chosen != nullptr && chosen[0] != '\0' ? chosen : built_path;
+}
 
 // ---------------------------------------------------------------- scripted runs
 
@@ -402,19 +414,6 @@ std::string escaped(const std::string& bytes)
         }
     }
     return shown;
-}
-
-std::string make_temp_directory()
-{
-    char pattern[] = "/tmp/chemtools-test-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    return made != nullptr ? std::string(made) : std::string("/tmp");
-}
-
-void write_file(const std::string& path, const std::string& contents)
-{
-    std::ofstream file(path, std::ios::binary);
-    file << contents;
 }
 
 const std::string& korean_locale_directory()

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include <sys/types.h>
+
+#include "test_files.h"
 #include <termios.h>
 
 // Where a scripted run's standard output goes.
@@ -17,6 +19,10 @@ enum class OutputTarget {
     full_disk,    // /dev/full: every write fails with ENOSPC
     closed_pipe,  // a pipe whose reader has gone
 };
+
+// The program to test: the path in the environment variable variable where it is set (a
+// cross-built .exe, say), else built_path.
+std::string program_under_test(const char* variable, const char* built_path);
 
 struct RunOptions {
     std::string directory = ".";            // working directory of the child
@@ -110,11 +116,6 @@ std::string on_terminal(const std::string& text);
 
 // Bytes made printable, for failure messages.
 std::string escaped(const std::string& bytes);
-
-// A fresh temporary directory.
-std::string make_temp_directory();
-
-void write_file(const std::string& path, const std::string& contents);
 
 // The directory holding compiled Korean locales (UTF-8, CP949, EUC-KR) for LOCPATH, made
 // once per process; empty where localedef cannot make them.

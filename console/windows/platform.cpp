@@ -1,0 +1,178 @@
+// The console layer on Windows: texts go to a console as UTF-16, whatever its code page,
+// and to a file or pipe in the active code page; input is read as bytes, CR LF and all.
+#include "../platform.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+namespace {
+
+// ---------------------------------------------------------------- where output goes
+
+bool to_console[3];  // by descriptor: 1 standard output, 2 standard error
+UINT text_code_page = CP_UTF8;
+char charset_name[32] = "UTF-8";
+
+HANDLE handle_of(int fd)
+{
+    return reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+}
+
+bool is_console(int fd)
+{
+    DWORD mode = 0;
+    HANDLE handle = handle_of(fd);
+    return handle != INVALID_HANDLE_VALUE && handle != nullptr && GetConsoleMode(handle, &mode) != 0;
+}
+
+std::size_t copy_bytes(const char* bytes, std::size_t length, char* out, std::size_t capacity)
+{
+    std::size_t n = length < capacity ? length : capacity;
+    std::memcpy(out, bytes, n);
+    return n;
+}
+
+// Converts between two code pages through UTF-16. Returns false where the text is not
+// valid in the first or cannot be held by the second.
+bool convert(UINT from, UINT to, const char* text, std::size_t length, char* out, std::size_t capacity,
+             std::size_t& written)
+{
+    constexpr int WIDE_SIZE = 4096;
+    wchar_t wide[WIDE_SIZE];
+    if (length == 0) {
+        written = 0;
+        return true;
+    }
+    int wide_length = MultiByteToWideChar(from, MB_ERR_INVALID_CHARS, text, static_cast<int>(length), wide, WIDE_SIZE);
+    if (wide_length <= 0) return false;
+    BOOL lossy = FALSE;
+    int n = WideCharToMultiByte(to, 0, wide, wide_length, out, static_cast<int>(capacity), nullptr,
+                                to == CP_UTF8 ? nullptr : &lossy);
+    if (n <= 0 || lossy) return false;
+    written = static_cast<std::size_t>(n);
+    return true;
+}
+
+// ---------------------------------------------------------------- console writes
+
+constexpr std::size_t CONSOLE_CHUNK = 4096;
+
+// The start of a UTF-8 character that a buffer boundary cut off, kept for the next write.
+char carried_bytes[3][4];
+std::size_t carried_length[3];
+
+bool write_console(int fd, const char* bytes, std::size_t length)
+{
+    HANDLE handle = handle_of(fd);
+    char joined[CONSOLE_CHUNK + 4];
+    wchar_t wide[CONSOLE_CHUNK + 4];
+    while (length > 0) {
+        std::size_t carried = carried_length[fd];
+        std::size_t part = length < CONSOLE_CHUNK ? length : CONSOLE_CHUNK;
+        std::memcpy(joined, carried_bytes[fd], carried);
+        std::memcpy(joined + carried, bytes, part);
+        bytes += part;
+        length -= part;
+        std::size_t total = carried + part;
+        std::size_t complete = whole_utf8_characters(joined, total);
+        carried_length[fd] = total - complete;
+        std::memcpy(carried_bytes[fd], joined + complete, total - complete);
+        int wide_length = complete == 0 ? 0
+                                        : MultiByteToWideChar(CP_UTF8, 0, joined, static_cast<int>(complete), wide,
+                                                              static_cast<int>(CONSOLE_CHUNK + 4));
+        for (int done = 0; done < wide_length;) {
+            DWORD written = 0;
+            if (!WriteConsoleW(handle, wide + done, static_cast<DWORD>(wide_length - done), &written, nullptr) ||
+                written == 0) {
+                return false;
+            }
+            done += static_cast<int>(written);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+const char* platform_init_output()
+{
+    // Bytes in and out as they are: no CR LF translation, no end at Ctrl-Z in files.
+    _setmode(0, _O_BINARY);
+    _setmode(1, _O_BINARY);
+    _setmode(2, _O_BINARY);
+    to_console[1] = is_console(1);
+    to_console[2] = is_console(2);
+    text_code_page = GetACP();
+    if (text_code_page == CP_UTF8) {
+        std::snprintf(charset_name, sizeof charset_name, "UTF-8");
+    } else {
+        std::snprintf(charset_name, sizeof charset_name, "CP%u", text_code_page);
+    }
+    return charset_name;
+}
+
+std::size_t platform_encode_text(int fd, const char* utf8, std::size_t length, char* out, std::size_t capacity)
+{
+    // A console gets UTF-8 here and UTF-16 on the way out.
+    std::size_t written = 0;
+    if (!to_console[fd] && text_code_page != CP_UTF8 &&
+        convert(CP_UTF8, text_code_page, utf8, length, out, capacity, written)) {
+        return written;
+    }
+    return copy_bytes(utf8, length, out, capacity);
+}
+
+std::size_t platform_encode_bytes(int fd, const char* bytes, std::size_t length, char* out, std::size_t capacity)
+{
+    // Bytes typed at a console are in its input code page; on their way to a console they
+    // are made UTF-8 like the texts around them.
+    std::size_t written = 0;
+    if (to_console[fd] && convert(GetConsoleCP(), CP_UTF8, bytes, length, out, capacity, written)) return written;
+    return copy_bytes(bytes, length, out, capacity);
+}
+
+bool platform_write(int fd, const char* bytes, std::size_t length)
+{
+    if (to_console[fd]) return write_console(fd, bytes, length);
+    while (length > 0) {
+        unsigned part = length < 65536 ? static_cast<unsigned>(length) : 65536u;
+        int written = _write(fd, bytes, part);
+        if (written <= 0) return false;
+        bytes += written;
+        length -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+long platform_read(int fd, char* buffer, std::size_t capacity)
+{
+    unsigned part = capacity < 65536 ? static_cast<unsigned>(capacity) : 65536u;
+    int n = _read(fd, buffer, part);
+    // At a console, Ctrl-Z at the start of a line ends the input.
+    if (n > 0 && buffer[0] == 0x1A && platform_is_terminal(fd)) return 0;
+    return n;
+}
+
+bool platform_is_terminal(int fd)
+{
+    return is_console(fd);
+}
+
+void platform_drop_typed_ahead(int fd)
+{
+    FlushConsoleInputBuffer(handle_of(fd));
+}
+
+int platform_open_file(const char* path)
+{
+    return _open(path, _O_RDONLY | _O_BINARY);
+}
+
+void platform_close_file(int fd)
+{
+    _close(fd);
+}

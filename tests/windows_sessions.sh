@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Runs the scripted sessions of the native session tests (pipes and redirected files, exact
+# output bytes, bad input, end of input) against the Windows programs under wine.
+set -u
+native=$1 boilcalc=$2 compconv=$3 launcher=$4
+if [ ! -x "$native" ]; then
+  echo "skipped: no native session_tests at $native (build the dev preset first)"
+  exit 77
+fi
+export CHEMTOOLS_BOILCALC=$boilcalc CHEMTOOLS_COMPCONV=$compconv CHEMTOOLS_PROGRAM_LAUNCHER=$launcher
+# Make the wine prefix before the first timed session.
+"$launcher" "$boilcalc" </dev/null >/dev/null 2>&1
+"$native" --gtest_filter='Runs/BoilcalcScripted.*:Sessions/CompconvScripted.*:Cases/TableFiles.*:TableFiles.*:SampleTable.*:Points/InputChoices.*'
+status=$?
+
+# Redirected output is in the active code page: 949 where wine takes a Korean locale.
+title=$(echo "1 4000 0 2" | LC_ALL=ko_KR.UTF-8 setsid -w "$launcher" "$boilcalc" | sed -n 2p | od -An -tx1 | tr -d ' \n')
+slashes=2f2f2f2f2f2f2f2f2f2f2f2f2f2f2f2f2f2f2f
+expected=${slashes}2020baf1b5eebfc2b5b520b0e8bbea20c7c1b7ceb1d7b7a52020${slashes}0a
+if [ "$title" = "$expected" ]; then
+  echo "code page 949: the title line arrives in CP949"
+else
+  echo "code page 949: expected $expected"
+  echo "                    got $title"
+  status=1
+fi
+exit "$status"

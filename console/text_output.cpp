@@ -9,11 +9,9 @@
 #include "platform.h"
 
 namespace {
-constexpr int OUTPUT_FD = 1;
-constexpr int ERROR_FD = 2;
-}  // namespace
 
-namespace {
+constexpr int OUTPUT_FD = 1;  // standard output, buffered
+constexpr int ERROR_FD = 2;   // standard error, written at once
 
 // ---------------------------------------------------------------- buffered writes
 

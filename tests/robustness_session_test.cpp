@@ -23,24 +23,14 @@ void feed_repeated(int fd, char byte, std::size_t count)
     std::string block(MEGABYTE, byte);
     while (count > 0) {
         std::size_t part = count < block.size() ? count : block.size();
-        std::size_t done = 0;
-        while (done < part) {
-            ssize_t n = write(fd, block.data() + done, part - done);
-            if (n <= 0) return;
-            done += static_cast<std::size_t>(n);
-        }
+        if (!write_all_to(fd, block.data(), part)) return;
         count -= part;
     }
 }
 
 void feed_text(int fd, const std::string& text)
 {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n <= 0) return;
-        done += static_cast<std::size_t>(n);
-    }
+    write_all_to(fd, text);
 }
 
 std::string table_directory(const std::string& symbols, const std::string& weights)

@@ -196,14 +196,7 @@ ScriptedRun run_scripted(const std::string& program, const std::string& input, I
         write_file(path, input);
         return run_without_terminal(program, open(path.c_str(), O_RDONLY), nullptr, options, timeout_ms);
     }
-    InputFeeder feed = [&input](int fd) {
-        std::size_t done = 0;
-        while (done < input.size()) {
-            ssize_t n = write(fd, input.data() + done, input.size() - done);
-            if (n <= 0) break;
-            done += static_cast<std::size_t>(n);
-        }
-    };
+    InputFeeder feed = [&input](int fd) { write_all_to(fd, input); };
     return run_without_terminal(program, -1, feed, options, timeout_ms);
 }
 
@@ -276,12 +269,7 @@ void collect_output(TerminalSession& session, int ms)
 
 void type(TerminalSession& session, const std::string& keys)
 {
-    std::size_t done = 0;
-    while (done < keys.size()) {
-        ssize_t n = write(session.master, keys.data() + done, keys.size() - done);
-        if (n <= 0) return;
-        done += static_cast<std::size_t>(n);
-    }
+    write_all_to(session.master, keys);
 }
 
 bool wait_for_key_mode(TerminalSession& session, int timeout_ms)
@@ -386,6 +374,23 @@ void close_session(TerminalSession& session)
 }
 
 // ---------------------------------------------------------------- helpers
+
+bool write_all_to(int fd, const char* bytes, std::size_t length)
+{
+    while (length > 0) {
+        ssize_t n = write(fd, bytes, length);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes += n;
+        length -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool write_all_to(int fd, const std::string& bytes)
+{
+    return write_all_to(fd, bytes.data(), bytes.size());
+}
 
 std::string on_terminal(const std::string& text)
 {

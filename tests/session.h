@@ -111,6 +111,11 @@ void close_session(TerminalSession& session);
 
 // ---------------------------------------------------------------- helpers
 
+// Writes all of bytes to fd (a pipe or a terminal's master side). Returns false where the
+// reader has gone first.
+bool write_all_to(int fd, const char* bytes, std::size_t length);
+bool write_all_to(int fd, const std::string& bytes);
+
 // The text with every "\n" as "\r\n", as a terminal shows program output.
 std::string on_terminal(const std::string& text);
 

@@ -4,7 +4,7 @@
 #include "boiling_root.h"
 
 // Reads p, A, B and C from standard input, asking again while an answer is not four
-// numbers. Returns false where the input ends first.
+// numbers. Returns false where the input ends or fails first.
 bool read_boiling_coefficients(BoilingCoefficients& c);
 
 // Banner, equation, the four numbers, the boiling temperature, one key.

@@ -6,7 +6,9 @@ set(CPACK_PACKAGE_CONTACT ${CHEMTOOLS_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${PROJECT_DESCRIPTION})
 set(CPACK_PACKAGE_DESCRIPTION
     "boilcalc finds the boiling temperature of a substance at a given pressure from the vapour-pressure equation ln p = -A/T + B ln T + C. compconv converts a mixture's composition between mole fractions and weight percent with an element table kept in file1.txt and file2.txt. Both converse in Korean on the console.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The package installs where the programs were built to look (compconv names the sample
+# table's folder): the release preset builds for /usr.
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CHEMTOOLS_MAINTAINER})

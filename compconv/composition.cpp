@@ -12,6 +12,8 @@ namespace {
 struct DirectionTexts {
     const char* pair_prompt;
     const char* share_unreadable;
+    const char* not_convertible;
+    const char* negative_last;
     double total;
 };
 
@@ -19,35 +21,61 @@ DirectionTexts texts_for(Direction direction)
 {
     if (direction == Direction::mole_to_wt) {
         return {"%d번째 원소의 이름, 몰분율 : ",
-                "몰분율은 숫자로 입력하세요 (소수점은 '.'). 이 원소를 다시 입력하세요.\n", 1.0};
+                "몰분율은 원소 기호 뒤에 한 칸 띄어 숫자로 입력하세요 (소수점은 '.', 예: Fe 0.5).\n"
+                "이 원소를 다시 입력하세요.\n",
+                "\n몰분율과 원자량으로 만든 합이 0이거나 결과가 유한한 수가 아니어서 변환할 수\n"
+                "없습니다. 입력한 몰분율과 file2.txt의 원자량을 확인하고 다시 변환하세요.\n",
+                "경고: 입력한 몰분율의 합이 1보다 커서 마지막 원소의 몰분율이 음수입니다.\n"
+                "입력한 몰분율을 확인하고 다시 변환하세요.\n",
+                1.0};
     }
     return {"%d번째 원소의 이름, wt%% : ",
-            "wt% 는 숫자로 입력하세요 (소수점은 '.'). 이 원소를 다시 입력하세요.\n", 100.0};
+            "wt%는 원소 기호 뒤에 한 칸 띄어 숫자만 입력하세요 (소수점은 '.', 예: Al 30).\n"
+            "이 원소를 다시 입력하세요.\n",
+            "\nwt%와 원자량으로 만든 합이 0이거나 결과가 유한한 수가 아니어서 변환할 수\n"
+            "없습니다. 입력한 wt%와 file2.txt의 원자량을 확인하고 다시 변환하세요.\n",
+            "경고: 입력한 wt%의 합이 100보다 커서 마지막 원소의 wt%가 음수입니다.\n"
+            "입력한 wt%를 확인하고 다시 변환하세요.\n",
+            100.0};
 }
 
 constexpr char RULE[] = "-----------------------------------------\n";
 
+// Says that a typed symbol is not in the table, with the table's symbol where only the
+// case of its letters differs.
+void report_unknown_symbol(const ElementTable& table, const Token& token)
+{
+    char shown[TOKEN_SHOWN_SIZE];
+    describe_token(token, shown);
+    console_printf("file1.txt에 없는 원소 기호입니다: %s\n", shown);
+    std::optional<ElementSymbol> other_case = find_symbol_in_other_case(table, make_element_symbol(token));
+    if (other_case) {
+        describe_token(symbol_token(*other_case), shown);
+        console_printf("원소 기호는 대소문자를 구별합니다. file1.txt에 있는 기호: %s\n", shown);
+    }
+    console_text("이 원소를 다시 입력하세요.\n");
+}
+
 // Reads one symbol that the table knows into entry.symbols[k] and its weight into
-// entry.weights[k]. Returns false at the end of input; true with found false where the
-// symbol is unknown (the rest of the line is then dropped, after a message).
-bool read_known_symbol(const ElementTable& table, CompositionEntry& entry, int k, bool& found)
+// entry.weights[k]. Returns the read's status; ok with found false where the symbol is
+// unknown (the rest of the line is then dropped, after a message).
+ReadStatus read_known_symbol(const ElementTable& table, CompositionEntry& entry, int k, bool& found)
 {
     InputReader& input = standard_input();
     Token token;
-    if (read_token(input, token) != ReadStatus::ok) return false;
+    ReadStatus status = read_token(input, token);
+    if (status != ReadStatus::ok) return status;
     ElementSymbol symbol = make_element_symbol(token);
     std::optional<double> weight = find_atomic_weight(table, symbol);
     found = weight.has_value();
     if (!found) {
-        char shown[16];
-        describe_symbol(symbol, shown, sizeof shown);
-        console_printf("원소 %s 는 file1.txt 에 없습니다. 이 원소를 다시 입력하세요.\n", shown);
+        report_unknown_symbol(table, token);
         discard_pending_input(input);
-        return true;
+        return status;
     }
     entry.symbols[k] = symbol;
     entry.weights[k] = *weight;
-    return true;
+    return status;
 }
 
 // Reads the element count, asking again until it is a whole number from 1 to MAX_ELEMENTS.
@@ -58,9 +86,9 @@ bool read_element_count(int& n)
         console_text("\n원소의 개수 : ");
         discard_pending_input(input);
         ReadStatus status = read_int(input, n);
-        if (status == ReadStatus::end) return false;
+        if (input_over(status)) return false;
         if (status == ReadStatus::ok && n >= 1 && n <= MAX_ELEMENTS) return true;
-        console_printf("원소의 개수는 1 에서 %d 사이의 정수로 입력하세요.\n", MAX_ELEMENTS);
+        console_printf("원소의 개수는 1에서 %d 사이의 정수로 입력하세요.\n", MAX_ELEMENTS);
         discard_pending_input(input);
     }
 }
@@ -94,12 +122,18 @@ bool compute_composition(CompositionEntry& entry, Direction direction)
 std::size_t format_report_line(const CompositionEntry& entry, Direction direction, int k, char* out,
                                std::size_t capacity)
 {
-    out[0] = entry.symbols[k].bytes[0];
-    out[1] = entry.symbols[k].bytes[1];
+    // The two symbol bytes and what snprintf writes after them, cut to the capacity.
+    std::size_t symbol_bytes = capacity < 2 ? capacity : 2;
+    for (std::size_t i = 0; i < symbol_bytes; ++i) out[i] = entry.symbols[k].bytes[i];
+    if (capacity <= 2) return symbol_bytes;
     int n = direction == Direction::mole_to_wt
                 ? std::snprintf(out + 2, capacity - 2, ": %.6f%%\n", entry.wt_percents[k])
                 : std::snprintf(out + 2, capacity - 2, ": %.6f\n", entry.mole_fractions[k]);
-    return 2 + static_cast<std::size_t>(n);
+    if (n < 0) return 2;
+    // snprintf counts what it would have written; a line cut short keeps what it wrote,
+    // without the terminating zero byte.
+    std::size_t written = static_cast<std::size_t>(n) < capacity - 2 ? static_cast<std::size_t>(n) : capacity - 3;
+    return 2 + written;
 }
 
 bool run_conversion(const ElementTable& table, Direction direction)
@@ -108,16 +142,17 @@ bool run_conversion(const ElementTable& table, Direction direction)
     if (!read_element_count(entry.n)) return false;
 
     InputReader& input = standard_input();
+    const DirectionTexts texts = texts_for(direction);
     double* shares = direction == Direction::mole_to_wt ? entry.mole_fractions : entry.wt_percents;
     for (int k = 0; k < entry.n - 1;) {
-        console_printf(texts_for(direction).pair_prompt, k + 1);
+        console_printf(texts.pair_prompt, k + 1);
         bool found = false;
-        if (!read_known_symbol(table, entry, k, found)) return false;
+        if (input_over(read_known_symbol(table, entry, k, found))) return false;
         if (!found) continue;
         ReadStatus status = read_number(input, shares[k]);
-        if (status == ReadStatus::end) return false;
+        if (input_over(status)) return false;
         if (status == ReadStatus::invalid) {
-            console_text(texts_for(direction).share_unreadable);
+            console_text(texts.share_unreadable);
             discard_pending_input(input);
             continue;
         }
@@ -125,12 +160,11 @@ bool run_conversion(const ElementTable& table, Direction direction)
     }
     for (bool found = false; !found;) {
         console_printf("%d번째 원소의 이름 : ", entry.n);
-        if (!read_known_symbol(table, entry, entry.n - 1, found)) return false;
+        if (input_over(read_known_symbol(table, entry, entry.n - 1, found))) return false;
     }
 
     if (!compute_composition(entry, direction)) {
-        console_text("\n원자량과 몫으로 만든 합이 0 이거나 결과가 유한한 수가 아니어서 변환할 수 "
-                     "없습니다.\n");
+        console_text(texts.not_convertible);
         return true;
     }
     console_text("\n");
@@ -140,6 +174,7 @@ bool run_conversion(const ElementTable& table, Direction direction)
         console_bytes(line, format_report_line(entry, direction, k, line, sizeof line));
     }
     console_text(RULE);
+    if (shares[entry.n - 1] < 0) console_error("%s", texts.negative_last);
     return true;
 }
 

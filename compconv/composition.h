@@ -24,11 +24,13 @@ struct CompositionEntry {
 bool compute_composition(CompositionEntry& entry, Direction direction);
 
 // One report line: the symbol's two bytes as stored, ": ", the result with six
-// decimals, and "%" for weight percent. Returns its length.
+// decimals, and "%" for weight percent. Writes at most capacity bytes and returns the
+// number written: the whole line where it fits (400 bytes always do).
 std::size_t format_report_line(const CompositionEntry& entry, Direction direction, int k, char* out,
                                std::size_t capacity);
 
-// One whole conversion dialogue and its report. Returns false where the input ends.
+// One whole conversion dialogue and its report, and a warning on standard error where the
+// last share came out negative. Returns false where the input ends or fails.
 bool run_conversion(const ElementTable& table, Direction direction);
 
 bool mole_to_wt_percent(const ElementTable& table);

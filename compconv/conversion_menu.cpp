@@ -7,35 +7,48 @@
 
 namespace {
 
+// Where both table files are looked for, and where the sample table is.
+void explain_table_files()
+{
+    console_error("file1.txt와 file2.txt는 프로그램을 시작한 폴더에 있어야 합니다. 두 파일이\n"
+                  "그 폴더에 있는지, 폴더가 아니라 읽을 수 있는 파일인지 확인하고 다시 실행하세요.\n"
+                  "예시 원소 표가 설치된 폴더:\n  %s\n",
+                  CHEMTOOLS_EXAMPLES_DIR);
+}
+
 // Says why the table could not be loaded, or warns about what was left out of it.
 // Returns false where the program cannot go on.
-bool report_load(const LoadReport& report, const ElementTable& table)
+bool report_load(const LoadReport& report)
 {
     switch (report.status) {
-    case LoadStatus::symbols_unopened:
-        console_error("file1.txt (원소 기호 파일)을 열 수 없습니다. 이 파일은 작업 폴더"
-                      "(프로그램을 시작한 폴더)에서 찾습니다.\n");
+    case LoadStatus::symbols_unreadable:
+        console_error("원소 기호 파일 file1.txt를 열거나 읽을 수 없습니다.\n");
+        explain_table_files();
         return false;
-    case LoadStatus::weights_unopened:
-        console_error("file2.txt (원자량 파일)을 열 수 없습니다. 이 파일은 작업 폴더"
-                      "(프로그램을 시작한 폴더)에서 찾습니다.\n");
+    case LoadStatus::weights_unreadable:
+        console_error("원자량 파일 file2.txt를 열거나 읽을 수 없습니다.\n");
+        explain_table_files();
         return false;
-    case LoadStatus::weight_unreadable: {
-        char shown[16];
-        describe_symbol(table.symbols[report.failed_index], shown, sizeof shown);
-        console_error("file2.txt 에서 %d번째 원소 %s 의 원자량을 읽을 수 없습니다 (숫자가 모자라거나 "
-                      "숫자가 아닌 것이 있습니다).\n",
-                      report.failed_index + 1, shown);
+    case LoadStatus::weight_invalid: {
+        char shown[TOKEN_SHOWN_SIZE];
+        describe_token(report.failed_symbol, shown);
+        console_error("file2.txt의 %d번째 원자량이 없거나 숫자가 아닙니다.\n"
+                      "file1.txt의 %d번째 원소 기호: %s\n"
+                      "file2.txt에 원자량을 file1.txt의 원소 기호와 같은 순서로 하나씩, 빈칸이나\n"
+                      "줄바꿈으로 띄어 적고 다시 실행하세요.\n",
+                      report.failed_index + 1, report.failed_index + 1, shown);
         return false;
     }
     case LoadStatus::loaded:
         break;
     }
     if (report.symbols_found > MAX_ELEMENTS) {
-        console_error("경고: file1.txt 에 원소 기호가 %lld개 있습니다. 앞의 %d개만 씁니다.\n",
-                      report.symbols_found, MAX_ELEMENTS);
+        console_error("경고: file1.txt에 원소 기호가 %lld개 있어 앞의 %d개만 사용합니다.\n"
+                      "변환할 원소의 기호가 앞의 %d개 안에 있는지 확인하세요.\n",
+                      report.symbols_found, MAX_ELEMENTS, MAX_ELEMENTS);
     } else if (report.symbols_found == 0) {
-        console_error("경고: file1.txt 에 원소 기호가 하나도 없습니다.\n");
+        console_error("경고: file1.txt에 원소 기호가 하나도 없어 어떤 원소도 변환할 수 없습니다.\n"
+                      "file1.txt에 원소 기호를, file2.txt에 원자량을 같은 순서로 적으세요.\n");
     }
     return true;
 }
@@ -45,7 +58,7 @@ bool report_load(const LoadReport& report, const ElementTable& table)
 int conversion_menu()
 {
     ElementTable table;
-    if (!report_load(load_element_table(table), table)) return 1;
+    if (!report_load(load_element_table(table))) return 1;
 
     print_banner("몰분율 - wt% 변환프로그램");
     InputReader& input = standard_input();
@@ -56,8 +69,9 @@ int conversion_menu()
         console_printf("\n선택하세요 : ");
         discard_pending_input(input);
         int choice = 0;
-        ReadStatus status = read_int(input, choice);
-        if (status == ReadStatus::end) {
+        // An answer that begins with an integer selects it, whatever follows.
+        ReadStatus status = read_leading_int(input, choice);
+        if (input_over(status)) {
             console_text("\n");
             return 0;
         }
@@ -72,7 +86,7 @@ int conversion_menu()
         }
         if (!went_on) {
             console_text("\n");
-            console_error("입력이 끝나 변환을 마치지 못했습니다.\n");
+            console_error("입력이 끝나 변환을 마치지 못했습니다. 원소의 개수만큼 원소를 모두 입력하세요.\n");
             return 1;
         }
     }

@@ -1,11 +1,27 @@
 // Loading the element table and looking symbols up in it.
 #include "element_table.h"
 
-#include <cstdio>
+namespace {
+
+char lower_case(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+}  // namespace
 
 ElementSymbol make_element_symbol(const Token& token)
 {
-    return ElementSymbol{{token.head[0], token.head[1]}};
+    return ElementSymbol{{token.length > 0 ? token.bytes[0] : '\0', token.length > 1 ? token.bytes[1] : '\0'}};
+}
+
+Token symbol_token(ElementSymbol symbol)
+{
+    Token token;
+    token.bytes[0] = symbol.bytes[0];
+    token.bytes[1] = symbol.bytes[1];
+    token.length = symbol.bytes[1] == '\0' ? 1 : 2;
+    return token;
 }
 
 bool same_symbol(ElementSymbol a, ElementSymbol b)
@@ -13,45 +29,48 @@ bool same_symbol(ElementSymbol a, ElementSymbol b)
     return a.bytes[0] == b.bytes[0] && a.bytes[1] == b.bytes[1];
 }
 
-void describe_symbol(ElementSymbol symbol, char* out, std::size_t capacity)
-{
-    std::size_t n = 0;
-    for (char byte : symbol.bytes) {
-        auto c = static_cast<unsigned char>(byte);
-        if (c == 0) break;
-        int written = (c >= 0x20 && c < 0x7F) ? std::snprintf(out + n, capacity - n, "%c", c)
-                                              : std::snprintf(out + n, capacity - n, "\\x%02X", c);
-        if (written < 0 || static_cast<std::size_t>(written) >= capacity - n) break;
-        n += static_cast<std::size_t>(written);
-    }
-    if (n < capacity) out[n] = '\0';
-}
-
 LoadReport load_element_table(ElementTable& table)
 {
     table.count = 0;
+    LoadReport report{LoadStatus::loaded, 0, 0, {}};
     InputReader reader;
+    // The tokens as read, so that a message can name the one whose weight is missing.
+    Token tokens[MAX_ELEMENTS];
 
-    if (!reader_open_file(reader, "file1.txt")) return {LoadStatus::symbols_unopened, 0, 0};
-    long long found = 0;
+    if (!reader_open_file(reader, "file1.txt")) return {LoadStatus::symbols_unreadable, 0, 0, {}};
     Token token;
-    while (read_token(reader, token) == ReadStatus::ok) {
-        if (found < MAX_ELEMENTS) table.symbols[found] = make_element_symbol(token);
-        ++found;
+    ReadStatus status;
+    while ((status = read_token(reader, token)) == ReadStatus::ok) {
+        if (report.symbols_found < MAX_ELEMENTS) {
+            tokens[report.symbols_found] = token;
+            table.symbols[report.symbols_found] = make_element_symbol(token);
+        }
+        ++report.symbols_found;
     }
     reader_close_file(reader);
-    int count = found < MAX_ELEMENTS ? static_cast<int>(found) : MAX_ELEMENTS;
+    if (status == ReadStatus::error) {
+        report.status = LoadStatus::symbols_unreadable;
+        return report;
+    }
+    int count = report.symbols_found < MAX_ELEMENTS ? static_cast<int>(report.symbols_found) : MAX_ELEMENTS;
 
-    if (!reader_open_file(reader, "file2.txt")) return {LoadStatus::weights_unopened, found, 0};
+    if (!reader_open_file(reader, "file2.txt")) {
+        report.status = LoadStatus::weights_unreadable;
+        return report;
+    }
     for (int i = 0; i < count; ++i) {
-        if (read_number(reader, table.weights[i]) != ReadStatus::ok) {
+        status = read_number(reader, table.weights[i]);
+        if (status != ReadStatus::ok) {
             reader_close_file(reader);
-            return {LoadStatus::weight_unreadable, found, i};
+            report.status = status == ReadStatus::error ? LoadStatus::weights_unreadable : LoadStatus::weight_invalid;
+            report.failed_index = i;
+            report.failed_symbol = tokens[i];
+            return report;
         }
     }
     reader_close_file(reader);
     table.count = count;
-    return {LoadStatus::loaded, found, 0};
+    return report;
 }
 
 std::optional<double> find_atomic_weight(const ElementTable& table, ElementSymbol symbol)
@@ -61,4 +80,17 @@ std::optional<double> find_atomic_weight(const ElementTable& table, ElementSymbo
         if (same_symbol(table.symbols[i], symbol)) weight = table.weights[i];
     }
     return weight;
+}
+
+std::optional<ElementSymbol> find_symbol_in_other_case(const ElementTable& table, ElementSymbol symbol)
+{
+    std::optional<ElementSymbol> found;
+    for (int i = 0; i < table.count; ++i) {
+        ElementSymbol entry = table.symbols[i];
+        if (lower_case(entry.bytes[0]) == lower_case(symbol.bytes[0]) &&
+            lower_case(entry.bytes[1]) == lower_case(symbol.bytes[1]) && !same_symbol(entry, symbol)) {
+            found = entry;
+        }
+    }
+    return found;
 }

@@ -14,11 +14,11 @@ struct ElementSymbol {
 
 ElementSymbol make_element_symbol(const Token& token);
 
+// The symbol as a token of one or two bytes, for messages.
+Token symbol_token(ElementSymbol symbol);
+
 // Equal when both bytes are equal: exact and case-sensitive.
 bool same_symbol(ElementSymbol a, ElementSymbol b);
-
-// The symbol as it can stand in a message: printable ASCII as it is, other bytes as \xNN.
-void describe_symbol(ElementSymbol symbol, char* out, std::size_t capacity);
 
 struct ElementTable {
     ElementSymbol symbols[MAX_ELEMENTS];
@@ -28,15 +28,16 @@ struct ElementTable {
 
 enum class LoadStatus {
     loaded,
-    symbols_unopened,   // file1.txt could not be opened
-    weights_unopened,   // file2.txt could not be opened
-    weight_unreadable,  // file2.txt ends, or holds something that is not a number, too early
+    symbols_unreadable,  // file1.txt could not be opened or read
+    weights_unreadable,  // file2.txt could not be opened or read
+    weight_invalid,      // file2.txt ends, or holds something that is not a number, too early
 };
 
 struct LoadReport {
     LoadStatus status;
     long long symbols_found;  // tokens in file1.txt; only the first MAX_ELEMENTS are kept
-    int failed_index;         // weight_unreadable: the entry whose weight could not be read
+    int failed_index;         // weight_invalid: the entry whose weight could not be read
+    Token failed_symbol;      // weight_invalid: that entry's token in file1.txt
 };
 
 // Reads file1.txt to the end, then count numbers from file2.txt, both from the working
@@ -45,3 +46,7 @@ LoadReport load_element_table(ElementTable& table);
 
 // The weight of the last entry, in file order, whose symbol equals symbol.
 std::optional<double> find_atomic_weight(const ElementTable& table, ElementSymbol symbol);
+
+// The symbol of the last entry that differs from symbol in the case of its letters alone
+// (Fe for fe or FE), as a hint where symbol itself is not in the table.
+std::optional<ElementSymbol> find_symbol_in_other_case(const ElementTable& table, ElementSymbol symbol);

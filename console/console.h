@@ -23,7 +23,8 @@ void console_printf(const char* utf8_format, ...) __attribute__((format(printf, 
 void console_bytes(const char* bytes, std::size_t length);
 
 // printf-style, to standard error, in the terminal's character set. Standard output
-// is flushed first so that the two streams keep their order on one screen.
+// is flushed first so that the two streams keep their order on one screen. Best effort:
+// a standard error that cannot be written (closed, full) stops nothing.
 void console_error(const char* utf8_format, ...) __attribute__((format(printf, 1, 2)));
 
 // Puts everything written so far on the screen. Output that cannot be written (a
@@ -52,10 +53,17 @@ void print_banner(const char* title);
 
 enum class ReadStatus {
     ok,       // a value was read
-    invalid,  // the next thing in the input is not of the kind asked for, or is out of
-              // range; the caller drops the rest of the line
+    invalid,  // the next thing in the input is not of the kind asked for, has something
+              // glued to it, or is out of range; the caller drops the rest of the line
     end,      // the input ended before anything but whitespace
+    error,    // the input could not be read (an I/O error, a folder); nothing more comes
 };
+
+// True where no answer can come any more: the end of the input, or a read error.
+inline bool input_over(ReadStatus status)
+{
+    return status == ReadStatus::end || status == ReadStatus::error;
+}
 
 constexpr std::size_t READER_BUFFER_SIZE = 4096;
 
@@ -67,6 +75,7 @@ struct InputReader {
     std::size_t position = 0;
     std::size_t length = 0;
     bool at_end = false;
+    bool failed = false;  // the end came from a read error
     // A byte of the current line has been read or looked at by a read.
     bool line_started = false;
     // discard_pending_input asked for the rest of the current line to go; done lazily
@@ -74,9 +83,12 @@ struct InputReader {
     bool drop_to_line_end = false;
 };
 
-// A whitespace-delimited token: its first two bytes (zero where it is shorter) and its length.
+// Bytes of a token kept for messages: more than the widest a message shows of it.
+constexpr std::size_t TOKEN_KEPT_BYTES = 128;
+
+// A whitespace-delimited token: its first bytes and its whole length.
 struct Token {
-    char head[2];
+    char bytes[TOKEN_KEPT_BYTES];  // the first min(length, TOKEN_KEPT_BYTES) bytes
     std::size_t length;
 };
 
@@ -93,12 +105,19 @@ void reader_close_file(InputReader& reader);
 // The reader of standard input that both programs use for every answer.
 InputReader& standard_input();
 
-// "%d": optional sign and digits. A value outside int is invalid.
+// Every number is its whole token: it must end at whitespace or at the end of the input,
+// and anything glued to it (13,7, 0.5;, 2.5 for an int) makes it invalid.
+
+// "%d": optional sign and digits, as a whole token. A value outside int is invalid.
 ReadStatus read_int(InputReader& reader, int& value);
 
+// "%d" as the menu reads it: the integer that the answer begins with, whatever follows
+// (3x gives 3, 1.9 gives 1); what follows stays unread.
+ReadStatus read_leading_int(InputReader& reader, int& value);
+
 // "%lf": optional sign, digits with at most one '.', optional exponent (e or E, optional
-// sign, digits). No inf, nan or hex. Correctly rounded, whatever the locale; a value too
-// large for a double is invalid, one too small becomes zero.
+// sign, digits), as a whole token. No inf, nan or hex. Correctly rounded, whatever the
+// locale; a value too large for a double is invalid, one too small becomes zero.
 ReadStatus read_number(InputReader& reader, double& value);
 
 // "%s": a whitespace-delimited token of any length.
@@ -109,9 +128,19 @@ ReadStatus read_token(InputReader& reader, Token& token);
 void discard_pending_input(InputReader& reader);
 void discard_pending_input();
 
+// Columns of a token that a message shows at most; a longer one is cut and marked "...".
+constexpr int TOKEN_SHOWN_COLUMNS = 24;
+
+// A token as a message shows it, in UTF-8: its characters as they were typed (in the
+// terminal's character set), control bytes and bytes that are no character of that set as
+// \xNN, cut after TOKEN_SHOWN_COLUMNS columns with "..." after it.
+constexpr std::size_t TOKEN_SHOWN_SIZE = 4 * TOKEN_SHOWN_COLUMNS + 8;
+void describe_token(const Token& token, char (&out)[TOKEN_SHOWN_SIZE]);
+
 // ---------------------------------------------------------------- key wait
 
 // Waits for one key straight from the terminal, without echo and without Enter.
 // Typed-ahead input does not count; a function or cursor key ends the wait and leaves
-// nothing behind. Returns at once where the process has no terminal.
+// nothing behind. Returns at once where standard output is not a terminal (a pipe, a
+// file: nobody reads the result on a screen) or the process has no terminal.
 void wait_for_key();

@@ -43,6 +43,7 @@ bool make_available(InputReader& reader, std::size_t wanted)
         long n = platform_read(reader.fd, reader.buffer + reader.length, READER_BUFFER_SIZE - reader.length);
         if (n <= 0) {
             reader.at_end = true;
+            reader.failed = n < 0;
             return false;
         }
         reader.length += static_cast<std::size_t>(n);
@@ -61,6 +62,20 @@ void take(InputReader& reader)
 {
     reader.line_started = reader.buffer[reader.position] != '\n';
     ++reader.position;
+}
+
+// What a read reports where the input has nothing more: its end, or the error that ended it.
+ReadStatus no_more_input(const InputReader& reader)
+{
+    return reader.failed ? ReadStatus::error : ReadStatus::end;
+}
+
+// True where a number read so far is a whole token: whitespace or the end of the input
+// follows it.
+bool token_ends(InputReader& reader)
+{
+    int c = peek(reader);
+    return c == -1 || is_space(c);
 }
 
 // Skips whitespace (after finishing a pending discard). Returns false at the end of input.
@@ -94,19 +109,28 @@ bool skip_space(InputReader& reader)
 // one extra digit records.
 constexpr std::size_t KEPT_DIGITS = 800;
 // Decimal exponents beyond this are far past the range of a double either way.
-constexpr long EXPONENT_LIMIT = 100000;
+constexpr long long EXPONENT_LIMIT = 100000;
+// Where the point's position and the typed exponent stop counting: far beyond any input
+// that can be held or typed, and small enough that their sum never overflows.
+constexpr long long POSITION_SATURATION = 100'000'000'000'000'000LL;
 
 struct DecimalNumber {
     char digits[KEPT_DIGITS + 1];
     std::size_t count = 0;
     bool more_nonzero = false;
-    long point = 0;  // value = 0.digits × 10^point
+    long long point = 0;  // value = 0.digits × 10^point
 };
+
+// Moves a position one step, stopping at the saturation bound.
+void step_position(long long& position, int step)
+{
+    if (position > -POSITION_SATURATION && position < POSITION_SATURATION) position += step;
+}
 
 void add_digit(DecimalNumber& number, int c, bool fraction)
 {
     if (number.count == 0 && c == '0') {
-        if (fraction) --number.point;
+        if (fraction) step_position(number.point, -1);
         return;
     }
     if (number.count < KEPT_DIGITS) {
@@ -114,7 +138,30 @@ void add_digit(DecimalNumber& number, int c, bool fraction)
     } else if (c != '0') {
         number.more_nonzero = true;
     }
-    if (!fraction && number.point < EXPONENT_LIMIT) ++number.point;
+    if (!fraction) step_position(number.point, 1);
+}
+
+ReadStatus read_integer(InputReader& reader, int& value, bool whole_token)
+{
+    if (!skip_space(reader)) return no_more_input(reader);
+    std::size_t digits_at = (peek(reader) == '+' || peek(reader) == '-') ? 1 : 0;
+    if (!is_digit(peek(reader, digits_at))) return ReadStatus::invalid;
+    bool negative = peek(reader) == '-';
+    if (digits_at == 1) take(reader);
+    long long magnitude = 0;
+    bool too_large = false;
+    for (int c = peek(reader); is_digit(c); c = peek(reader)) {
+        take(reader);
+        if (!too_large) {
+            magnitude = magnitude * 10 + (c - '0');
+            too_large = magnitude > static_cast<long long>(INT_MAX) + 1;
+        }
+    }
+    if (whole_token && !token_ends(reader)) return ReadStatus::invalid;
+    long long signed_value = negative ? -magnitude : magnitude;
+    if (too_large || signed_value > INT_MAX || signed_value < INT_MIN) return ReadStatus::invalid;
+    value = static_cast<int>(signed_value);
+    return ReadStatus::ok;
 }
 
 }  // namespace
@@ -126,6 +173,7 @@ void reader_open(InputReader& reader, int fd)
     reader.position = 0;
     reader.length = 0;
     reader.at_end = false;
+    reader.failed = false;
     reader.line_started = false;
     reader.drop_to_line_end = false;
 }
@@ -156,29 +204,17 @@ InputReader& standard_input()
 
 ReadStatus read_int(InputReader& reader, int& value)
 {
-    if (!skip_space(reader)) return ReadStatus::end;
-    std::size_t digits_at = (peek(reader) == '+' || peek(reader) == '-') ? 1 : 0;
-    if (!is_digit(peek(reader, digits_at))) return ReadStatus::invalid;
-    bool negative = peek(reader) == '-';
-    if (digits_at == 1) take(reader);
-    long long magnitude = 0;
-    bool too_large = false;
-    for (int c = peek(reader); is_digit(c); c = peek(reader)) {
-        take(reader);
-        if (!too_large) {
-            magnitude = magnitude * 10 + (c - '0');
-            too_large = magnitude > static_cast<long long>(INT_MAX) + 1;
-        }
-    }
-    long long signed_value = negative ? -magnitude : magnitude;
-    if (too_large || signed_value > INT_MAX || signed_value < INT_MIN) return ReadStatus::invalid;
-    value = static_cast<int>(signed_value);
-    return ReadStatus::ok;
+    return read_integer(reader, value, true);
+}
+
+ReadStatus read_leading_int(InputReader& reader, int& value)
+{
+    return read_integer(reader, value, false);
 }
 
 ReadStatus read_number(InputReader& reader, double& value)
 {
-    if (!skip_space(reader)) return ReadStatus::end;
+    if (!skip_space(reader)) return no_more_input(reader);
     // A number starts with [sign] digit or [sign] '.' digit; nothing is taken otherwise.
     std::size_t at = (peek(reader) == '+' || peek(reader) == '-') ? 1 : 0;
     bool starts = is_digit(peek(reader, at)) || (peek(reader, at) == '.' && is_digit(peek(reader, at + 1)));
@@ -195,10 +231,10 @@ ReadStatus read_number(InputReader& reader, double& value)
         take(reader);
         for (int c = peek(reader); is_digit(c); c = peek(reader)) {
             take(reader);
-            if (number.point > -EXPONENT_LIMIT) add_digit(number, c, true);
+            add_digit(number, c, true);
         }
     }
-    long exponent = 0;
+    long long exponent = 0;
     int e = peek(reader);
     if (e == 'e' || e == 'E') {
         std::size_t sign_at = (peek(reader, 1) == '+' || peek(reader, 1) == '-') ? 1 : 0;
@@ -208,17 +244,20 @@ ReadStatus read_number(InputReader& reader, double& value)
             if (sign_at == 1) take(reader);
             for (int c = peek(reader); is_digit(c); c = peek(reader)) {
                 take(reader);
-                if (exponent < EXPONENT_LIMIT) exponent = exponent * 10 + (c - '0');
+                if (exponent < POSITION_SATURATION) exponent = exponent * 10 + (c - '0');
             }
+            if (exponent > POSITION_SATURATION) exponent = POSITION_SATURATION;
             if (negative_exponent) exponent = -exponent;
         }
     }
+    if (!token_ends(reader)) return ReadStatus::invalid;
 
     if (number.count == 0) {
         value = negative ? -0.0 : 0.0;
         return ReadStatus::ok;
     }
-    long decimal_exponent = number.point + exponent;
+    // The point's position and the exponent are combined first, then range-checked.
+    long long decimal_exponent = number.point + exponent;
     if (decimal_exponent > EXPONENT_LIMIT) return ReadStatus::invalid;
     if (decimal_exponent < -EXPONENT_LIMIT) {
         value = negative ? -0.0 : 0.0;
@@ -231,7 +270,7 @@ ReadStatus read_number(InputReader& reader, double& value)
     std::memcpy(text + n, number.digits, number.count);
     n += number.count;
     if (number.more_nonzero) text[n++] = '1';
-    n += static_cast<std::size_t>(std::snprintf(text + n, sizeof text - n, "e%ld", decimal_exponent));
+    n += static_cast<std::size_t>(std::snprintf(text + n, sizeof text - n, "e%lld", decimal_exponent));
     double magnitude = 0.0;
     auto [end, error] = std::from_chars(text, text + n, magnitude);
     (void)end;
@@ -247,13 +286,11 @@ ReadStatus read_number(InputReader& reader, double& value)
 
 ReadStatus read_token(InputReader& reader, Token& token)
 {
-    if (!skip_space(reader)) return ReadStatus::end;
-    token.head[0] = 0;
-    token.head[1] = 0;
+    if (!skip_space(reader)) return no_more_input(reader);
     token.length = 0;
     for (int c = peek(reader); c != -1 && !is_space(c); c = peek(reader)) {
         take(reader);
-        if (token.length < 2) token.head[token.length] = static_cast<char>(c);
+        if (token.length < TOKEN_KEPT_BYTES) token.bytes[token.length] = static_cast<char>(c);
         ++token.length;
     }
     return ReadStatus::ok;

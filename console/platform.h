@@ -15,6 +15,11 @@ std::size_t platform_encode_text(int fd, const char* utf8, std::size_t length, c
 // The same for the user's own bytes (a typed or read symbol).
 std::size_t platform_encode_bytes(int fd, const char* bytes, std::size_t length, char* out, std::size_t capacity);
 
+// Decodes the character at the start of the user's bytes (typed, or read from a file), in
+// the set that such bytes come in, into UTF-8: out (8 bytes) and out_length. Returns the
+// number of bytes the character takes, or 0 where they do not start a valid character.
+std::size_t platform_decode_character(const char* bytes, std::size_t length, char* out, std::size_t& out_length);
+
 // Writes encoded bytes to fd (1 or 2), all of them. Returns false where they cannot be
 // written (a closed pipe, a full disk).
 bool platform_write(int fd, const char* bytes, std::size_t length);
@@ -28,6 +33,12 @@ bool platform_is_terminal(int fd);
 
 // Drops what has been typed on the terminal and not yet read.
 void platform_drop_typed_ahead(int fd);
+
+// Waits for one key straight from the terminal or console, without echo and without
+// Enter; keys typed ahead do not count, and a function or cursor key is one key. utf8 says
+// that a key's character comes as UTF-8 (else in a double-byte set). Returns at once where
+// the process has no terminal or console.
+void platform_wait_for_key(bool utf8);
 
 // Opens a file for reading, by a path relative to the working directory. Returns a
 // descriptor, or -1.

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform.h"
+#include "utf8.h"
 
 namespace {
 
@@ -37,35 +38,35 @@ void append_output(const char* bytes, std::size_t length)
 constexpr std::size_t FORMAT_BUFFER_SIZE = 1024;
 constexpr std::size_t ENCODED_BUFFER_SIZE = 2 * FORMAT_BUFFER_SIZE;
 
+// Standard output is buffered, and a failed write ends the program; standard error is
+// written at once and as best it can be: a message that cannot be shown stops nothing.
 void write_text(int fd, const char* utf8, std::size_t length)
 {
     char encoded[ENCODED_BUFFER_SIZE];
     while (length > 0) {
-        // Fixed texts are short; a longer one goes in pieces cut at character starts.
-        std::size_t part = length;
-        if (part > FORMAT_BUFFER_SIZE) {
-            part = FORMAT_BUFFER_SIZE;
-            while (part > 0 && (static_cast<unsigned char>(utf8[part]) & 0xC0) == 0x80) --part;
-        }
+        // Fixed texts are short; a longer one goes in pieces that end after a whole
+        // character (whole_utf8_characters never cuts more than three bytes away).
+        std::size_t part = length > FORMAT_BUFFER_SIZE ? whole_utf8_characters(utf8, FORMAT_BUFFER_SIZE) : length;
         std::size_t n = platform_encode_text(fd, utf8, part, encoded, sizeof encoded);
         if (fd == OUTPUT_FD) {
             append_output(encoded, n);
-        } else if (!platform_write(fd, encoded, n)) {
-            std::_Exit(1);
+        } else {
+            platform_write(fd, encoded, n);
         }
         utf8 += part;
         length -= part;
     }
 }
 
-// Formats a fixed text (cut at FORMAT_BUFFER_SIZE - 1 bytes) and writes it as write_text.
+// Formats a fixed text and writes it as write_text. A text longer than the buffer is cut
+// after its last whole character.
 void write_formatted(int fd, const char* utf8_format, va_list arguments)
 {
     char formatted[FORMAT_BUFFER_SIZE];
     int n = std::vsnprintf(formatted, sizeof formatted, utf8_format, arguments);
     if (n < 0) return;
-    std::size_t length = static_cast<std::size_t>(n) < sizeof formatted ? static_cast<std::size_t>(n)
-                                                                         : sizeof formatted - 1;
+    std::size_t length = static_cast<std::size_t>(n);
+    if (length >= sizeof formatted) length = whole_utf8_characters(formatted, sizeof formatted - 1);
     write_text(fd, formatted, length);
 }
 
@@ -121,28 +122,28 @@ void console_flush()
     if (!platform_write(OUTPUT_FD, output_buffer, length)) std::_Exit(1);
 }
 
+// ---------------------------------------------------------------- key wait
+
+void wait_for_key()
+{
+    console_flush();
+    // Output that goes to a pipe or a file is not on a screen that anybody waits at.
+    if (!platform_is_terminal(OUTPUT_FD)) return;
+    platform_wait_for_key(std::strcmp(output_charset, "UTF-8") == 0);
+}
+
 // ---------------------------------------------------------------- banner
 
 int display_width(const char* utf8)
 {
     int width = 0;
-    const auto* p = reinterpret_cast<const unsigned char*>(utf8);
-    while (*p != 0) {
-        unsigned code = *p;
-        int extra = 0;
-        if (code >= 0xF0) {
-            code &= 0x07;
-            extra = 3;
-        } else if (code >= 0xE0) {
-            code &= 0x0F;
-            extra = 2;
-        } else if (code >= 0xC0) {
-            code &= 0x1F;
-            extra = 1;
-        }
-        ++p;
-        for (; extra > 0 && (*p & 0xC0) == 0x80; --extra, ++p) code = (code << 6) | (*p & 0x3F);
-        width += (code >= 0xAC00 && code <= 0xD7A3) ? 2 : 1;
+    for (std::size_t left = std::strlen(utf8); left > 0;) {
+        char32_t code_point = 0;
+        std::size_t n = utf8_character(utf8, left, code_point);
+        width += n == 0 ? 1 : character_columns(code_point);
+        n = n == 0 ? 1 : n;
+        utf8 += n;
+        left -= n;
     }
     return width;
 }
@@ -166,4 +167,65 @@ void print_banner(const char* title)
     console_text(title_line);
     console_text("/////////////////////////////////////////////////  Zavrel Omdask\n");
     console_text(RULE);
+}
+
+// ---------------------------------------------------------------- tokens in messages
+
+namespace {
+
+// Appends \xNN for each byte.
+void append_escaped(const char* bytes, std::size_t n, char* out, std::size_t& used)
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        std::snprintf(out + used, 5, "\\x%02X", static_cast<unsigned char>(bytes[i]));
+        used += 4;
+    }
+}
+
+}  // namespace
+
+void describe_token(const Token& token, char (&out)[TOKEN_SHOWN_SIZE])
+{
+    std::size_t kept = token.length < TOKEN_KEPT_BYTES ? token.length : TOKEN_KEPT_BYTES;
+    std::size_t used = 0;
+    int columns = 0;
+    std::size_t at = 0;
+    while (at < kept) {
+        auto byte = static_cast<unsigned char>(token.bytes[at]);
+        char utf8[8];
+        std::size_t utf8_length = 0;
+        std::size_t taken = 0;
+        char32_t code_point = 0;
+        if (byte >= 0x20 && byte != 0x7F) {
+            taken = platform_decode_character(token.bytes + at, kept - at, utf8, utf8_length);
+            if (taken > 0 && utf8_character(utf8, utf8_length, code_point) != utf8_length) taken = 0;
+            // C1 control characters are no more shown than the C0 ones.
+            bool control = code_point >= 0x80 && code_point <= 0x9F;
+            if (taken > 0 && control) {
+                if (columns + 4 * static_cast<int>(taken) > TOKEN_SHOWN_COLUMNS) break;
+                append_escaped(token.bytes + at, taken, out, used);
+                columns += 4 * static_cast<int>(taken);
+                at += taken;
+                continue;
+            }
+        }
+        if (taken == 0) {
+            if (columns + 4 > TOKEN_SHOWN_COLUMNS) break;
+            append_escaped(token.bytes + at, 1, out, used);
+            columns += 4;
+            at += 1;
+            continue;
+        }
+        int width = character_columns(code_point);
+        if (columns + width > TOKEN_SHOWN_COLUMNS) break;
+        std::memcpy(out + used, utf8, utf8_length);
+        used += utf8_length;
+        columns += width;
+        at += taken;
+    }
+    if (at < token.length) {
+        std::memcpy(out + used, "...", 3);
+        used += 3;
+    }
+    out[used] = '\0';
 }

@@ -28,8 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int i = 0; i < table.count; ++i) {
             if (!find_atomic_weight(table, table.symbols[i])) std::abort();
         }
-    } else if (report.status == LoadStatus::weight_unreadable) {
+    } else if (report.status == LoadStatus::weight_invalid) {
         if (report.failed_index < 0 || report.failed_index >= MAX_ELEMENTS) std::abort();
+        if (report.failed_index >= report.symbols_found || report.failed_symbol.length == 0) std::abort();
     }
     return 0;
 }

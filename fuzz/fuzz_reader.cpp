@@ -3,6 +3,7 @@
 // rest is the input.
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include <unistd.h>
 
@@ -25,10 +26,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int ends = 0;
     for (std::size_t i = 0; i < limit && ends < 4; ++i) {
         ReadStatus status = ReadStatus::ok;
-        switch (ops[i % op_count] % 4) {
+        switch (ops[i % op_count] % 5) {
         case 0: {
             int value;
             status = read_int(reader, value);
+            break;
+        }
+        case 4: {
+            int value;
+            status = read_leading_int(reader, value);
             break;
         }
         case 1: {
@@ -40,16 +46,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 2: {
             Token token;
             status = read_token(reader, token);
-            if (status == ReadStatus::ok && (token.length == 0 || (token.length == 1 && token.head[1] != 0))) {
-                std::abort();
+            if (status == ReadStatus::ok && token.length == 0) std::abort();
+            if (status == ReadStatus::ok) {
+                // A token in a message: within its buffer, and never wider than the columns
+                // shown and the cut mark.
+                char shown[TOKEN_SHOWN_SIZE];
+                describe_token(token, shown);
+                if (std::memchr(shown, 0, sizeof shown) == nullptr) std::abort();
+                if (display_width(shown) > TOKEN_SHOWN_COLUMNS + 3) std::abort();
             }
             break;
         }
-        default:
+        case 3:
             discard_pending_input(reader);
             break;
         }
-        if (status == ReadStatus::end) ++ends;
+        if (input_over(status)) ++ends;
     }
     close(fd);
     return 0;

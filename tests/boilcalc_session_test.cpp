@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <thread>
 
+#include "messages.h"
 #include "session.h"
 
 namespace {
@@ -23,7 +26,7 @@ const std::string OPENING =
     "\n"
     "p, A, B, C 를 입력하세요 : ";
 
-const std::string INVALID_MESSAGE = "숫자 네 개를 입력하세요 (소수점은 '.', 예: 1 4000 1.5 -8).\n";
+const std::string& INVALID_MESSAGE = messages::NOT_FOUR_NUMBERS;
 
 // A session in a terminal with the failure context printed when an expectation fails.
 class BoilcalcInTerminal : public testing::Test {
@@ -93,6 +96,45 @@ TEST_F(BoilcalcInTerminal, AsksAgainAfterAReplyThatIsNotFourNumbers)
     type(session, "\n");
     EXPECT_EQ(wait_for_exit(session), 0);
 }
+
+// The key wait holds only a screen: a result that goes into a pipe or a file is not waited
+// at, whether the numbers were typed or piped in; a result on the screen is.
+class KeyWaitAndOutput : public BoilcalcInTerminal, public testing::WithParamInterface<bool> {};
+
+TEST_P(KeyWaitAndOutput, EndsAtOnceWhereTheResultGoesIntoAFile)
+{
+    bool piped = GetParam();
+    RunOptions options;
+    options.output_file = make_temp_directory() + "/out";
+    if (piped) options.piped_input = "1 4000 1.5 -8\n";
+    start(options);
+    if (!piped) type(session, "1 4000 1.5 -8\n");
+    EXPECT_EQ(wait_for_exit(session, 5000), 0) << "no key pressed, and none needed";
+    std::ifstream file(options.output_file, std::ios::binary);
+    std::string out((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(out, OPENING + "비등온도 : 1397.049601\n");
+    termios after{};
+    tcgetattr(session.slave, &after);
+    EXPECT_TRUE(same_settings(session.before, after));
+}
+
+TEST_P(KeyWaitAndOutput, WaitsWhereTheResultIsOnTheScreen)
+{
+    bool piped = GetParam();
+    RunOptions options;
+    if (piped) options.piped_input = "1 4000 1.5 -8\n";
+    start(options);
+    if (!piped) type(session, "1 4000 1.5 -8\n");
+    ASSERT_TRUE(wait_for_text(session, on_terminal("비등온도 : 1397.049601\n")));
+    ASSERT_TRUE(wait_for_key_mode(session));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(still_running(session));
+    type(session, "x");
+    EXPECT_EQ(wait_for_exit(session), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Input, KeyWaitAndOutput, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& piped) { return piped.param ? "Piped" : "Typed"; });
 
 // Keys that arrive as several bytes end the wait and leave nothing for the shell.
 struct KeyCase {
@@ -221,10 +263,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct ScriptCase {
     const char* name;
-    const char* input;
+    std::string input;
     int status;
-    const char* out_tail;  // what standard output ends with
-    const char* err;       // standard error, exactly
+    std::string out_tail;  // what standard output ends with
+    std::string err;       // standard error, exactly
 };
 
 void PrintTo(const ScriptCase& k, std::ostream* out)
@@ -247,9 +289,9 @@ TEST_P(BoilcalcScripted, PrintsTheResultWithoutATerminal)
     EXPECT_EQ(run.err, k.err);
 }
 
-const char NO_ROOT[] = "이 p, A, B, C 값에서는 비등온도가 없습니다: 증기압 곡선이 T 와 함께 오르는 "
-                       "구간에서 압력 p 에 이르지 않습니다.\n";
-const char ENDED[] = "입력이 끝나 p, A, B, C 를 모두 받지 못했습니다.\n";
+const std::string& NO_ROOT = messages::NO_BOILING_TEMPERATURE;
+const std::string& ENDED = messages::FOUR_NUMBERS_ENDED;
+const std::string ASK = "p, A, B, C 를 입력하세요 : ";
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, BoilcalcScripted,
@@ -266,19 +308,34 @@ INSTANTIATE_TEST_SUITE_P(
             ScriptCase{"NoBoilingTemperature", "1 1000 0 -1\n", 1, "입력하세요 : ", NO_ROOT},
             ScriptCase{"PressureZero", "0 1000 0 1\n", 1, "입력하세요 : ", NO_ROOT},
             ScriptCase{"AskedAgain", "abc\n1,5 2\n1 4000 0 2\n", 0,
-                       "입력하세요 : 숫자 네 개를 입력하세요 (소수점은 '.', 예: 1 4000 1.5 -8).\n"
-                       "p, A, B, C 를 입력하세요 : 숫자 네 개를 입력하세요 (소수점은 '.', 예: 1 4000 1.5 -8).\n"
-                       "p, A, B, C 를 입력하세요 : 비등온도 : 2000.000000\n",
+                       "입력하세요 : " + INVALID_MESSAGE + ASK + INVALID_MESSAGE + ASK + "비등온도 : 2000.000000\n",
                        ""},
+            // A number is all of its token: anything glued to one makes the answer no number.
+            ScriptCase{"CommaInTheLastNumber", "1 5000 0 13,7\n1 4000 0 2\n", 0,
+                       INVALID_MESSAGE + ASK + "비등온도 : 2000.000000\n", ""},
+            ScriptCase{"LetterAfterANumber", "1 4000 1.5 -8x\n1 4000 1.5 -8\n", 0,
+                       INVALID_MESSAGE + ASK + "비등온도 : 1397.049601\n", ""},
+            ScriptCase{"TwoExponents", "1e5e5 1 1 1 1 4000 0 2\n1 1000 0 1\n", 0,
+                       INVALID_MESSAGE + ASK + "비등온도 : 1000.000000\n", ""},
+            ScriptCase{"GluedOnALaterLine", "1\n4000\n0\n2;\n1 4000 0 2\n", 0,
+                       INVALID_MESSAGE + ASK + "비등온도 : 2000.000000\n", ""},
             ScriptCase{"EndBeforeFourNumbers", "1 2 3", 1, "입력하세요 : \n", ENDED},
             ScriptCase{"EmptyInput", "", 1, "입력하세요 : \n", ENDED},
-            ScriptCase{"EndAfterABadReply", "x\n", 1,
-                       "숫자 네 개를 입력하세요 (소수점은 '.', 예: 1 4000 1.5 -8).\np, A, B, C 를 입력하세요 : \n",
-                       ENDED}),
+            ScriptCase{"EndAfterABadReply", "x\n", 1, INVALID_MESSAGE + ASK + "\n", ENDED}),
         testing::Values(InputKind::pipe, InputKind::file)),
     [](const testing::TestParamInfo<std::tuple<ScriptCase, InputKind>>& run) {
         return std::string(std::get<0>(run.param).name) +
                (std::get<1>(run.param) == InputKind::pipe ? "_Pipe" : "_File");
     });
+
+// Standard input that opens but cannot be read ends the dialogue as its end does.
+TEST(BoilcalcUnreadableInput, EndsAsAtTheEndOfInput)
+{
+    ScriptedRun run = run_scripted(BOILCALC, "", InputKind::folder);
+    ASSERT_FALSE(run.timed_out);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, OPENING + "\n");
+    EXPECT_EQ(run.err, ENDED);
+}
 
 }  // namespace

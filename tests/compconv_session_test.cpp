@@ -1,11 +1,14 @@
 // compconv driven through pipes and redirected files, and in a pseudo-terminal.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
 
+#include "messages.h"
 #include "session.h"
 
 namespace {
@@ -39,17 +42,11 @@ std::string report(const std::string& lines)
 {
     return "\n" + HYPHENS + lines + HYPHENS;
 }
-std::string unknown(const std::string& symbol)
-{
-    return "원소 " + symbol + " 는 file1.txt 에 없습니다. 이 원소를 다시 입력하세요.\n";
-}
-
-const std::string BAD_COUNT = "원소의 개수는 1 에서 100 사이의 정수로 입력하세요.\n";
-const std::string BAD_MOLE_FRACTION = "몰분율은 숫자로 입력하세요 (소수점은 '.'). 이 원소를 다시 입력하세요.\n";
-const std::string BAD_WT_PERCENT = "wt% 는 숫자로 입력하세요 (소수점은 '.'). 이 원소를 다시 입력하세요.\n";
-const std::string NOT_FINITE =
-    "\n원자량과 몫으로 만든 합이 0 이거나 결과가 유한한 수가 아니어서 변환할 수 없습니다.\n";
-const std::string ENDED = "입력이 끝나 변환을 마치지 못했습니다.\n";
+using messages::unknown_symbol;
+const std::string& BAD_COUNT = messages::BAD_COUNT;
+const std::string& BAD_MOLE_FRACTION = messages::BAD_MOLE_FRACTION;
+const std::string& BAD_WT_PERCENT = messages::BAD_WT_PERCENT;
+const std::string& ENDED = messages::CONVERSION_ENDED;
 
 const std::string FE_NI = report("Fe: 48.756574%\nNi: 51.243426%\n");
 
@@ -122,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                          mole_pair(1) + last(2) + FE_NI + MENU,
                      0, ""},
             MenuCase{"UnknownSymbolsAskedAgain", "1\n2\nXx 0.5\nFe 0.5\nfe\nNi\n3\n",
-                     BANNER + MENU + COUNT + mole_pair(1) + unknown("Xx") + mole_pair(1) + last(2) + unknown("fe") +
+                     BANNER + MENU + COUNT + mole_pair(1) + unknown_symbol("Xx") + mole_pair(1) + last(2) + unknown_symbol("fe", "Fe") +
                          last(2) + FE_NI + MENU,
                      0, ""},
             MenuCase{"SharesAskedAgain", "1\n2\nFe abc\nFe 0.5\nNi\n2\n2\nAl x\nAl 30\nCu\n3\n",
@@ -130,9 +127,36 @@ INSTANTIATE_TEST_SUITE_P(
                          MENU + COUNT + wt_pair(1) + BAD_WT_PERCENT + wt_pair(1) + last(2) +
                          report("Al: 0.502358\nCu: 0.497642\n") + MENU,
                      0, ""},
-            MenuCase{"ZeroSum", "1\n1\nZz\n2\n2\nZz 50\nFe\n3\n",
-                     BANNER + MENU + COUNT + last(1) + NOT_FINITE + MENU + COUNT + wt_pair(1) + last(2) + NOT_FINITE +
+            // A number is all of its token; the menu alone takes the integer an answer begins with.
+            MenuCase{"GluedShare", "1\n2\nFe 0,5\nFe 0.5\nNi\n3\n",
+                     BANNER + MENU + COUNT + mole_pair(1) + BAD_MOLE_FRACTION + mole_pair(1) + last(2) + FE_NI + MENU, 0,
+                     ""},
+            MenuCase{"PercentSignAfterAShare", "2\n2\nAl 30%\nAl 30\nCu\n3\n",
+                     BANNER + MENU + COUNT + wt_pair(1) + BAD_WT_PERCENT + wt_pair(1) + last(2) +
+                         report("Al: 0.502358\nCu: 0.497642\n") + MENU,
+                     0, ""},
+            MenuCase{"FractionalCount", "1\n2.5\n2\nFe 0.5\nNi\n3\n",
+                     BANNER + MENU + COUNT + BAD_COUNT + COUNT + mole_pair(1) + last(2) + FE_NI + MENU, 0, ""},
+            MenuCase{"ChoiceWithLettersGlued", "3x\n", BANNER + MENU, 0, ""},
+            MenuCase{"ChoiceWithAFraction", "1.9\n1\nFe\n3\n",
+                     BANNER + MENU + COUNT + last(1) + report("Fe: 100.000000%\n") + MENU, 0, ""},
+            // A symbol is shown as typed, whole or cut, with the table's symbol as a hint
+            // where only the case differs.
+            MenuCase{"SymbolInAnotherCase", "1\n1\nFE\nFe\n3\n",
+                     BANNER + MENU + COUNT + last(1) + unknown_symbol("FE", "Fe") + last(1) +
+                         report("Fe: 100.000000%\n") + MENU,
+                     0, ""},
+            MenuCase{"HangulSymbol", "1\n1\n철\nFe\n3\n",
+                     BANNER + MENU + COUNT + last(1) + unknown_symbol("철") + last(1) + report("Fe: 100.000000%\n") +
                          MENU,
+                     0, ""},
+            MenuCase{"LongSymbol", "1\n1\n" + std::string(40, 'x') + "\nFe\n3\n",
+                     BANNER + MENU + COUNT + last(1) + unknown_symbol(std::string(24, 'x') + "...") + last(1) +
+                         report("Fe: 100.000000%\n") + MENU,
+                     0, ""},
+            MenuCase{"ZeroSum", "1\n1\nZz\n2\n2\nZz 50\nFe\n3\n",
+                     BANNER + MENU + COUNT + last(1) + messages::MOLE_NOT_CONVERTIBLE + MENU + COUNT + wt_pair(1) +
+                         last(2) + messages::WT_NOT_CONVERTIBLE + MENU,
                      0, ""},
             MenuCase{"EndAtTheMenu", "", BANNER + MENU + "\n", 0, ""},
             MenuCase{"EndAfterAConversion", "1\n1\nFe\n", BANNER + MENU + COUNT + last(1) +
@@ -191,24 +215,19 @@ const std::string FE_SESSION = BANNER + MENU + COUNT + last(1) + report("Fe: 100
 INSTANTIATE_TEST_SUITE_P(
     Cases, TableFiles,
     testing::Values(
-        TableCase{"NoSymbolFile", std::nullopt, "1\n", 1, "",
-                  "file1.txt (원소 기호 파일)을 열 수 없습니다. 이 파일은 작업 폴더(프로그램을 시작한 폴더)에서 "
-                  "찾습니다.\n"},
-        TableCase{"NoWeightFile", "Fe\n", std::nullopt, 1, "",
-                  "file2.txt (원자량 파일)을 열 수 없습니다. 이 파일은 작업 폴더(프로그램을 시작한 폴더)에서 "
-                  "찾습니다.\n"},
-        TableCase{"TooFewWeights", "Fe\nNi\nC\n", "55.845\n58.6934\n", 1, "",
-                  "file2.txt 에서 3번째 원소 C 의 원자량을 읽을 수 없습니다 (숫자가 모자라거나 숫자가 아닌 것이 "
-                  "있습니다).\n"},
-        TableCase{"NotANumber", "Fe\nNi\n", "55.845\nabc\n", 1, "",
-                  "file2.txt 에서 2번째 원소 Ni 의 원자량을 읽을 수 없습니다 (숫자가 모자라거나 숫자가 아닌 것이 "
-                  "있습니다).\n"},
-        TableCase{"MoreThanAHundred", many_symbols(130), "55.845\n", 1, "",
-                  "file2.txt 에서 2번째 원소 Xx 의 원자량을 읽을 수 없습니다 (숫자가 모자라거나 숫자가 아닌 것이 "
-                  "있습니다).\n"},
+        TableCase{"NoSymbolFile", std::nullopt, "1\n", 1, "", messages::symbols_unreadable()},
+        TableCase{"NoWeightFile", "Fe\n", std::nullopt, 1, "", messages::weights_unreadable()},
+        TableCase{"TooFewWeights", "Fe\nNi\nC\n", "55.845\n58.6934\n", 1, "", messages::weight_invalid(3, "C")},
+        TableCase{"NotANumber", "Fe\nNi\n", "55.845\nabc\n", 1, "", messages::weight_invalid(2, "Ni")},
+        TableCase{"CommaInTheFirstWeight", "Fe\nNi\n", "55,845 58.693\n", 1, "", messages::weight_invalid(1, "Fe")},
+        TableCase{"CommaInTheLastWeight", "Fe\nNi\n", "55.845\n58,693", 1, "", messages::weight_invalid(2, "Ni")},
+        TableCase{"LettersAfterTheLastWeight", "Fe\nNi\n", "55.845\n58.693abc\n", 1, "",
+                  messages::weight_invalid(2, "Ni")},
+        TableCase{"SymbolShownWhole", "Fe\n니켈\n", "55.845\n", 1, "", messages::weight_invalid(2, "니켈")},
+        TableCase{"MoreThanAHundred", many_symbols(130), "55.845\n", 1, "", messages::weight_invalid(2, "Xx")},
         TableCase{"EmptySymbolFile", "", "", 1,
-                  BANNER + MENU + COUNT + last(1) + unknown("Fe") + last(1) + unknown("3") + last(1) + "\n",
-                  "경고: file1.txt 에 원소 기호가 하나도 없습니다.\n입력이 끝나 변환을 마치지 못했습니다.\n"}),
+                  BANNER + MENU + COUNT + last(1) + unknown_symbol("Fe") + last(1) + unknown_symbol("3") + last(1) + "\n",
+                  messages::NO_SYMBOLS + ENDED}),
     [](const testing::TestParamInfo<TableCase>& table) { return table.param.name; });
 
 TEST(TableFiles, KeepsTheFirstHundredSymbolsWithAWarning)
@@ -222,7 +241,56 @@ TEST(TableFiles, KeepsTheFirstHundredSymbolsWithAWarning)
     ScriptedRun run = run_scripted(COMPCONV, "1\n1\nFe\n3\n", InputKind::file, options);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, FE_SESSION);
-    EXPECT_EQ(run.err, "경고: file1.txt 에 원소 기호가 130개 있습니다. 앞의 100개만 씁니다.\n");
+    EXPECT_EQ(run.err, messages::too_many_symbols(130));
+}
+
+// A folder in place of a table file opens (on POSIX) but cannot be read: the same as a
+// file that cannot be opened.
+TEST(TableFiles, AFolderInPlaceOfAFileIsNamedInAMessage)
+{
+    for (int which = 1; which <= 2; ++which) {
+        RunOptions options;
+        options.directory = make_temp_directory();
+        write_file(options.directory + "/file1.txt", "Fe\n");
+        write_file(options.directory + "/file2.txt", "55.845\n");
+        std::string folder = options.directory + "/file" + std::to_string(which) + ".txt";
+        std::remove(folder.c_str());
+        ASSERT_TRUE(std::filesystem::create_directory(folder));
+        ScriptedRun run = run_scripted(COMPCONV, "1\n1\nFe\n3\n", InputKind::pipe, options);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, which == 1 ? messages::symbols_unreadable() : messages::weights_unreadable());
+    }
+}
+
+// Shares beyond the total give the report as it comes, and a warning after it.
+TEST(NegativeLastShare, IsReportedAndThenWarnedAbout)
+{
+    RunOptions options;
+    options.directory = make_temp_directory();
+    write_file(options.directory + "/file1.txt", "Aa\nBb\nCc\n");
+    write_file(options.directory + "/file2.txt", "10\n20\n30\n");
+    ScriptedRun run = run_scripted(COMPCONV, "1\n3\nAa 0.7\nBb 0.5\nCc\n3\n", InputKind::pipe, options);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, BANNER + MENU + COUNT + mole_pair(1) + mole_pair(2) + last(3) +
+                           report("Aa: 63.636364%\nBb: 90.909091%\nCc: -54.545455%\n") + MENU);
+    EXPECT_EQ(run.err, messages::MOLE_NEGATIVE_LAST);
+    run = run_scripted(COMPCONV, "2\n2\nAa 120\nBb\n2\n2\nAa 100\nBb\n3\n", InputKind::pipe, options);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, BANNER + MENU + COUNT + wt_pair(1) + last(2) + report("Aa: 1.090909\nBb: -0.090909\n") + MENU +
+                           COUNT + wt_pair(1) + last(2) + report("Aa: 1.000000\nBb: 0.000000\n") + MENU);
+    EXPECT_EQ(run.err, messages::WT_NEGATIVE_LAST) << "once: a remainder of zero is not negative";
+}
+
+// Standard input that opens but cannot be read ends the menu as its end does.
+TEST(CompconvUnreadableInput, EndsAsAtTheEndOfInput)
+{
+    RunOptions options;
+    options.directory = table_directory();
+    ScriptedRun run = run_scripted(COMPCONV, "", InputKind::folder, options);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, BANNER + MENU + "\n");
+    EXPECT_EQ(run.err, "");
 }
 
 TEST(SampleTable, ConvertsIronNickelCarbon)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -96,6 +98,24 @@ TEST(Conversion, RefusesAZeroSumOrAResultThatIsNotFinite)
     ConversionCase cancelling{TO_WT, {{"Aa", 10, 2}, {"Bb", 20, 0}}, {}};
     entry = entry_for(cancelling);
     EXPECT_FALSE(compute_composition(entry, TO_WT));
+}
+
+TEST(ReportLine, NeverWritesPastItsCapacityNorCountsWhatItDidNotWrite)
+{
+    ConversionCase k{TO_WT, {{"Fe", 55.845, 0.5}, {"Ni", 58.6934, 0}}, {}};
+    CompositionEntry entry = entry_for(k);
+    ASSERT_TRUE(compute_composition(entry, TO_WT));
+    const std::string whole = "Fe: 48.756574%\n";
+    for (std::size_t capacity = 0; capacity <= whole.size() + 2; ++capacity) {
+        char line[64];
+        std::memset(line, '#', sizeof line);
+        std::size_t n = format_report_line(entry, TO_WT, 0, line, capacity);
+        EXPECT_LE(n, capacity) << capacity;
+        EXPECT_EQ(std::string(line, n), whole.substr(0, n)) << capacity;
+        EXPECT_EQ(n, std::min(whole.size(), capacity > 2 ? capacity - 1 : capacity)) << capacity;
+        EXPECT_EQ(std::string(line + capacity, sizeof line - capacity), std::string(sizeof line - capacity, '#'))
+            << "nothing written past the capacity " << capacity;
+    }
 }
 
 }  // namespace

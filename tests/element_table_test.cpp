@@ -28,11 +28,25 @@ protected:
 
     LoadReport load() { return load_element_table(table); }
 
+    static ElementSymbol symbol_of(const std::string& text)
+    {
+        Token t{};
+        text.copy(t.bytes, TOKEN_KEPT_BYTES);
+        t.length = text.size();
+        return make_element_symbol(t);
+    }
+
     double weight_of(const char* token)
     {
-        Token t{{token[0], token[0] ? token[1] : '\0'}, std::string(token).size()};
-        std::optional<double> w = find_atomic_weight(table, make_element_symbol(t));
+        std::optional<double> w = find_atomic_weight(table, symbol_of(token));
         return w ? *w : -1.0;
+    }
+
+    std::string other_case_of(const char* token)
+    {
+        std::optional<ElementSymbol> found = find_symbol_in_other_case(table, symbol_of(token));
+        if (!found) return "";
+        return std::string(found->bytes, found->bytes[1] == '\0' ? 1 : 2);
     }
 
     ElementTable table{};
@@ -100,35 +114,57 @@ TEST_F(ElementTableFiles, KeepsTheFirstHundredSymbolsAndCountsThemAll)
     EXPECT_EQ(weight_of("Dw"), -1.0);   // the hundred and first
 }
 
+TEST_F(ElementTableFiles, HintsAtTheTablesSymbolInAnotherCase)
+{
+    files("Fe\nCo\nC\nCO\n", "55.845 58.933 12.011 28.010");
+    ASSERT_EQ(load().status, LoadStatus::loaded);
+    EXPECT_EQ(other_case_of("fe"), "Fe");
+    EXPECT_EQ(other_case_of("FE"), "Fe");
+    EXPECT_EQ(other_case_of("co"), "CO") << "the last entry in file order, as the lookup has it";
+    EXPECT_EQ(other_case_of("c"), "C");
+    EXPECT_EQ(other_case_of("Fe"), "") << "an exact match needs no hint";
+    EXPECT_EQ(other_case_of("Ni"), "");
+    EXPECT_EQ(weight_of("fe"), -1.0) << "the lookup itself stays exact";
+}
+
 TEST_F(ElementTableFiles, NamesTheFirstEntryWhoseWeightCannotBeRead)
 {
     struct Case {
         const char* weights;
         int failed;
-    } cases[] = {{"55.845\n58.6934\n", 2}, {"55.845 x 12.011", 1}, {"", 0}, {"inf 1 2", 0}};
+    } cases[] = {{"55.845\n58.6934\n", 2}, {"55.845 x 12.011", 1}, {"", 0}, {"inf 1 2", 0},
+                 {"55,845 58.693 12.011", 0}, {"55.845 58.693 12.011abc", 2}, {"55.845 58.693 12,011\n", 2}};
     for (const Case& k : cases) {
-        files("Fe\nNi\nC\n", k.weights);
+        files("Fe\nNi\nCarbon\n", k.weights);
         LoadReport report = load();
-        EXPECT_EQ(report.status, LoadStatus::weight_unreadable) << k.weights;
+        EXPECT_EQ(report.status, LoadStatus::weight_invalid) << k.weights;
         EXPECT_EQ(report.failed_index, k.failed) << k.weights;
+        const char* names[] = {"Fe", "Ni", "Carbon"};
+        EXPECT_EQ(std::string(report.failed_symbol.bytes, report.failed_symbol.length), names[k.failed]);
         EXPECT_EQ(table.count, 0) << "a table with unset weights is never handed out";
     }
 }
 
-TEST_F(ElementTableFiles, SaysWhichFileCannotBeOpened)
+TEST_F(ElementTableFiles, NeverReadsPastTheLastWeight)
 {
-    EXPECT_EQ(load().status, LoadStatus::symbols_unopened);
-    write_file("file1.txt", "Fe\n");
-    EXPECT_EQ(load().status, LoadStatus::weights_unopened);
+    files("Fe\nNi\n", "55.845 58.693 junk,1 9e999");
+    ASSERT_EQ(load().status, LoadStatus::loaded);
+    EXPECT_EQ(weight_of("Ni"), 58.693);
 }
 
-TEST(ElementSymbol, DescribesUnprintableBytesInMessages)
+TEST_F(ElementTableFiles, SaysWhichFileCannotBeOpenedOrRead)
 {
-    char shown[16];
-    describe_symbol(ElementSymbol{{'C', '\0'}}, shown, sizeof shown);
-    EXPECT_STREQ(shown, "C");
-    describe_symbol(ElementSymbol{{'\x1b', '\xEB'}}, shown, sizeof shown);
-    EXPECT_STREQ(shown, "\\x1B\\xEB");
+    EXPECT_EQ(load().status, LoadStatus::symbols_unreadable);
+    write_file("file1.txt", "Fe\n");
+    EXPECT_EQ(load().status, LoadStatus::weights_unreadable);
+#ifndef _WIN32
+    // Folders open on POSIX but cannot be read.
+    std::filesystem::create_directory("file2.txt");
+    EXPECT_EQ(load().status, LoadStatus::weights_unreadable);
+    std::filesystem::remove("file1.txt");
+    std::filesystem::create_directory("file1.txt");
+    EXPECT_EQ(load().status, LoadStatus::symbols_unreadable);
+#endif
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "messages.h"
 #include "session.h"
 
 namespace {
@@ -20,6 +21,7 @@ struct InputChoice {
     std::string err_part;   // found in standard error ("" : standard error stays empty)
     std::optional<std::string> symbols = "Fe\nNi\nZz\n";  // none: no such file
     std::optional<std::string> weights = "55.845\n58.6934\n0\n";
+    InputKind kind = InputKind::pipe;
 };
 
 void PrintTo(const InputChoice& k, std::ostream* out)
@@ -38,7 +40,7 @@ TEST_P(InputChoices, BehaveAsTheProgramsSay)
     if (k.weights) write_file(options.directory + "/file2.txt", *k.weights);
     ScriptedRun run = run_scripted(k.compconv ? program_under_test("CHEMTOOLS_COMPCONV", COMPCONV_PATH)
                                               : program_under_test("CHEMTOOLS_BOILCALC", BOILCALC_PATH),
-                                   k.input, InputKind::pipe, options);
+                                   k.input, k.kind, options);
     ASSERT_FALSE(run.timed_out) << k.point;
     EXPECT_EQ(run.status, k.status) << k.point;
     EXPECT_NE(run.out.find(k.out_part), std::string::npos) << k.point << "\n" << escaped(run.out);
@@ -66,51 +68,57 @@ INSTANTIATE_TEST_SUITE_P(
         // boilcalc
         InputChoice{"NotFourNumbers", "boilcalc: a reply that is not four numbers is asked again", false,
                     "1,5 2 3 4\n1 4000 0 2\n", 0,
-                    "숫자 네 개를 입력하세요 (소수점은 '.', 예: 1 4000 1.5 -8).\np, A, B, C 를 입력하세요 : 비등온도 : "
-                    "2000.000000\n",
-                    ""},
+                    messages::NOT_FOUR_NUMBERS + "p, A, B, C 를 입력하세요 : 비등온도 : 2000.000000\n", ""},
+        InputChoice{"GluedNumber", "boilcalc: a number with something glued to it is asked again", false,
+                    "1 5000 0 13,7\n1 4000 0 2\n", 0,
+                    messages::NOT_FOUR_NUMBERS + "p, A, B, C 를 입력하세요 : 비등온도 : 2000.000000\n", ""},
         InputChoice{"EndBeforeFourth", "boilcalc: input that ends before the fourth number ends with status 1",
-                    false, "1 4000 0", 1, "입력하세요 : \n", "입력이 끝나 p, A, B, C 를 모두 받지 못했습니다."},
+                    false, "1 4000 0", 1, "입력하세요 : \n", messages::FOUR_NUMBERS_ENDED},
+        InputChoice{"UnreadableInput", "boilcalc: standard input that cannot be read ends as its end does", false,
+                    "", 1, "입력하세요 : \n", messages::FOUR_NUMBERS_ENDED, "", "", InputKind::folder},
         InputChoice{"EstimateBelowZero",
                     "boilcalc: an iteration whose estimate falls below zero gives the bracketed root", false,
                     "1 2000 0 5\n", 0, "비등온도 : 400.000000\n", ""},
         InputChoice{"PressureNotAboveZero", "boilcalc: p at or below zero has no boiling temperature", false,
-                    "-1 4000 0 2\n", 1, "입력하세요 : ", "비등온도가 없습니다"},
+                    "-1 4000 0 2\n", 1, "입력하세요 : ", messages::NO_BOILING_TEMPERATURE},
         InputChoice{"ZeroSlope", "boilcalc: A = B = 0 (a zero slope) has no boiling temperature", false,
-                    "1 0 0 0\n", 1, "입력하세요 : ", "비등온도가 없습니다"},
-        InputChoice{"NoTerminalForTheKey", "boilcalc: with no terminal the key wait returns at once", false,
-                    "1 1000 0 1\n", 0, "비등온도 : 1000.000000\n", ""},
+                    "1 0 0 0\n", 1, "입력하세요 : ", messages::NO_BOILING_TEMPERATURE},
+        InputChoice{"NoScreenForTheKey", "boilcalc: with its output not on a terminal the key wait returns at once",
+                    false, "1 1000 0 1\n", 0, "비등온도 : 1000.000000\n", ""},
         // compconv: the element table
         InputChoice{"FileMissing", "compconv: file1.txt that cannot be opened ends with status 1", true, "3\n",
-                    1, "", "file1.txt (원소 기호 파일)을 열 수 없습니다.", std::nullopt, "1\n"},
+                    1, "", messages::symbols_unreadable(), std::nullopt, "1\n"},
         InputChoice{"OverAHundredSymbols", "compconv: more than 100 symbols keep the first 100, with a warning",
-                    true, "1\n1\nFe\n3\n", 0, "Fe: 100.000000%\n", "원소 기호가 101개 있습니다. 앞의 100개만 씁니다.",
+                    true, "1\n1\nFe\n3\n", 0, "Fe: 100.000000%\n", messages::too_many_symbols(101),
                     fe_and_a_hundred("F"), fe_and_a_hundred("w")},
         InputChoice{"TooFewWeights", "compconv: file2.txt with fewer numbers than symbols ends with status 1",
-                    true, "3\n", 1, "", "file2.txt 에서 2번째 원소 Ni 의 원자량을 읽을 수 없습니다", "Fe\nNi\n",
-                    "55.845\n"},
-        InputChoice{"WeightNotANumber", "compconv: a token in file2.txt that is not a number ends with status 1",
-                    true, "3\n", 1, "", "file2.txt 에서 1번째 원소 Fe 의 원자량을 읽을 수 없습니다", "Fe\nNi\n",
-                    "n/a 58.6934\n"},
+                    true, "3\n", 1, "", messages::weight_invalid(2, "Ni"), "Fe\nNi\n", "55.845\n"},
+        InputChoice{"WeightNotANumber", "compconv: a weight in file2.txt that is not a whole number ends with status 1",
+                    true, "3\n", 1, "", messages::weight_invalid(1, "Fe"), "Fe\nNi\n", "55,845 58.6934\n"},
         // compconv: the menu and the conversions
         InputChoice{"EndAtTheMenu", "compconv: input that ends at the menu ends on a fresh line, status 0", true,
                     "", 0, MENU_PROMPT + "\n", ""},
-        InputChoice{"CountNotANumber", "compconv: a count that is not a number is asked again", true,
-                    "1\nmany\n1\nFe\n3\n", 0, "원소의 개수는 1 에서 100 사이의 정수로 입력하세요.\n\n원소의 개수 : ", ""},
+        InputChoice{"MenuTakesTheLeadingInteger", "compconv: a menu answer that begins with an integer selects it",
+                    true, "3x\n", 0, MENU_PROMPT, ""},
+        InputChoice{"CountNotANumber", "compconv: a count that is not a whole number is asked again", true,
+                    "1\n2.5\n1\nFe\n3\n", 0, messages::BAD_COUNT + "\n원소의 개수 : ", ""},
         InputChoice{"CountOutOfRange", "compconv: a count outside 1 to 100 is asked again", true,
-                    "1\n101\n0\n1\nFe\n3\n", 0, "원소의 개수는 1 에서 100 사이의 정수로 입력하세요.", ""},
-        InputChoice{"ShareNotANumber", "compconv: a share that cannot be read asks for the same element again",
-                    true, "1\n2\nFe half\nFe 0.5\nNi\n3\n", 0,
-                    "몰분율은 숫자로 입력하세요 (소수점은 '.'). 이 원소를 다시 입력하세요.\n1번째 원소의 이름, 몰분율 : ", ""},
+                    "1\n101\n0\n1\nFe\n3\n", 0, messages::BAD_COUNT, ""},
+        InputChoice{"ShareNotANumber", "compconv: a share that is not a whole number asks for the same element again",
+                    true, "1\n2\nFe 0,5\nFe 0.5\nNi\n3\n", 0,
+                    messages::BAD_MOLE_FRACTION + "1번째 원소의 이름, 몰분율 : ", ""},
         InputChoice{"UnknownSymbol", "compconv: a symbol not in the table asks for the same element again", true,
-                    "1\n2\nFe 0.5\nCu\nNi\n3\n", 0,
-                    "원소 Cu 는 file1.txt 에 없습니다. 이 원소를 다시 입력하세요.\n2번째 원소의 이름 : ", ""},
+                    "1\n2\nFe 0.5\nCu\nNi\n3\n", 0, messages::unknown_symbol("Cu") + "2번째 원소의 이름 : ", ""},
+        InputChoice{"SymbolInAnotherCase", "compconv: a symbol in another case names the table's symbol", true,
+                    "1\n1\nfe\nFe\n3\n", 0, messages::unknown_symbol("fe", "Fe"), ""},
+        InputChoice{"NegativeLastShare", "compconv: a negative last share is reported, then warned about", true,
+                    "1\n2\nFe 1.5\nNi\n3\n", 0, "Ni: -", messages::MOLE_NEGATIVE_LAST},
         InputChoice{"ZeroSum", "compconv: a normalising sum of zero gives a message instead of the report", true,
-                    "1\n1\nZz\n3\n", 0, "합이 0 이거나 결과가 유한한 수가 아니어서 변환할 수 없습니다.\n", ""},
+                    "1\n1\nZz\n3\n", 0, messages::MOLE_NOT_CONVERTIBLE, ""},
         InputChoice{"NotFiniteResult", "compconv: a result that is not finite gives a message instead of the report",
-                    true, "2\n2\nZz 50\nFe\n3\n", 0, "결과가 유한한 수가 아니어서 변환할 수 없습니다.\n", ""},
+                    true, "2\n2\nZz 50\nFe\n3\n", 0, messages::WT_NOT_CONVERTIBLE, ""},
         InputChoice{"EndInAConversion", "compconv: input that ends inside a conversion ends with status 1", true,
-                    "1\n2\nFe 0.5\n", 1, "2번째 원소의 이름 : \n", "입력이 끝나 변환을 마치지 못했습니다."},
+                    "1\n2\nFe 0.5\n", 1, "2번째 원소의 이름 : \n", messages::CONVERSION_ENDED},
         InputChoice{"PendingInputOnAPipe", "compconv: dropping pending input on a pipe drops the rest of the line",
                     true, "1 2 Fe 0.5 Ni\n1\nFe\n3\n", 0, "\n원소의 개수 : 1번째 원소의 이름 : \n" + REPORT_RULE, ""}),
     [](const testing::TestParamInfo<InputChoice>& choice) { return choice.param.name; });

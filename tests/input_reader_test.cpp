@@ -1,5 +1,6 @@
 // The line reader over a file: the number grammar, integers, tokens of any length, end of
-// input, and discard_pending_input on input that is not a terminal.
+// input and read errors, discard_pending_input on input that is not a terminal, and how a
+// token is shown in a message.
 #include "console.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <string>
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -33,7 +35,6 @@ struct NumberCase {
     const char* input;
     ReadStatus status;
     double value;
-    const char* left;  // the token that a read after it finds ("" at the end of input)
 };
 
 void PrintTo(const NumberCase& k, std::ostream* out)
@@ -43,7 +44,8 @@ void PrintTo(const NumberCase& k, std::ostream* out)
 
 class NumberGrammar : public testing::TestWithParam<NumberCase> {};
 
-TEST_P(NumberGrammar, ReadsTheLongestNumberAndLeavesTheRest)
+// A number is all of its token: something glued to it makes the whole token not a number.
+TEST_P(NumberGrammar, ReadsAWholeTokenAsANumberOrNotAtAll)
 {
     const NumberCase& k = GetParam();
     FileReader in(k.input);
@@ -51,42 +53,45 @@ TEST_P(NumberGrammar, ReadsTheLongestNumberAndLeavesTheRest)
     ASSERT_EQ(read_number(in.reader, value), k.status) << k.input;
     if (k.status == ReadStatus::ok) {
         EXPECT_EQ(value, k.value) << k.input;
-    }
-    Token token{};
-    if (k.left[0] == '\0') {
-        EXPECT_EQ(read_token(in.reader, token), ReadStatus::end);
     } else {
-        ASSERT_EQ(read_token(in.reader, token), ReadStatus::ok);
-        EXPECT_EQ(std::string(token.head, token.length < 2 ? token.length : 2),
-                  std::string(k.left).substr(0, 2));
+        EXPECT_EQ(value, -12345.0) << "an invalid read stores nothing";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NumberGrammar,
-    testing::Values(NumberCase{"1", ReadStatus::ok, 1.0, ""},
-                    NumberCase{"  \n\t -2.5\n", ReadStatus::ok, -2.5, ""},
-                    NumberCase{"+.5", ReadStatus::ok, 0.5, ""},
-                    NumberCase{"5.", ReadStatus::ok, 5.0, ""},
-                    NumberCase{"1e3", ReadStatus::ok, 1000.0, ""},
-                    NumberCase{"1E-2", ReadStatus::ok, 0.01, ""},
-                    NumberCase{"0.1", ReadStatus::ok, 0.1, ""},
-                    NumberCase{"1e", ReadStatus::ok, 1.0, "e"},
-                    NumberCase{"1e+x", ReadStatus::ok, 1.0, "e+x"},
-                    NumberCase{"1,5", ReadStatus::ok, 1.0, ",5"},
-                    NumberCase{"1.5.3", ReadStatus::ok, 1.5, ".3"},
-                    NumberCase{"0x10", ReadStatus::ok, 0.0, "x10"},
-                    NumberCase{"0.5Ni", ReadStatus::ok, 0.5, "Ni"},
-                    NumberCase{"1e-400", ReadStatus::ok, 0.0, ""},
-                    NumberCase{"4e-320", ReadStatus::ok, 4e-320, ""},
-                    NumberCase{"inf", ReadStatus::invalid, 0, "inf"},
-                    NumberCase{"nan", ReadStatus::invalid, 0, "nan"},
-                    NumberCase{".", ReadStatus::invalid, 0, "."},
-                    NumberCase{"-x", ReadStatus::invalid, 0, "-x"},
-                    NumberCase{",5", ReadStatus::invalid, 0, ",5"},
-                    NumberCase{"1e400", ReadStatus::invalid, 0, ""},
-                    NumberCase{"", ReadStatus::end, 0, ""},
-                    NumberCase{" \n \n", ReadStatus::end, 0, ""}));
+    testing::Values(NumberCase{"1", ReadStatus::ok, 1.0},
+                    NumberCase{"  \n\t -2.5\n", ReadStatus::ok, -2.5},
+                    NumberCase{"+.5", ReadStatus::ok, 0.5},
+                    NumberCase{"5.", ReadStatus::ok, 5.0},
+                    NumberCase{"1e3", ReadStatus::ok, 1000.0},
+                    NumberCase{"1E-2", ReadStatus::ok, 0.01},
+                    NumberCase{"0.1\r\n", ReadStatus::ok, 0.1},
+                    NumberCase{"0.5 Ni", ReadStatus::ok, 0.5},
+                    NumberCase{"1e-400", ReadStatus::ok, 0.0},
+                    NumberCase{"4e-320", ReadStatus::ok, 4e-320},
+                    // glued to something: not a number
+                    NumberCase{"13,7", ReadStatus::invalid, 0},
+                    NumberCase{"1,5", ReadStatus::invalid, 0},
+                    NumberCase{"-8x", ReadStatus::invalid, 0},
+                    NumberCase{"0.5;", ReadStatus::invalid, 0},
+                    NumberCase{"30%", ReadStatus::invalid, 0},
+                    NumberCase{"1e5e5", ReadStatus::invalid, 0},
+                    NumberCase{"1e", ReadStatus::invalid, 0},
+                    NumberCase{"1e+x", ReadStatus::invalid, 0},
+                    NumberCase{"1.5.3", ReadStatus::invalid, 0},
+                    NumberCase{"0x10", ReadStatus::invalid, 0},
+                    NumberCase{"0.5Ni", ReadStatus::invalid, 0},
+                    NumberCase{"58.693abc", ReadStatus::invalid, 0},
+                    // no number at all
+                    NumberCase{"inf", ReadStatus::invalid, 0},
+                    NumberCase{"nan", ReadStatus::invalid, 0},
+                    NumberCase{".", ReadStatus::invalid, 0},
+                    NumberCase{"-x", ReadStatus::invalid, 0},
+                    NumberCase{",5", ReadStatus::invalid, 0},
+                    NumberCase{"1e400", ReadStatus::invalid, 0},
+                    NumberCase{"", ReadStatus::end, 0},
+                    NumberCase{" \n \n", ReadStatus::end, 0}));
 
 TEST(NumberGrammar, KeepsTheSignOfZero)
 {
@@ -112,49 +117,104 @@ TEST(NumberGrammar, RoundsCorrectlyWhateverTheNumberOfDigits)
         ASSERT_EQ(read_number(in.reader, value), ReadStatus::ok);
         EXPECT_EQ(value, 9007199254740994.0);
     }
+}
+
+TEST(NumberGrammar, KeepsTheValueOfDigitsBeyondAnyExponentLimit)
+{
+    // The point's position and the exponent together give the value, however far each
+    // alone lies beyond the range of a double.
+    struct Case {
+        std::string text;
+        double value;
+    } cases[] = {
+        {"1" + std::string(5000, '0') + "e-5000", 1.0},
+        {"0." + std::string(5000, '0') + "1e5001", 1.0},
+        {"1" + std::string(100005, '0') + "e-100005", 1.0},
+        {"0." + std::string(100001, '0') + "1e100002", 1.0},
+        {"25" + std::string(200000, '0') + "e-200001", 2.5},
+        {"1e-" + std::string(30, '9'), 0.0},
+        {"0e" + std::string(30, '9'), 0.0},
+    };
+    for (const Case& k : cases) {
+        FileReader in(k.text);
+        double value = -1;
+        ASSERT_EQ(read_number(in.reader, value), ReadStatus::ok) << k.text.substr(0, 40);
+        EXPECT_EQ(value, k.value) << k.text.substr(0, 40);
+    }
+    FileReader huge("1e" + std::string(30, '9'));
+    double value = 0;
+    EXPECT_EQ(read_number(huge.reader, value), ReadStatus::invalid);
+}
+
+struct IntegerCase {
+    const char* input;
+    ReadStatus whole;    // read_int: the answer is a whole token
+    ReadStatus leading;  // read_leading_int: the integer the answer begins with
+    int value;           // where the status is ok
+};
+
+void PrintTo(const IntegerCase& k, std::ostream* out)
+{
+    *out << '"' << k.input << '"';
+}
+
+class IntegerRead : public testing::TestWithParam<IntegerCase> {};
+
+TEST_P(IntegerRead, TakesAWholeTokenOrTheLeadingInteger)
+{
+    const IntegerCase& k = GetParam();
     {
-        // A long run of digits and a matching exponent: one.
-        FileReader in("1" + std::string(5000, '0') + "e-5000 0." + std::string(5000, '0') + "1e5001");
-        double a = 0;
-        double b = 0;
-        ASSERT_EQ(read_number(in.reader, a), ReadStatus::ok);
-        ASSERT_EQ(read_number(in.reader, b), ReadStatus::ok);
-        EXPECT_EQ(a, 1.0);
-        EXPECT_EQ(b, 1.0);
+        FileReader in(k.input);
+        int v = -99;
+        ASSERT_EQ(read_int(in.reader, v), k.whole) << k.input;
+        EXPECT_EQ(v, k.whole == ReadStatus::ok ? k.value : -99);
+    }
+    {
+        FileReader in(k.input);
+        int v = -99;
+        ASSERT_EQ(read_leading_int(in.reader, v), k.leading) << k.input;
+        EXPECT_EQ(v, k.leading == ReadStatus::ok ? k.value : -99);
     }
 }
 
-TEST(IntegerRead, TakesSignAndDigitsWithinInt)
+constexpr ReadStatus OK = ReadStatus::ok;
+constexpr ReadStatus INVALID = ReadStatus::invalid;
+
+INSTANTIATE_TEST_SUITE_P(Cases, IntegerRead,
+                         testing::Values(IntegerCase{"42", OK, OK, 42},
+                                         IntegerCase{" -7\n", OK, OK, -7},
+                                         IntegerCase{"+3", OK, OK, 3},
+                                         IntegerCase{"2147483647", OK, OK, 2147483647},
+                                         IntegerCase{"-2147483648", OK, OK, -2147483647 - 1},
+                                         IntegerCase{"2.5", INVALID, OK, 2},
+                                         IntegerCase{"1.9", INVALID, OK, 1},
+                                         IntegerCase{"3x", INVALID, OK, 3},
+                                         IntegerCase{"1junk", INVALID, OK, 1},
+                                         IntegerCase{"2147483648", INVALID, INVALID, 0},
+                                         IntegerCase{"x", INVALID, INVALID, 0},
+                                         IntegerCase{"", ReadStatus::end, ReadStatus::end, 0}));
+
+TEST(IntegerRead, TheMenuLeavesWhatFollowsTheIntegerUnread)
 {
-    FileReader in("42 -7 +3 2147483647 -2147483648 1junk 2147483648 x");
+    FileReader in("3x 1");
     int v = 0;
-    int expected[] = {42, -7, 3, 2147483647, -2147483647 - 1, 1};
-    for (int e : expected) {
-        ASSERT_EQ(read_int(in.reader, v), ReadStatus::ok);
-        EXPECT_EQ(v, e);
-    }
+    ASSERT_EQ(read_leading_int(in.reader, v), ReadStatus::ok);
     Token token{};
     ASSERT_EQ(read_token(in.reader, token), ReadStatus::ok);
-    EXPECT_EQ(std::string(token.head, 2), "ju");
-    EXPECT_EQ(read_int(in.reader, v), ReadStatus::invalid);  // beyond int
-    EXPECT_EQ(read_int(in.reader, v), ReadStatus::invalid);  // x
-    ASSERT_EQ(read_token(in.reader, token), ReadStatus::ok);
-    EXPECT_EQ(read_int(in.reader, v), ReadStatus::end);
+    EXPECT_EQ(std::string(token.bytes, token.length), "x");
 }
 
-TEST(TokenRead, KeepsTwoBytesOfATokenOfAnyLength)
+TEST(TokenRead, KeepsTheFirstBytesOfATokenOfAnyLength)
 {
     std::string huge = "Fe" + std::string(1 << 20, 'x');
     FileReader in(huge + "\nC\n");
     Token token{};
     ASSERT_EQ(read_token(in.reader, token), ReadStatus::ok);
     EXPECT_EQ(token.length, huge.size());
-    EXPECT_EQ(token.head[0], 'F');
-    EXPECT_EQ(token.head[1], 'e');
+    EXPECT_EQ(std::string(token.bytes, TOKEN_KEPT_BYTES), huge.substr(0, TOKEN_KEPT_BYTES));
     ASSERT_EQ(read_token(in.reader, token), ReadStatus::ok);
     EXPECT_EQ(token.length, 1u);
-    EXPECT_EQ(token.head[0], 'C');
-    EXPECT_EQ(token.head[1], '\0');
+    EXPECT_EQ(token.bytes[0], 'C');
     EXPECT_EQ(read_token(in.reader, token), ReadStatus::end);
 }
 
@@ -198,6 +258,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, DiscardOnAFile,
                                          DiscardCase{"1\n2 3\n4\n", "ii", 4}));   // mid-line again
 
 #ifndef _WIN32
+// Input that opens but cannot be read (here a folder) is an error, not the end of input,
+// for every kind of read and for every read after it.
+TEST(ReadError, IsReportedAsItsOwnStatus)
+{
+    std::string folder = make_temp_directory();
+    for (int kind = 0; kind < 3; ++kind) {
+        InputReader reader;
+        reader_open(reader, open(folder.c_str(), O_RDONLY));
+        int i = 0;
+        double d = 0;
+        Token token{};
+        for (int again = 0; again < 2; ++again) {
+            ReadStatus status = kind == 0 ? read_int(reader, i) : kind == 1 ? read_number(reader, d)
+                                                                              : read_token(reader, token);
+            EXPECT_EQ(status, ReadStatus::error) << "kind " << kind;
+            EXPECT_TRUE(input_over(status));
+        }
+        close(reader.fd);
+    }
+}
+
 // A pipe whose writer has not finished the line: discarding must not wait for the rest.
 TEST(DiscardOnAPipe, NeverWaitsForMoreInput)
 {
@@ -216,5 +297,51 @@ TEST(DiscardOnAPipe, NeverWaitsForMoreInput)
     close(fds[0]);
 }
 #endif
+
+// A token in a message: as typed, whole, with what a terminal cannot show escaped and a
+// long one cut on a character boundary (a UTF-8 terminal here).
+struct ShownCase {
+    std::string token;
+    std::string shown;
+};
+
+void PrintTo(const ShownCase& k, std::ostream* out)
+{
+    *out << '"' << k.shown << '"';
+}
+
+class TokenShown : public testing::TestWithParam<ShownCase> {};
+
+TEST_P(TokenShown, AsTypedWithWhatCannotBeShownEscaped)
+{
+    const ShownCase& k = GetParam();
+    FileReader in(k.token + "\n");
+    Token token{};
+    ASSERT_EQ(read_token(in.reader, token), ReadStatus::ok);
+    char shown[TOKEN_SHOWN_SIZE];
+    describe_token(token, shown);
+    EXPECT_EQ(std::string(shown), k.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TokenShown,
+    testing::Values(ShownCase{"Fe", "Fe"},
+                    ShownCase{"C", "C"},
+                    ShownCase{"철", "철"},
+                    ShownCase{"é", "é"},
+                    ShownCase{"알루미늄", "알루미늄"},
+                    ShownCase{"\xEC\xB2", "\\xEC\\xB2"},              // a character cut short
+                    ShownCase{"\x1B[31mFe", "\\x1B[31mFe"},             // a control byte
+                    ShownCase{"a\x7F", "a\\x7F"},
+                    ShownCase{"\xC2\x85", "\\xC2\\x85"},              // a C1 control character
+                    ShownCase{"\xC0\xAF", "\\xC0\\xAF"},              // an overlong form
+                    ShownCase{"\xED\xA0\x80", "\\xED\\xA0\\x80"},  // a surrogate
+                    ShownCase{std::string(24, 'x'), std::string(24, 'x')},
+                    ShownCase{std::string(25, 'x'), std::string(24, 'x') + "..."},
+                    ShownCase{std::string(1000, 'x'), std::string(24, 'x') + "..."},
+                    // Twelve syllables fill the 24 columns; the thirteenth is not split.
+                    ShownCase{"가나다라마바사아자차카타파", "가나다라마바사아자차카타..."},
+                    ShownCase{"x가나다라마바사아자차카타", "x가나다라마바사아자차카..."},
+                    ShownCase{std::string(7, '\x01'), "\\x01\\x01\\x01\\x01\\x01\\x01..."}));
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "messages.h"
 #include "session.h"
 
 namespace {
@@ -84,7 +85,7 @@ TEST_F(HugeInput, AHundredMegabyteNumberIsRefusedAndTheDialogueGoesOn)
         measured());
     ASSERT_FALSE(run.timed_out);
     EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.out.find("숫자 네 개를 입력하세요"), std::string::npos);
+    EXPECT_NE(run.out.find(messages::NOT_FOUR_NUMBERS), std::string::npos);
     EXPECT_NE(run.out.find("비등온도 : 2000.000000\n"), std::string::npos);
     expect_flat(run, small_boilcalc_);
 }
@@ -158,7 +159,7 @@ TEST_F(HugeInput, AMillionSymbolsInTheTableKeepTheFirstHundred)
     ScriptedRun run = run_scripted(COMPCONV, "1\n1\nFe\n3\n", InputKind::file, options);
     ASSERT_FALSE(run.timed_out);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "경고: file1.txt 에 원소 기호가 1000000개 있습니다. 앞의 100개만 씁니다.\n");
+    EXPECT_EQ(run.err, messages::too_many_symbols(1000000));
     EXPECT_NE(run.out.find("Fe: 100.000000%\n"), std::string::npos);
     expect_flat(run, small_compconv_);
 }
@@ -201,6 +202,22 @@ TEST_F(KeyWaitInterrupted, AStopRestoresTheTerminalAndContinuingWaitsAgain)
     ASSERT_TRUE(wait_for_key_mode(session)) << "the wait goes on after SIGCONT";
     EXPECT_TRUE(still_running(session));
     type(session, "k");
+    EXPECT_EQ(wait_for_exit(session), 0);
+    expect_terminal_as_before();
+}
+
+TEST_F(KeyWaitInterrupted, AStopRightAfterTheKeyLeavesTheTerminalAsItWas)
+{
+    // The preloaded library raises SIGTSTP after the key has ended the wait and the
+    // terminal is restored, before the wait's signal handlers are removed.
+    RunOptions options;
+    options.as_job = true;
+    options.environment = {"LD_PRELOAD=" STOP_AFTER_KEY_PATH, "ASAN_OPTIONS=verify_asan_link_order=0"};
+    start(options);
+    type(session, "k");
+    ASSERT_TRUE(wait_until_stopped(session));
+    expect_terminal_as_before();
+    kill(session.program, SIGCONT);
     EXPECT_EQ(wait_for_exit(session), 0);
     expect_terminal_as_before();
 }
@@ -254,5 +271,33 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenOutputCase{"BoilcalcClosedPipeSigpipeIgnored", false, OutputTarget::closed_pipe, true, 1},
                     BrokenOutputCase{"CompconvClosedPipeSigpipeIgnored", true, OutputTarget::closed_pipe, true, 1}),
     [](const testing::TestParamInfo<BrokenOutputCase>& broken) { return broken.param.name; });
+
+// Standard error is written as best it can be: a warning that cannot be shown stops
+// nothing, and the conversion goes on as with the warning shown.
+class BrokenErrorOutput : public testing::TestWithParam<OutputTarget> {};
+
+TEST_P(BrokenErrorOutput, StopsNothing)
+{
+    std::string symbols = "Fe\n";
+    std::string weights = "55.845\n";
+    for (int i = 1; i < 150; ++i) {
+        symbols += "Xx\n";
+        weights += "1\n";
+    }
+    RunOptions options;
+    options.directory = table_directory(symbols, weights);
+    options.error = GetParam();
+    ScriptedRun run = run_scripted(COMPCONV, "1\n1\nFe\n1\n2\nFe 2\nXx\n3\n", InputKind::pipe, options);
+    ASSERT_FALSE(run.timed_out);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("Fe: 100.000000%\n"), std::string::npos) << escaped(run.out);
+    EXPECT_NE(run.out.find("Xx: -"), std::string::npos) << "the report before the second warning";
+    EXPECT_TRUE(run.out.ends_with("\n선택하세요 : ")) << "the menu after both conversions";
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, BrokenErrorOutput, testing::Values(OutputTarget::closed_pipe, OutputTarget::full_disk),
+                         [](const testing::TestParamInfo<OutputTarget>& target) {
+                             return target.param == OutputTarget::closed_pipe ? "Closed" : "FullDisk";
+                         });
 
 }  // namespace

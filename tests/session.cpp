@@ -114,8 +114,14 @@ ScriptedRun run_without_terminal(const std::string& program, int in_fd, const In
         } else {
             dup2(out_pipe[1], 1);
         }
-        dup2(err_pipe[1], 2);
+        if (options.error == OutputTarget::full_disk) {
+            int full = open("/dev/full", O_WRONLY);
+            dup2(full, 2);
+        } else if (options.error == OutputTarget::pipe) {
+            dup2(err_pipe[1], 2);
+        }
         for (int fd = 3; fd < 256; ++fd) close(fd);
+        if (options.error == OutputTarget::closed_pipe) close(2);
         std::signal(SIGPIPE, options.sigpipe_ignored ? SIG_IGN : SIG_DFL);
         if (options.measure_memory) {
             // A forked child's peak counts the memory of this test process it began as; a
@@ -191,6 +197,10 @@ ScriptedRun run_without_terminal(const std::string& program, int in_fd, const In
 ScriptedRun run_scripted(const std::string& program, const std::string& input, InputKind kind,
                          const RunOptions& options, int timeout_ms)
 {
+    if (kind == InputKind::folder) {
+        return run_without_terminal(program, open(make_temp_directory().c_str(), O_RDONLY), nullptr, options,
+                                    timeout_ms);
+    }
     if (kind == InputKind::file) {
         std::string path = make_temp_directory() + "/input.txt";
         write_file(path, input);
@@ -222,6 +232,20 @@ TerminalSession start_in_terminal(const std::string& program, const RunOptions& 
         // login_tty: a new session with this terminal as its controlling terminal, and as
         // standard input, output and error.
         if (login_tty(session.slave) != 0) _exit(125);
+        if (options.piped_input) {
+            int input[2];
+            if (pipe(input) != 0) _exit(125);
+            if (!write_all_to(input[1], *options.piped_input)) _exit(125);
+            close(input[1]);
+            dup2(input[0], 0);
+            close(input[0]);
+        }
+        if (!options.output_file.empty()) {
+            int file = open(options.output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (file < 0) _exit(125);
+            dup2(file, 1);
+            close(file);
+        }
         pid_t program_pid = options.as_job ? fork() : getpid();
         if (program_pid == 0) {
             // The job: its own process group, made the terminal's foreground group before
@@ -419,19 +443,4 @@ std::string escaped(const std::string& bytes)
         }
     }
     return shown;
-}
-
-const std::string& korean_locale_directory()
-{
-    static const std::string directory = [] {
-        std::string made = make_temp_directory();
-        const char* charsets[] = {"UTF-8", "CP949", "EUC-KR"};
-        for (const char* charset : charsets) {
-            std::string command = std::string("localedef -i ko_KR -f ") + charset + " " + made +
-                                  "/ko_KR." + charset + " >/dev/null 2>&1";
-            if (std::system(command.c_str()) != 0) return std::string();
-        }
-        return made;
-    }();
-    return directory;
 }

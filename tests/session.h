@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct RunOptions {
     std::string directory = ".";            // working directory of the child
     std::vector<std::string> environment;   // NAME=value entries added to the child's
     OutputTarget output = OutputTarget::pipe;
+    // Scripted runs: standard error collected (pipe), onto /dev/full (full_disk), or closed
+    // (closed_pipe: no descriptor 2 at all, as with 2>&-).
+    OutputTarget error = OutputTarget::pipe;
     std::size_t output_kept = std::string::npos;  // keep only the last this many bytes of out
     bool sigpipe_ignored = false;           // start the child with SIGPIPE ignored
     bool sighup_ignored = false;            // start the child with SIGHUP ignored (as nohup does)
@@ -35,11 +39,21 @@ struct RunOptions {
     // In a terminal: run the program as a job of a small shell, in a foreground process
     // group of its own, so that it can be stopped and continued.
     bool as_job = false;
+    // In a terminal: standard input from a pipe that holds this text, not from the terminal
+    // (as in echo ... | boilcalc).
+    std::optional<std::string> piped_input;
+    // In a terminal: standard output into this file, not onto the terminal (as in
+    // boilcalc > file, or boilcalc | tail).
+    std::string output_file;
 };
 
 // ---------------------------------------------------------------- scripted runs
 
-enum class InputKind { pipe, file };
+enum class InputKind {
+    pipe,
+    file,
+    folder,  // a folder: it opens, and every read of it fails
+};
 
 struct ScriptedRun {
     std::string out;
@@ -122,6 +136,3 @@ std::string on_terminal(const std::string& text);
 // Bytes made printable, for failure messages.
 std::string escaped(const std::string& bytes);
 
-// The directory holding compiled Korean locales (UTF-8, CP949, EUC-KR) for LOCPATH, made
-// once per process; empty where localedef cannot make them.
-const std::string& korean_locale_directory();

@@ -1,6 +1,7 @@
 #include "test_files.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -20,4 +21,19 @@ void write_file(const std::string& path, const std::string& contents)
 {
     std::ofstream file(path, std::ios::binary);
     file << contents;
+}
+
+const std::string& korean_locale_directory()
+{
+    static const std::string directory = [] {
+        std::string made = make_temp_directory();
+        const char* charsets[] = {"UTF-8", "CP949", "EUC-KR"};
+        for (const char* charset : charsets) {
+            std::string command = std::string("localedef -i ko_KR -f ") + charset + " " + made +
+                                  "/ko_KR." + charset + " >/dev/null 2>&1";
+            if (std::system(command.c_str()) != 0) return std::string();
+        }
+        return made;
+    }();
+    return directory;
 }

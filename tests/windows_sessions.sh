@@ -2,12 +2,14 @@
 # Runs the scripted sessions of the native session tests (pipes and redirected files, exact
 # output bytes, bad input, end of input) against the Windows programs under wine.
 set -u
-native=$1 boilcalc=$2 compconv=$3 launcher=$4
+native=$1 boilcalc=$2 compconv=$3 launcher=$4 examples=$5
 if [ ! -x "$native" ]; then
   echo "skipped: no native session_tests at $native (build the dev preset first)"
   exit 77
 fi
 export CHEMTOOLS_BOILCALC=$boilcalc CHEMTOOLS_COMPCONV=$compconv CHEMTOOLS_PROGRAM_LAUNCHER=$launcher
+# The sample table's folder that the Windows build names in its messages.
+export CHEMTOOLS_INSTALLED_EXAMPLES=$examples
 # Make the wine prefix before the first timed session.
 "$launcher" "$boilcalc" </dev/null >/dev/null 2>&1
 "$native" --gtest_filter='Runs/BoilcalcScripted.*:Sessions/CompconvScripted.*:Cases/TableFiles.*:TableFiles.*:SampleTable.*:Points/InputChoices.*'

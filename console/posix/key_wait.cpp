@@ -1,5 +1,5 @@
 // The single-key wait, straight from the terminal (POSIX termios).
-#include "../console.h"
+#include "../platform.h"
 
 #include <cerrno>
 #include <csignal>
@@ -47,11 +47,12 @@ bool enter_raw_mode()
     return true;
 }
 
-// A signal during the wait: the terminal is restored first. A stop resumes raw mode
-// on continuing; every other signal then takes its usual course.
+// A signal during the wait: the terminal is restored first. A stop that came while raw
+// mode was on resumes it on continuing; every other signal then takes its usual course.
 void on_signal(int signal_number)
 {
     int saved_errno = errno;
+    bool was_raw = raw_mode_on != 0;
     restore_terminal();
     struct sigaction plain;
     std::memset(&plain, 0, sizeof plain);
@@ -66,7 +67,7 @@ void on_signal(int signal_number)
     raise(signal_number);
     // Only a stop comes back here, after SIGCONT.
     sigaction(signal_number, &ours, nullptr);
-    enter_raw_mode();
+    if (was_raw) enter_raw_mode();
     errno = saved_errno;
 }
 
@@ -91,9 +92,21 @@ void remove_signal_handlers()
     }
 }
 
+// Holds the key signals back (block true) or lets them through again, so that switching
+// the terminal's mode and its flag change together: a signal held back meanwhile arrives
+// after, and finds mode and flag in step.
+void hold_key_signals(bool block)
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (int signal_number : KEY_SIGNALS) sigaddset(&set, signal_number);
+    sigprocmask(block ? SIG_BLOCK : SIG_UNBLOCK, &set, nullptr);
+}
+
 // ---------------------------------------------------------------- reading keys
 
 constexpr int SEQUENCE_TIMEOUT_MS = 100;
+bool utf8_keys = true;  // a key's character comes as UTF-8, else in a double-byte set
 constexpr int MAX_SEQUENCE_BYTES = 32;
 
 // Reads one byte, waiting at most timeout_ms (forever where negative).
@@ -133,7 +146,7 @@ void swallow_rest_of_key(int first)
     }
     if (first < 0x80) return;
     int continuation = 1;  // the trail byte of a two-byte character (CP949, EUC-KR)
-    if (std::strcmp(console_charset(), "UTF-8") == 0) {
+    if (utf8_keys) {
         continuation = first >= 0xF0 ? 3 : first >= 0xE0 ? 2 : first >= 0xC0 ? 1 : 0;
     }
     for (int i = 0; i < continuation; ++i) {
@@ -143,9 +156,8 @@ void swallow_rest_of_key(int first)
 
 }  // namespace
 
-void wait_for_key()
+void platform_wait_for_key(bool utf8)
 {
-    console_flush();
     terminal_fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (terminal_fd < 0) return;  // no terminal: nobody to press a key
     if (isatty(terminal_fd) != 1 || tcgetattr(terminal_fd, &saved_settings) != 0) {
@@ -158,13 +170,20 @@ void wait_for_key()
         std::atexit(restore_terminal);
         restore_registered = true;
     }
+    utf8_keys = utf8;
     install_signal_handlers();
-    if (enter_raw_mode()) {
+    hold_key_signals(true);
+    bool raw = enter_raw_mode();
+    hold_key_signals(false);
+    if (raw) {
         int first = read_byte(-1);
         if (first >= 0) swallow_rest_of_key(first);
     }
+    // A signal from here on finds the terminal as it was and the handlers gone.
+    hold_key_signals(true);
     restore_terminal();
     remove_signal_handlers();
     close(terminal_fd);
     terminal_fd = -1;
+    hold_key_signals(false);
 }

@@ -1,6 +1,7 @@
 // The console layer on POSIX: the terminal's character set from the locale (iconv for
 // the sets other than UTF-8), and plain descriptors for reading and writing.
 #include "../platform.h"
+#include "../utf8.h"
 
 #include <cerrno>
 #include <clocale>
@@ -21,7 +22,9 @@ namespace {
 constexpr std::size_t CHARSET_NAME_SIZE = 64;
 
 char charset_name[CHARSET_NAME_SIZE] = "UTF-8";
-iconv_t converter = reinterpret_cast<iconv_t>(-1);  // none: texts go out as UTF-8
+const iconv_t NO_CONVERTER = reinterpret_cast<iconv_t>(-1);
+iconv_t converter = NO_CONVERTER;  // UTF-8 to the terminal's set; none: texts go out as UTF-8
+iconv_t decoder = NO_CONVERTER;    // the terminal's set to UTF-8; none: the user's bytes are UTF-8
 
 bool names_utf8_or_nothing(const char* codeset)
 {
@@ -62,27 +65,63 @@ std::size_t copy_bytes(const char* bytes, std::size_t length, char* out, std::si
     return n;
 }
 
+void close_converter(iconv_t& handle)
+{
+    if (handle != NO_CONVERTER) iconv_close(handle);
+    handle = NO_CONVERTER;
+}
+
 }  // namespace
 
 const char* platform_init_output()
 {
-    if (converter != reinterpret_cast<iconv_t>(-1)) {
-        iconv_close(converter);
-        converter = reinterpret_cast<iconv_t>(-1);
-    }
+    close_converter(converter);
+    close_converter(decoder);
     std::snprintf(charset_name, sizeof charset_name, "UTF-8");
     if (name_settles_utf8(ctype_locale_name())) return charset_name;
     std::setlocale(LC_CTYPE, "");
     const char* codeset = nl_langinfo(CODESET);
     if (names_utf8_or_nothing(codeset)) return charset_name;
     converter = iconv_open(codeset, "UTF-8");
-    if (converter != reinterpret_cast<iconv_t>(-1)) std::snprintf(charset_name, sizeof charset_name, "%s", codeset);
+    decoder = iconv_open("UTF-8", codeset);
+    if (converter == NO_CONVERTER || decoder == NO_CONVERTER) {
+        close_converter(converter);
+        close_converter(decoder);
+        return charset_name;
+    }
+    std::snprintf(charset_name, sizeof charset_name, "%s", codeset);
     return charset_name;
+}
+
+std::size_t platform_decode_character(const char* bytes, std::size_t length, char* out, std::size_t& out_length)
+{
+    out_length = 0;
+    if (decoder == NO_CONVERTER) {
+        char32_t code_point = 0;
+        std::size_t n = utf8_character(bytes, length, code_point);
+        std::memcpy(out, bytes, n);
+        out_length = n;
+        return n;
+    }
+    // The shortest prefix that converts whole is the character; an invalid one fails at once.
+    for (std::size_t n = 1; n <= 4 && n <= length; ++n) {
+        char* in = const_cast<char*>(bytes);
+        std::size_t in_left = n;
+        char* to = out;
+        std::size_t out_left = 8;
+        iconv(decoder, nullptr, nullptr, nullptr, nullptr);
+        if (iconv(decoder, &in, &in_left, &to, &out_left) != static_cast<std::size_t>(-1) && in_left == 0) {
+            out_length = 8 - out_left;
+            return out_length > 0 ? n : 0;
+        }
+        if (errno != EINVAL) return 0;  // not a character of the set
+    }
+    return 0;
 }
 
 std::size_t platform_encode_text(int, const char* utf8, std::size_t length, char* out, std::size_t capacity)
 {
-    if (converter != reinterpret_cast<iconv_t>(-1)) {
+    if (converter != NO_CONVERTER) {
         char* in = const_cast<char*>(utf8);
         std::size_t in_left = length;
         char* to = out;

@@ -1,5 +1,4 @@
 // The single-key wait on the Windows console.
-#include "../console.h"
 #include "../platform.h"
 
 #include <cstdlib>
@@ -28,9 +27,8 @@ BOOL WINAPI on_control(DWORD)
 
 }  // namespace
 
-void wait_for_key()
+void platform_wait_for_key(bool)
 {
-    console_flush();
     // The key comes from the console itself, also when standard input is redirected.
     key_input = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                             OPEN_EXISTING, 0, nullptr);

@@ -1,6 +1,7 @@
 // The console layer on Windows: texts go to a console as UTF-16, whatever its code page,
 // and to a file or pipe in the active code page; input is read as bytes, CR LF and all.
 #include "../platform.h"
+#include "../utf8.h"
 
 #include <cstdio>
 #include <cstring>
@@ -133,6 +134,30 @@ std::size_t platform_encode_bytes(int fd, const char* bytes, std::size_t length,
     std::size_t written = 0;
     if (to_console[fd] && convert(GetConsoleCP(), CP_UTF8, bytes, length, out, capacity, written)) return written;
     return copy_bytes(bytes, length, out, capacity);
+}
+
+std::size_t platform_decode_character(const char* bytes, std::size_t length, char* out, std::size_t& out_length)
+{
+    out_length = 0;
+    // Typed at a console, bytes are in its input code page; from a pipe or a file, in the
+    // active code page.
+    UINT code_page = is_console(0) ? GetConsoleCP() : text_code_page;
+    if (code_page == CP_UTF8) {
+        char32_t code_point = 0;
+        std::size_t n = utf8_character(bytes, length, code_point);
+        std::memcpy(out, bytes, n);
+        out_length = n;
+        return n;
+    }
+    std::size_t n = IsDBCSLeadByteEx(code_page, static_cast<BYTE>(bytes[0])) ? 2 : 1;
+    if (n > length) return 0;
+    wchar_t wide[2];
+    int wide_length = MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, bytes, static_cast<int>(n), wide, 2);
+    if (wide_length <= 0) return 0;
+    int written = WideCharToMultiByte(CP_UTF8, 0, wide, wide_length, out, 8, nullptr, nullptr);
+    if (written <= 0) return 0;
+    out_length = static_cast<std::size_t>(written);
+    return n;
 }
 
 bool platform_write(int fd, const char* bytes, std::size_t length)

@@ -1,0 +1,12 @@
+// UTF-8 characters, as the console layer's portable routines and its platform sides see them.
+#pragma once
+
+#include <cstddef>
+
+// The length of the valid UTF-8 character at the start of text (shortest form, no
+// surrogate, nothing beyond U+10FFFF), with its code point; 0 where none starts there.
+std::size_t utf8_character(const char* text, std::size_t length, char32_t& code_point);
+
+// Columns that a character takes on a terminal: two for Hangul, CJK and fullwidth forms,
+// one for anything else.
+int character_columns(char32_t code_point);

@@ -1,0 +1,91 @@
+// The programs' own messages, as the session tests expect them byte for byte.
+#pragma once
+
+#include <cstdlib>
+#include <string>
+
+namespace messages {
+
+// ---------------------------------------------------------------- boilcalc
+
+inline const std::string NOT_FOUR_NUMBERS =
+    "숫자 네 개를 빈칸으로 띄어 입력하세요 (소수점은 '.', 예: 1 4000 1.5 -8).\n";
+inline const std::string NO_BOILING_TEMPERATURE =
+    "이 p, A, B, C 값으로는 비등온도가 없습니다. 증기압 곡선이 T와 함께 오르는\n"
+    "구간에서 압력 p에 이르지 않습니다. p가 0보다 큰지, A, B, C 값이 맞는지\n"
+    "확인하세요.\n";
+inline const std::string FOUR_NUMBERS_ENDED =
+    "입력이 끝나 p, A, B, C를 모두 받지 못했습니다. 네 숫자를 모두 입력하세요.\n";
+
+// ---------------------------------------------------------------- compconv: the table files
+
+// The folder of the installed sample table that the program under test names.
+inline std::string installed_examples()
+{
+    const char* chosen = std::getenv("CHEMTOOLS_INSTALLED_EXAMPLES");
+    return chosen != nullptr && chosen[0] != '\0' ? chosen : INSTALLED_EXAMPLES_DIR;
+}
+
+inline std::string table_files_help()
+{
+    return "file1.txt와 file2.txt는 프로그램을 시작한 폴더에 있어야 합니다. 두 파일이\n"
+           "그 폴더에 있는지, 폴더가 아니라 읽을 수 있는 파일인지 확인하고 다시 실행하세요.\n"
+           "예시 원소 표가 설치된 폴더:\n  " +
+           installed_examples() + "\n";
+}
+inline std::string symbols_unreadable()
+{
+    return "원소 기호 파일 file1.txt를 열거나 읽을 수 없습니다.\n" + table_files_help();
+}
+inline std::string weights_unreadable()
+{
+    return "원자량 파일 file2.txt를 열거나 읽을 수 없습니다.\n" + table_files_help();
+}
+inline std::string weight_invalid(int position, const std::string& symbol)
+{
+    std::string k = std::to_string(position);
+    return "file2.txt의 " + k + "번째 원자량이 없거나 숫자가 아닙니다.\nfile1.txt의 " + k +
+           "번째 원소 기호: " + symbol +
+           "\nfile2.txt에 원자량을 file1.txt의 원소 기호와 같은 순서로 하나씩, 빈칸이나\n"
+           "줄바꿈으로 띄어 적고 다시 실행하세요.\n";
+}
+inline std::string too_many_symbols(long long found)
+{
+    return "경고: file1.txt에 원소 기호가 " + std::to_string(found) +
+           "개 있어 앞의 100개만 사용합니다.\n변환할 원소의 기호가 앞의 100개 안에 있는지 확인하세요.\n";
+}
+inline const std::string NO_SYMBOLS =
+    "경고: file1.txt에 원소 기호가 하나도 없어 어떤 원소도 변환할 수 없습니다.\n"
+    "file1.txt에 원소 기호를, file2.txt에 원자량을 같은 순서로 적으세요.\n";
+
+// ---------------------------------------------------------------- compconv: the conversions
+
+inline const std::string BAD_COUNT = "원소의 개수는 1에서 100 사이의 정수로 입력하세요.\n";
+inline std::string unknown_symbol(const std::string& shown, const std::string& hint = "")
+{
+    std::string text = "file1.txt에 없는 원소 기호입니다: " + shown + "\n";
+    if (!hint.empty()) text += "원소 기호는 대소문자를 구별합니다. file1.txt에 있는 기호: " + hint + "\n";
+    return text + "이 원소를 다시 입력하세요.\n";
+}
+inline const std::string BAD_MOLE_FRACTION =
+    "몰분율은 원소 기호 뒤에 한 칸 띄어 숫자로 입력하세요 (소수점은 '.', 예: Fe 0.5).\n"
+    "이 원소를 다시 입력하세요.\n";
+inline const std::string BAD_WT_PERCENT =
+    "wt%는 원소 기호 뒤에 한 칸 띄어 숫자만 입력하세요 (소수점은 '.', 예: Al 30).\n"
+    "이 원소를 다시 입력하세요.\n";
+inline const std::string MOLE_NOT_CONVERTIBLE =
+    "\n몰분율과 원자량으로 만든 합이 0이거나 결과가 유한한 수가 아니어서 변환할 수\n"
+    "없습니다. 입력한 몰분율과 file2.txt의 원자량을 확인하고 다시 변환하세요.\n";
+inline const std::string WT_NOT_CONVERTIBLE =
+    "\nwt%와 원자량으로 만든 합이 0이거나 결과가 유한한 수가 아니어서 변환할 수\n"
+    "없습니다. 입력한 wt%와 file2.txt의 원자량을 확인하고 다시 변환하세요.\n";
+inline const std::string MOLE_NEGATIVE_LAST =
+    "경고: 입력한 몰분율의 합이 1보다 커서 마지막 원소의 몰분율이 음수입니다.\n"
+    "입력한 몰분율을 확인하고 다시 변환하세요.\n";
+inline const std::string WT_NEGATIVE_LAST =
+    "경고: 입력한 wt%의 합이 100보다 커서 마지막 원소의 wt%가 음수입니다.\n"
+    "입력한 wt%를 확인하고 다시 변환하세요.\n";
+inline const std::string CONVERSION_ENDED =
+    "입력이 끝나 변환을 마치지 못했습니다. 원소의 개수만큼 원소를 모두 입력하세요.\n";
+
+}  // namespace messages

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
+
+#include <iconv.h>
 
 #include "messages.h"
 #include "session.h"
@@ -371,5 +374,76 @@ TEST_F(CompconvInTerminal, EndOfInputAtTheMenuEndsOnAFreshLine)
     EXPECT_EQ(wait_for_exit(session), 0);
     EXPECT_EQ(session.screen, on_terminal(BANNER + MENU + "\n"));
 }
+
+// A typed symbol appears in the message as typed, in the terminal's own character set;
+// what is no character of that set is shown escaped.
+struct SymbolCharsetCase {
+    const char* name;
+    const char* locale;
+    std::string typed;  // bytes as the terminal sends them
+    std::string shown;  // the symbol's bytes in the message, in the same set
+};
+
+void PrintTo(const SymbolCharsetCase& k, std::ostream* out)
+{
+    *out << k.name;
+}
+
+// A UTF-8 text in the character set charset.
+std::string encoded(const std::string& utf8, const char* charset)
+{
+    iconv_t to = iconv_open(charset, "UTF-8");
+    std::string out(utf8.size() * 2, '\0');
+    char* in = const_cast<char*>(utf8.data());
+    std::size_t in_left = utf8.size();
+    char* at = out.data();
+    std::size_t out_left = out.size();
+    iconv(to, &in, &in_left, &at, &out_left);
+    iconv_close(to);
+    out.resize(out.size() - out_left);
+    return out;
+}
+
+class SymbolInTerminalCharset : public testing::TestWithParam<SymbolCharsetCase> {};
+
+TEST_P(SymbolInTerminalCharset, IsShownAsTyped)
+{
+    const SymbolCharsetCase& k = GetParam();
+    if (korean_locale_directory().empty()) GTEST_SKIP() << "localedef cannot make the ko_KR locales here";
+    RunOptions options;
+    options.directory = table_directory();
+    options.environment = {std::string("LC_ALL=") + k.locale, "LOCPATH=" + korean_locale_directory()};
+    TerminalSession session = start_in_terminal(COMPCONV, options);
+    const char* charset = std::strchr(k.locale, '.') + 1;
+    // Each answer after its prompt: a terminal drops what is typed ahead of the count.
+    ASSERT_TRUE(wait_for_text(session, encoded("선택하세요 : ", charset)));
+    type(session, "1\n");
+    ASSERT_TRUE(wait_for_text(session, encoded("원소의 개수 : ", charset)));
+    type(session, "1\n");
+    ASSERT_TRUE(wait_for_text(session, encoded("원소의 이름 : ", charset)));
+    type(session, k.typed + "\n");
+    std::string message = encoded("file1.txt에 없는 원소 기호입니다: ", charset) + k.shown + "\r\n" +
+                          encoded("이 원소를 다시 입력하세요.", charset);
+    EXPECT_TRUE(wait_for_text(session, message)) << escaped(session.screen);
+    std::size_t after_message = session.screen.size();
+    type(session, "Fe\n");
+    ASSERT_TRUE(wait_for_text(session, encoded("선택하세요 : ", charset), after_message));
+    type(session, "3\n");
+    EXPECT_EQ(wait_for_exit(session), 0);
+    close_session(session);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, SymbolInTerminalCharset,
+    testing::Values(SymbolCharsetCase{"Utf8Hangul", "ko_KR.UTF-8", "철", "철"},
+                    SymbolCharsetCase{"Utf8Latin", "ko_KR.UTF-8", "é", "é"},
+                    SymbolCharsetCase{"Utf8CutShort", "ko_KR.UTF-8", "\xEC\xB2", "\\xEC\\xB2"},
+                    SymbolCharsetCase{"Cp949Hangul", "ko_KR.CP949", "\xC3\xB6", "\xC3\xB6"},
+                    SymbolCharsetCase{"Cp949Extended", "ko_KR.CP949", "\x8C\x63", "\x8C\x63"},
+                    SymbolCharsetCase{"Cp949LoneLead", "ko_KR.CP949", "\xC3", "\\xC3"},
+                    SymbolCharsetCase{"EucKrHangul", "ko_KR.EUC-KR", "\xC3\xB6", "\xC3\xB6"},
+                    SymbolCharsetCase{"EucKrNotInTheSet", "ko_KR.EUC-KR", "\x8C\x63", "\\x8Cc"},
+                    SymbolCharsetCase{"EscapeSequence", "ko_KR.UTF-8", "\x1B[2J", "\\x1B[2J"}),
+    [](const testing::TestParamInfo<SymbolCharsetCase>& k) { return k.param.name; });
 
 }  // namespace

@@ -40,4 +40,10 @@ out=$(cd "$root/usr/share/chemtools/examples" &&
       printf '2\n2\nAl 30\nCu\n3\n' | LC_ALL=C.UTF-8 setsid -w "$root/usr/bin/compconv")
 case "$out" in *"Al: 0.502324"*"Cu: 0.497676"*) ;; *) fail "compconv printed: $out" ;; esac
 
+# Where the table files are missing, compconv names the folder the package put the sample in.
+empty="$work/empty"
+mkdir "$empty"
+err=$(cd "$empty" && printf '3\n' | LC_ALL=C.UTF-8 setsid -w "$root/usr/bin/compconv" 2>&1 >/dev/null) && fail "compconv ran without a table"
+case "$err" in *"  /usr/share/chemtools/examples"*) ;; *) fail "compconv's message: $err" ;; esac
+
 echo "installed package runs both programs"

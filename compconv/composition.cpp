@@ -51,7 +51,7 @@ void report_unknown_symbol(const ElementTable& table, const Token& token)
     std::optional<ElementSymbol> other_case = find_symbol_in_other_case(table, make_element_symbol(token));
     if (other_case) {
         describe_token(symbol_token(*other_case), shown);
-        console_printf("원소 기호는 대소문자를 구별합니다. file1.txt에 있는 기호: %s\n", shown);
+        console_printf("원소 기호는 대소문자를 구별합니다. file1.txt에 있는 원소 기호: %s\n", shown);
     }
     console_text("이 원소를 다시 입력하세요.\n");
 }

@@ -35,6 +35,14 @@ std::size_t utf8_character(const char* text, std::size_t length, char32_t& code_
     return size;
 }
 
+std::size_t copy_utf8_character(const char* text, std::size_t length, char* out, std::size_t& out_length)
+{
+    char32_t code_point = 0;
+    out_length = utf8_character(text, length, code_point);
+    for (std::size_t i = 0; i < out_length; ++i) out[i] = text[i];
+    return out_length;
+}
+
 int character_columns(char32_t c)
 {
     bool wide = (c >= 0x1100 && c <= 0x115F) ||   // Hangul initial consonants

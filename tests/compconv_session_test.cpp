@@ -9,8 +9,6 @@
 #include <string>
 #include <thread>
 
-#include <iconv.h>
-
 #include "messages.h"
 #include "session.h"
 
@@ -389,21 +387,6 @@ void PrintTo(const SymbolCharsetCase& k, std::ostream* out)
     *out << k.name;
 }
 
-// A UTF-8 text in the character set charset.
-std::string encoded(const std::string& utf8, const char* charset)
-{
-    iconv_t to = iconv_open(charset, "UTF-8");
-    std::string out(utf8.size() * 2, '\0');
-    char* in = const_cast<char*>(utf8.data());
-    std::size_t in_left = utf8.size();
-    char* at = out.data();
-    std::size_t out_left = out.size();
-    iconv(to, &in, &in_left, &at, &out_left);
-    iconv_close(to);
-    out.resize(out.size() - out_left);
-    return out;
-}
-
 class SymbolInTerminalCharset : public testing::TestWithParam<SymbolCharsetCase> {};
 
 TEST_P(SymbolInTerminalCharset, IsShownAsTyped)
@@ -416,18 +399,18 @@ TEST_P(SymbolInTerminalCharset, IsShownAsTyped)
     TerminalSession session = start_in_terminal(COMPCONV, options);
     const char* charset = std::strchr(k.locale, '.') + 1;
     // Each answer after its prompt: a terminal drops what is typed ahead of the count.
-    ASSERT_TRUE(wait_for_text(session, encoded("선택하세요 : ", charset)));
+    ASSERT_TRUE(wait_for_text(session, in_charset("선택하세요 : ", charset)));
     type(session, "1\n");
-    ASSERT_TRUE(wait_for_text(session, encoded("원소의 개수 : ", charset)));
+    ASSERT_TRUE(wait_for_text(session, in_charset("원소의 개수 : ", charset)));
     type(session, "1\n");
-    ASSERT_TRUE(wait_for_text(session, encoded("원소의 이름 : ", charset)));
+    ASSERT_TRUE(wait_for_text(session, in_charset("원소의 이름 : ", charset)));
     type(session, k.typed + "\n");
-    std::string message = encoded("file1.txt에 없는 원소 기호입니다: ", charset) + k.shown + "\r\n" +
-                          encoded("이 원소를 다시 입력하세요.", charset);
+    std::string message = in_charset("file1.txt에 없는 원소 기호입니다: ", charset) + k.shown + "\r\n" +
+                          in_charset("이 원소를 다시 입력하세요.", charset);
     EXPECT_TRUE(wait_for_text(session, message)) << escaped(session.screen);
     std::size_t after_message = session.screen.size();
     type(session, "Fe\n");
-    ASSERT_TRUE(wait_for_text(session, encoded("선택하세요 : ", charset), after_message));
+    ASSERT_TRUE(wait_for_text(session, in_charset("선택하세요 : ", charset), after_message));
     type(session, "3\n");
     EXPECT_EQ(wait_for_exit(session), 0);
     close_session(session);

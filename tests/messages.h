@@ -64,7 +64,7 @@ inline const std::string BAD_COUNT = "원소의 개수는 1에서 100 사이의 
 inline std::string unknown_symbol(const std::string& shown, const std::string& hint = "")
 {
     std::string text = "file1.txt에 없는 원소 기호입니다: " + shown + "\n";
-    if (!hint.empty()) text += "원소 기호는 대소문자를 구별합니다. file1.txt에 있는 기호: " + hint + "\n";
+    if (!hint.empty()) text += "원소 기호는 대소문자를 구별합니다. file1.txt에 있는 원소 기호: " + hint + "\n";
     return text + "이 원소를 다시 입력하세요.\n";
 }
 inline const std::string BAD_MOLE_FRACTION =

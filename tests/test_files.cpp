@@ -6,6 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
+#ifndef _WIN32
+#include <iconv.h>
+#endif
+
 std::string make_temp_directory()
 {
     static std::atomic<unsigned> made{0};
@@ -37,3 +41,19 @@ const std::string& korean_locale_directory()
     }();
     return directory;
 }
+
+#ifndef _WIN32
+std::string in_charset(const std::string& utf8, const char* charset)
+{
+    iconv_t to = iconv_open(charset, "UTF-8");
+    std::string out(utf8.size() * 2, '\0');
+    char* in = const_cast<char*>(utf8.data());
+    std::size_t in_left = utf8.size();
+    char* at = out.data();
+    std::size_t out_left = out.size();
+    iconv(to, &in, &in_left, &at, &out_left);
+    iconv_close(to);
+    out.resize(out.size() - out_left);
+    return out;
+}
+#endif

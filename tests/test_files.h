@@ -11,3 +11,8 @@ void write_file(const std::string& path, const std::string& contents);
 // The directory holding compiled Korean locales (UTF-8, CP949, EUC-KR) for LOCPATH, made
 // once per process; empty where localedef cannot make them.
 const std::string& korean_locale_directory();
+
+#ifndef _WIN32
+// A UTF-8 text in the character set charset (by iconv), as a terminal in that set gets it.
+std::string in_charset(const std::string& utf8, const char* charset);
+#endif

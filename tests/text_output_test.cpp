@@ -13,7 +13,6 @@
 #include <iterator>
 
 #include <fcntl.h>
-#include <iconv.h>
 #include <unistd.h>
 
 #include "test_files.h"
@@ -80,19 +79,6 @@ protected:
         std::setlocale(LC_CTYPE, "C");
         console_init();
     }
-    static std::string in_cp949(const std::string& utf8)
-    {
-        iconv_t to = iconv_open("CP949", "UTF-8");
-        std::string out(utf8.size() * 2, '\0');
-        char* in = const_cast<char*>(utf8.data());
-        std::size_t in_left = utf8.size();
-        char* at = out.data();
-        std::size_t out_left = out.size();
-        iconv(to, &in, &in_left, &at, &out_left);
-        iconv_close(to);
-        out.resize(out.size() - out_left);
-        return out;
-    }
     std::string previous_;
 };
 
@@ -105,7 +91,7 @@ TEST_F(Cp949Terminal, ALongTextArrivesInWholeCharacters)
         std::string text = std::string(static_cast<std::size_t>(offset), 'a') + hangul + "\n";
         CapturedOutput out;
         console_text(text.c_str());
-        EXPECT_EQ(out.finish(), in_cp949(text)) << "offset " << offset;
+        EXPECT_EQ(out.finish(), in_charset(text, "CP949")) << "offset " << offset;
     }
 }
 
@@ -117,7 +103,7 @@ TEST_F(Cp949Terminal, AFormattedTextTooLongForItsBufferIsCutAfterAWholeCharacter
     console_printf("%s", hangul.c_str());
     std::string shown = out.finish();
     std::string whole_characters = hangul.substr(0, 1023 / 3 * 3);
-    EXPECT_EQ(shown, in_cp949(whole_characters));
+    EXPECT_EQ(shown, in_charset(whole_characters, "CP949"));
 }
 
 }  // namespace

@@ -96,13 +96,7 @@ const char* platform_init_output()
 std::size_t platform_decode_character(const char* bytes, std::size_t length, char* out, std::size_t& out_length)
 {
     out_length = 0;
-    if (decoder == NO_CONVERTER) {
-        char32_t code_point = 0;
-        std::size_t n = utf8_character(bytes, length, code_point);
-        std::memcpy(out, bytes, n);
-        out_length = n;
-        return n;
-    }
+    if (decoder == NO_CONVERTER) return copy_utf8_character(bytes, length, out, out_length);
     // The shortest prefix that converts whole is the character; an invalid one fails at once.
     for (std::size_t n = 1; n <= 4 && n <= length; ++n) {
         char* in = const_cast<char*>(bytes);

@@ -142,13 +142,7 @@ std::size_t platform_decode_character(const char* bytes, std::size_t length, cha
     // Typed at a console, bytes are in its input code page; from a pipe or a file, in the
     // active code page.
     UINT code_page = is_console(0) ? GetConsoleCP() : text_code_page;
-    if (code_page == CP_UTF8) {
-        char32_t code_point = 0;
-        std::size_t n = utf8_character(bytes, length, code_point);
-        std::memcpy(out, bytes, n);
-        out_length = n;
-        return n;
-    }
+    if (code_page == CP_UTF8) return copy_utf8_character(bytes, length, out, out_length);
     std::size_t n = IsDBCSLeadByteEx(code_page, static_cast<BYTE>(bytes[0])) ? 2 : 1;
     if (n > length) return 0;
     wchar_t wide[2];

@@ -92,15 +92,22 @@ void remove_signal_handlers()
     }
 }
 
-// Holds the key signals back (block true) or lets them through again, so that switching
-// the terminal's mode and its flag change together: a signal held back meanwhile arrives
-// after, and finds mode and flag in step.
-void hold_key_signals(bool block)
+// Holds the key signals back until release_key_signals, so that the terminal's mode and
+// its flag change together: a signal held back meanwhile arrives after, and finds mode and
+// flag in step. Returns the signal mask to put back.
+sigset_t hold_key_signals()
 {
     sigset_t set;
     sigemptyset(&set);
     for (int signal_number : KEY_SIGNALS) sigaddset(&set, signal_number);
-    sigprocmask(block ? SIG_BLOCK : SIG_UNBLOCK, &set, nullptr);
+    sigset_t before;
+    sigprocmask(SIG_BLOCK, &set, &before);
+    return before;
+}
+
+void release_key_signals(const sigset_t& before)
+{
+    sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
 // ---------------------------------------------------------------- reading keys
@@ -172,18 +179,18 @@ void platform_wait_for_key(bool utf8)
     }
     utf8_keys = utf8;
     install_signal_handlers();
-    hold_key_signals(true);
+    sigset_t before = hold_key_signals();
     bool raw = enter_raw_mode();
-    hold_key_signals(false);
+    release_key_signals(before);
     if (raw) {
         int first = read_byte(-1);
         if (first >= 0) swallow_rest_of_key(first);
     }
     // A signal from here on finds the terminal as it was and the handlers gone.
-    hold_key_signals(true);
+    before = hold_key_signals();
     restore_terminal();
     remove_signal_handlers();
     close(terminal_fd);
     terminal_fd = -1;
-    hold_key_signals(false);
+    release_key_signals(before);
 }

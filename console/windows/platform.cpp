@@ -16,6 +16,9 @@ namespace {
 
 bool to_console[3];  // by descriptor: 1 standard output, 2 standard error
 UINT text_code_page = CP_UTF8;
+// The set of the user's bytes from a pipe or a file: the active code page where it holds
+// the Korean texts, else UTF-8, in which the texts then go out too.
+UINT user_code_page = CP_UTF8;
 char charset_name[32] = "UTF-8";
 
 HANDLE handle_of(int fd)
@@ -108,6 +111,10 @@ const char* platform_init_output()
     to_console[1] = is_console(1);
     to_console[2] = is_console(2);
     text_code_page = GetACP();
+    char probe[8];
+    std::size_t probe_length = 0;
+    bool holds_hangul = convert(CP_UTF8, text_code_page, "\xED\x95\x9C", 3, probe, sizeof probe, probe_length);
+    user_code_page = holds_hangul ? text_code_page : CP_UTF8;
     if (text_code_page == CP_UTF8) {
         std::snprintf(charset_name, sizeof charset_name, "UTF-8");
     } else {
@@ -140,8 +147,8 @@ std::size_t platform_decode_character(const char* bytes, std::size_t length, cha
 {
     out_length = 0;
     // Typed at a console, bytes are in its input code page; from a pipe or a file, in the
-    // active code page.
-    UINT code_page = is_console(0) ? GetConsoleCP() : text_code_page;
+    // set that the texts go out in.
+    UINT code_page = is_console(0) ? GetConsoleCP() : user_code_page;
     if (code_page == CP_UTF8) return copy_utf8_character(bytes, length, out, out_length);
     std::size_t n = IsDBCSLeadByteEx(code_page, static_cast<BYTE>(bytes[0])) ? 2 : 1;
     if (n > length) return 0;

@@ -173,13 +173,20 @@ void print_banner(const char* title)
 
 namespace {
 
-// Appends \xNN for each byte.
-void append_escaped(const char* bytes, std::size_t n, char* out, std::size_t& used)
+// The character at the start of bytes as a message shows it: its UTF-8, its columns and the
+// number of bytes it takes; or 0 where the first byte is shown escaped instead (a control
+// byte or character, or no character of the terminal's set).
+std::size_t showable_character(const char* bytes, std::size_t length, char (&utf8)[8], std::size_t& utf8_length,
+                               int& columns)
 {
-    for (std::size_t i = 0; i < n; ++i) {
-        std::snprintf(out + used, 5, "\\x%02X", static_cast<unsigned char>(bytes[i]));
-        used += 4;
-    }
+    auto first = static_cast<unsigned char>(bytes[0]);
+    if (first < 0x20 || first == 0x7F) return 0;
+    std::size_t taken = platform_decode_character(bytes, length, utf8, utf8_length);
+    char32_t code_point = 0;
+    if (taken == 0 || utf8_character(utf8, utf8_length, code_point) != utf8_length) return 0;
+    if (code_point >= 0x80 && code_point <= 0x9F) return 0;
+    columns = character_columns(code_point);
+    return taken;
 }
 
 }  // namespace
@@ -191,35 +198,19 @@ void describe_token(const Token& token, char (&out)[TOKEN_SHOWN_SIZE])
     int columns = 0;
     std::size_t at = 0;
     while (at < kept) {
-        auto byte = static_cast<unsigned char>(token.bytes[at]);
         char utf8[8];
         std::size_t utf8_length = 0;
-        std::size_t taken = 0;
-        char32_t code_point = 0;
-        if (byte >= 0x20 && byte != 0x7F) {
-            taken = platform_decode_character(token.bytes + at, kept - at, utf8, utf8_length);
-            if (taken > 0 && utf8_character(utf8, utf8_length, code_point) != utf8_length) taken = 0;
-            // C1 control characters are no more shown than the C0 ones.
-            bool control = code_point >= 0x80 && code_point <= 0x9F;
-            if (taken > 0 && control) {
-                if (columns + 4 * static_cast<int>(taken) > TOKEN_SHOWN_COLUMNS) break;
-                append_escaped(token.bytes + at, taken, out, used);
-                columns += 4 * static_cast<int>(taken);
-                at += taken;
-                continue;
-            }
-        }
-        if (taken == 0) {
-            if (columns + 4 > TOKEN_SHOWN_COLUMNS) break;
-            append_escaped(token.bytes + at, 1, out, used);
-            columns += 4;
-            at += 1;
-            continue;
-        }
-        int width = character_columns(code_point);
+        int width = 4;  // \xNN
+        std::size_t taken = showable_character(token.bytes + at, kept - at, utf8, utf8_length, width);
         if (columns + width > TOKEN_SHOWN_COLUMNS) break;
-        std::memcpy(out + used, utf8, utf8_length);
-        used += utf8_length;
+        if (taken == 0) {
+            std::snprintf(out + used, 5, "\\x%02X", static_cast<unsigned char>(token.bytes[at]));
+            used += 4;
+            taken = 1;
+        } else {
+            std::memcpy(out + used, utf8, utf8_length);
+            used += utf8_length;
+        }
         columns += width;
         at += taken;
     }

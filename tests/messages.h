@@ -80,11 +80,9 @@ inline const std::string WT_NOT_CONVERTIBLE =
     "\nwt%와 원자량으로 만든 합이 0이거나 결과가 유한한 수가 아니어서 변환할 수\n"
     "없습니다. 입력한 wt%와 file2.txt의 원자량을 확인하고 다시 변환하세요.\n";
 inline const std::string MOLE_NEGATIVE_LAST =
-    "경고: 입력한 몰분율의 합이 1보다 커서 마지막 원소의 몰분율이 음수입니다.\n"
-    "입력한 몰분율을 확인하고 다시 변환하세요.\n";
+    "경고: 마지막 원소의 몰분율이 음수입니다. 몰분율의 합이 1을 넘는지 확인하세요.\n";
 inline const std::string WT_NEGATIVE_LAST =
-    "경고: 입력한 wt%의 합이 100보다 커서 마지막 원소의 wt%가 음수입니다.\n"
-    "입력한 wt%를 확인하고 다시 변환하세요.\n";
+    "경고: 마지막 원소의 wt%가 음수입니다. wt%의 합이 100을 넘는지 확인하세요.\n";
 inline const std::string CONVERSION_ENDED =
     "입력이 끝나 변환을 마치지 못했습니다. 원소의 개수만큼 원소를 모두 입력하세요.\n";
 

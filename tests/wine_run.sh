@@ -10,4 +10,7 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     [ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1 </dev/null
   ) 9>"$WINEPREFIX.lock"
 fi
+# One server for all the runs, kept 30 s after its last client: a client that starts while
+# an idle server is shutting down loses its connection ("recvmsg: Connection reset by peer").
+wineserver -p30 </dev/null >/dev/null 2>&1 || true
 exec wine "$@"

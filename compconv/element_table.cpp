@@ -37,7 +37,10 @@ LoadReport load_element_table(ElementTable& table)
     // The tokens as read, so that a message can name the one whose weight is missing.
     Token tokens[MAX_ELEMENTS];
 
-    if (!reader_open_file(reader, "file1.txt")) return {LoadStatus::symbols_unreadable, 0, 0, {}};
+    if (!reader_open_file(reader, "file1.txt")) {
+        report.status = LoadStatus::symbols_unreadable;
+        return report;
+    }
     Token token;
     ReadStatus status;
     while ((status = read_token(reader, token)) == ReadStatus::ok) {

@@ -49,7 +49,3 @@ void platform_close_file(int fd);
 // none): true where it ends the key wait, that is a key pressed down that is not a modifier,
 // lock or input-mode key on its own. Platform-free, so that it is tested everywhere.
 bool virtual_key_ends_wait(bool key_down, unsigned virtual_key, unsigned character);
-
-// The length of the longest prefix of a UTF-8 text that holds only whole characters: what
-// can go to the console now, the rest waiting for the bytes that complete it.
-std::size_t whole_utf8_characters(const char* text, std::size_t length);

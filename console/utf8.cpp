@@ -55,3 +55,13 @@ int character_columns(char32_t c)
                 (c >= 0x20000 && c <= 0x3FFFD);   // CJK ideographs beyond the first plane
     return wide ? 2 : 1;
 }
+
+std::size_t whole_utf8_characters(const char* text, std::size_t length)
+{
+    std::size_t back = 0;
+    while (back < 3 && back < length && (static_cast<unsigned char>(text[length - 1 - back]) & 0xC0) == 0x80) ++back;
+    if (back == length) return length;
+    auto lead = static_cast<unsigned char>(text[length - 1 - back]);
+    std::size_t needed = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    return needed > back + 1 ? length - 1 - back : length;
+}

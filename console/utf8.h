@@ -14,3 +14,7 @@ std::size_t copy_utf8_character(const char* text, std::size_t length, char* out,
 // Columns that a character takes on a terminal: two for Hangul, CJK and fullwidth forms,
 // one for anything else.
 int character_columns(char32_t code_point);
+
+// The length of the longest prefix of a UTF-8 text that holds only whole characters: what
+// can go out now, the rest waiting for the bytes that complete it.
+std::size_t whole_utf8_characters(const char* text, std::size_t length);

@@ -1,6 +1,5 @@
 // Rules of the Windows console side that need none of its headers, so that they are
-// tested on every platform: which key events end the key wait, and where a UTF-8 text may
-// be cut for the console.
+// tested on every platform: which key events end the key wait.
 #include "platform.h"
 
 namespace {
@@ -33,14 +32,4 @@ bool virtual_key_ends_wait(bool key_down, unsigned virtual_key, unsigned charact
     default:
         return !(virtual_key >= LEFT_SHIFT && virtual_key <= RIGHT_MENU);
     }
-}
-
-std::size_t whole_utf8_characters(const char* text, std::size_t length)
-{
-    std::size_t back = 0;
-    while (back < 3 && back < length && (static_cast<unsigned char>(text[length - 1 - back]) & 0xC0) == 0x80) ++back;
-    if (back == length) return length;
-    auto lead = static_cast<unsigned char>(text[length - 1 - back]);
-    std::size_t needed = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    return needed > back + 1 ? length - 1 - back : length;
 }

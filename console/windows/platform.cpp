@@ -16,8 +16,9 @@ namespace {
 
 bool to_console[3];  // by descriptor: 1 standard output, 2 standard error
 UINT text_code_page = CP_UTF8;
-// The set of the user's bytes from a pipe or a file: the active code page where it holds
-// the Korean texts, else UTF-8, in which the texts then go out too.
+// The set of the user's bytes: typed at a console, its input code page; from a pipe or a
+// file, the active code page where it holds the Korean texts, else UTF-8, in which the
+// texts then go out too.
 UINT user_code_page = CP_UTF8;
 char charset_name[32] = "UTF-8";
 
@@ -114,7 +115,7 @@ const char* platform_init_output()
     char probe[8];
     std::size_t probe_length = 0;
     bool holds_hangul = convert(CP_UTF8, text_code_page, "\xED\x95\x9C", 3, probe, sizeof probe, probe_length);
-    user_code_page = holds_hangul ? text_code_page : CP_UTF8;
+    user_code_page = is_console(0) ? GetConsoleCP() : holds_hangul ? text_code_page : CP_UTF8;
     if (text_code_page == CP_UTF8) {
         std::snprintf(charset_name, sizeof charset_name, "UTF-8");
     } else {
@@ -146,9 +147,7 @@ std::size_t platform_encode_bytes(int fd, const char* bytes, std::size_t length,
 std::size_t platform_decode_character(const char* bytes, std::size_t length, char* out, std::size_t& out_length)
 {
     out_length = 0;
-    // Typed at a console, bytes are in its input code page; from a pipe or a file, in the
-    // set that the texts go out in.
-    UINT code_page = is_console(0) ? GetConsoleCP() : user_code_page;
+    UINT code_page = user_code_page;
     if (code_page == CP_UTF8) return copy_utf8_character(bytes, length, out, out_length);
     std::size_t n = IsDBCSLeadByteEx(code_page, static_cast<BYTE>(bytes[0])) ? 2 : 1;
     if (n > length) return 0;

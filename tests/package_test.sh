@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the release preset, unpacks it into a temporary root and
-# runs both installed programs there on a scripted session.
+# A user's build and the Debian package. The release preset, with GoogleTest hidden, builds
+# both programs and no test; `cmake --install` puts in place only what install_manifest.txt
+# lists, so removing those files uninstalls. The package passes lintian with no error and no
+# warning, and both programs run from it, unpacked into a temporary root.
 set -eu
 source_dir=$1
 work=$(mktemp -d /tmp/chemtools-package-XXXXXX)
@@ -9,9 +11,25 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 cd "$source_dir"
-cmake --preset release -B "$work/build" -DCHEMTOOLS_BUILD_TESTS=OFF >"$work/configure.log" 2>&1 ||
-  { cat "$work/configure.log"; fail "configure"; }
+cmake --preset release -B "$work/build" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=TRUE >"$work/configure.log" 2>&1 ||
+  { cat "$work/configure.log"; fail "configure without GoogleTest"; }
 cmake --build "$work/build" -j 2 >"$work/build.log" 2>&1 || { cat "$work/build.log"; fail "build"; }
+for program in boilcalc/boilcalc compconv/compconv; do
+  [ -x "$work/build/$program" ] || fail "the release build made no $program"
+done
+tests=$(find "$work/build" -type f -name '*_tests*' -o -type f -name '*gtest*')
+[ -z "$tests" ] || fail "the release build built tests: $tests"
+echo "release build: both programs, no test"
+
+# Uninstalling a source install: every file it put in place is in the manifest, which
+# lists the paths without DESTDIR.
+DESTDIR="$work/staged" cmake --install "$work/build" >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "install"; }
+[ -s "$work/build/install_manifest.txt" ] || fail "no install_manifest.txt"
+sed "s|^|$work/staged|" "$work/build/install_manifest.txt" | xargs rm --
+left=$(find "$work/staged" -type f)
+[ -z "$left" ] || fail "files left after removing install_manifest.txt: $left"
+echo "source install: removing install_manifest.txt's files leaves none"
+
 (cd "$work/build" && cpack -G DEB -B "$work/out") >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack"; }
 
 deb=$(ls "$work"/out/*.deb)
@@ -23,11 +41,16 @@ echo "$info" | grep -q '^ Version: 1\.0\.0$' || fail "version"
 echo "$info" | grep -q '^ Maintainer: chemtools developers <chemtools@example.org>$' || fail "maintainer"
 echo "$info" | grep -q '^ Depends: .*libc6' || fail "no computed run-time dependencies"
 
+# lintian, as Debian checks a package: no error and no warning.
+lintian_report=$(lintian --fail-on error,warning "$deb" 2>&1) || { echo "$lintian_report"; fail "lintian"; }
+echo "lintian: no error, no warning"
+
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
 for file in usr/bin/boilcalc usr/bin/compconv \
-            usr/share/man/man1/boilcalc.1 usr/share/man/man1/compconv.1 \
-            usr/share/man/ko/man1/boilcalc.1 usr/share/man/ko/man1/compconv.1 \
+            usr/share/man/man1/boilcalc.1.gz usr/share/man/man1/compconv.1.gz \
+            usr/share/man/ko/man1/boilcalc.1.gz usr/share/man/ko/man1/compconv.1.gz \
+            usr/share/doc/chemtools/copyright usr/share/doc/chemtools/changelog.gz \
             usr/share/chemtools/examples/file1.txt usr/share/chemtools/examples/file2.txt; do
   [ -f "$root/$file" ] || fail "missing $file"
 done

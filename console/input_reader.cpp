@@ -39,7 +39,7 @@ bool make_available(InputReader& reader, std::size_t wanted)
             reader.length = unread;
         }
         // Whatever was asked is on the screen before the program waits for the answer.
-        console_flush();
+        if (reader.takes_answers) console_flush();
         long n = platform_read(reader.fd, reader.buffer + reader.length, READER_BUFFER_SIZE - reader.length);
         if (n <= 0) {
             reader.at_end = true;
@@ -170,6 +170,7 @@ void reader_open(InputReader& reader, int fd)
 {
     reader.fd = fd;
     reader.is_terminal = platform_is_terminal(fd);
+    reader.takes_answers = true;
     reader.position = 0;
     reader.length = 0;
     reader.at_end = false;
@@ -183,6 +184,7 @@ bool reader_open_file(InputReader& reader, const char* path)
     int fd = platform_open_file(path);
     if (fd < 0) return false;
     reader_open(reader, fd);
+    reader.takes_answers = false;
     return true;
 }
 

@@ -1,12 +1,26 @@
 // What the console layer asks of the platform: one implementation for POSIX terminals
 // (console/posix) and one for the Windows console (console/windows), chosen at build time.
+// Private to the console library; the programs see console.h alone.
 #pragma once
 
 #include <cstddef>
 
+// How the characters of a set are built, as far as reading a key needs to know.
+enum class CharsetKind {
+    utf8,         // one to four bytes, as the lead byte says
+    double_byte,  // a lead byte at or above 0x80 and one trail byte (CP949, EUC-KR)
+    single_byte,  // one byte each
+};
+
+// The set that texts are encoded to.
+struct Charset {
+    const char* name;  // "UTF-8", "CP949", ...
+    CharsetKind kind;
+};
+
 // Learns how texts reach standard output and standard error (the terminal's character set,
-// or the console). Returns the name of the set that texts are encoded to.
-const char* platform_init_output();
+// or the console), and returns the set that texts are encoded to.
+Charset platform_init_output();
 
 // Encodes a fixed UTF-8 text for descriptor fd (1 or 2) into out (capacity bytes); returns
 // the length. What the target set cannot hold goes out as UTF-8.
@@ -35,17 +49,12 @@ bool platform_is_terminal(int fd);
 void platform_drop_typed_ahead(int fd);
 
 // Waits for one key straight from the terminal or console, without echo and without
-// Enter; keys typed ahead do not count, and a function or cursor key is one key. utf8 says
-// that a key's character comes as UTF-8 (else in a double-byte set). Returns at once where
-// the process has no terminal or console.
-void platform_wait_for_key(bool utf8);
+// Enter; keys typed ahead do not count, and a function or cursor key is one key. keys says
+// how the bytes of a key's character are built. Returns at once where the process has no
+// terminal or console.
+void platform_wait_for_key(CharsetKind keys);
 
 // Opens a file for reading, by a path relative to the working directory. Returns a
 // descriptor, or -1.
 int platform_open_file(const char* path);
 void platform_close_file(int fd);
-
-// One Windows console key event, by its virtual-key code and the character it gives (0 for
-// none): true where it ends the key wait, that is a key pressed down that is not a modifier,
-// lock or input-mode key on its own. Platform-free, so that it is tested everywhere.
-bool virtual_key_ends_wait(bool key_down, unsigned virtual_key, unsigned character);

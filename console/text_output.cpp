@@ -20,7 +20,7 @@ constexpr std::size_t OUTPUT_BUFFER_SIZE = 8192;
 
 char output_buffer[OUTPUT_BUFFER_SIZE];
 std::size_t output_length = 0;
-const char* output_charset = "UTF-8";
+Charset output_charset = {"UTF-8", CharsetKind::utf8};
 
 void append_output(const char* bytes, std::size_t length)
 {
@@ -79,7 +79,7 @@ void console_init()
 
 const char* console_charset()
 {
-    return output_charset;
+    return output_charset.name;
 }
 
 void console_text(const char* utf8)
@@ -129,7 +129,7 @@ void wait_for_key()
     console_flush();
     // Output that goes to a pipe or a file is not on a screen that anybody waits at.
     if (!platform_is_terminal(OUTPUT_FD)) return;
-    platform_wait_for_key(std::strcmp(output_charset, "UTF-8") == 0);
+    platform_wait_for_key(output_charset.kind);
 }
 
 // ---------------------------------------------------------------- banner

@@ -1,7 +1,7 @@
 // The rules of the Windows console side that run anywhere: which key events end the key
 // wait, and where output to the console may be cut between characters.
-#include "platform.h"
 #include "utf8.h"
+#include "windows/key_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -113,7 +113,7 @@ void release_key_signals(const sigset_t& before)
 // ---------------------------------------------------------------- reading keys
 
 constexpr int SEQUENCE_TIMEOUT_MS = 100;
-bool utf8_keys = true;  // a key's character comes as UTF-8, else in a double-byte set
+CharsetKind key_charset = CharsetKind::utf8;  // how a key's character is built
 constexpr int MAX_SEQUENCE_BYTES = 32;
 
 // Reads one byte, waiting at most timeout_ms (forever where negative).
@@ -151,9 +151,9 @@ void swallow_rest_of_key(int first)
         }
         return;
     }
-    if (first < 0x80) return;
+    if (first < 0x80 || key_charset == CharsetKind::single_byte) return;
     int continuation = 1;  // the trail byte of a two-byte character (CP949, EUC-KR)
-    if (utf8_keys) {
+    if (key_charset == CharsetKind::utf8) {
         continuation = first >= 0xF0 ? 3 : first >= 0xE0 ? 2 : first >= 0xC0 ? 1 : 0;
     }
     for (int i = 0; i < continuation; ++i) {
@@ -163,7 +163,7 @@ void swallow_rest_of_key(int first)
 
 }  // namespace
 
-void platform_wait_for_key(bool utf8)
+void platform_wait_for_key(CharsetKind keys)
 {
     terminal_fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (terminal_fd < 0) return;  // no terminal: nobody to press a key
@@ -177,7 +177,7 @@ void platform_wait_for_key(bool utf8)
         std::atexit(restore_terminal);
         restore_registered = true;
     }
-    utf8_keys = utf8;
+    key_charset = keys;
     install_signal_handlers();
     sigset_t before = hold_key_signals();
     bool raw = enter_raw_mode();

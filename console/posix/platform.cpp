@@ -73,24 +73,25 @@ void close_converter(iconv_t& handle)
 
 }  // namespace
 
-const char* platform_init_output()
+Charset platform_init_output()
 {
     close_converter(converter);
     close_converter(decoder);
     std::snprintf(charset_name, sizeof charset_name, "UTF-8");
-    if (name_settles_utf8(ctype_locale_name())) return charset_name;
+    const Charset utf8 = {charset_name, CharsetKind::utf8};
+    if (name_settles_utf8(ctype_locale_name())) return utf8;
     std::setlocale(LC_CTYPE, "");
     const char* codeset = nl_langinfo(CODESET);
-    if (names_utf8_or_nothing(codeset)) return charset_name;
+    if (names_utf8_or_nothing(codeset)) return utf8;
     converter = iconv_open(codeset, "UTF-8");
     decoder = iconv_open("UTF-8", codeset);
     if (converter == NO_CONVERTER || decoder == NO_CONVERTER) {
         close_converter(converter);
         close_converter(decoder);
-        return charset_name;
+        return utf8;
     }
     std::snprintf(charset_name, sizeof charset_name, "%s", codeset);
-    return charset_name;
+    return {charset_name, MB_CUR_MAX > 1 ? CharsetKind::double_byte : CharsetKind::single_byte};
 }
 
 std::size_t platform_decode_character(const char* bytes, std::size_t length, char* out, std::size_t& out_length)

@@ -1,5 +1,6 @@
 // The single-key wait on the Windows console.
 #include "../platform.h"
+#include "key_rules.h"
 
 #include <cstdlib>
 
@@ -27,7 +28,7 @@ BOOL WINAPI on_control(DWORD)
 
 }  // namespace
 
-void platform_wait_for_key(bool)
+void platform_wait_for_key(CharsetKind)
 {
     // The key comes from the console itself, also when standard input is redirected.
     key_input = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,

@@ -103,7 +103,7 @@ bool write_console(int fd, const char* bytes, std::size_t length)
 
 }  // namespace
 
-const char* platform_init_output()
+Charset platform_init_output()
 {
     // Bytes in and out as they are: no CR LF translation, no end at Ctrl-Z in files.
     _setmode(0, _O_BINARY);
@@ -118,10 +118,12 @@ const char* platform_init_output()
     user_code_page = is_console(0) ? GetConsoleCP() : holds_hangul ? text_code_page : CP_UTF8;
     if (text_code_page == CP_UTF8) {
         std::snprintf(charset_name, sizeof charset_name, "UTF-8");
-    } else {
-        std::snprintf(charset_name, sizeof charset_name, "CP%u", text_code_page);
+        return {charset_name, CharsetKind::utf8};
     }
-    return charset_name;
+    std::snprintf(charset_name, sizeof charset_name, "CP%u", text_code_page);
+    CPINFO info;
+    bool double_byte = GetCPInfo(text_code_page, &info) != 0 && info.MaxCharSize > 1;
+    return {charset_name, double_byte ? CharsetKind::double_byte : CharsetKind::single_byte};
 }
 
 std::size_t platform_encode_text(int fd, const char* utf8, std::size_t length, char* out, std::size_t capacity)

@@ -71,6 +71,9 @@ constexpr std::size_t READER_BUFFER_SIZE = 4096;
 struct InputReader {
     int fd = -1;
     bool is_terminal = false;
+    // The reader takes answers to prompts: what was printed is flushed before a read
+    // that may wait. A table file's reader does not flush.
+    bool takes_answers = false;
     char buffer[READER_BUFFER_SIZE];
     std::size_t position = 0;
     std::size_t length = 0;
@@ -92,7 +95,8 @@ struct Token {
     std::size_t length;
 };
 
-// Starts reading fd from its current position.
+// Starts reading answers from fd (standard input, or a pipe in a test), from its current
+// position.
 void reader_open(InputReader& reader, int fd);
 
 // Opens a file by a path relative to the working directory and starts reading it.

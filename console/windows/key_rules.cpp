@@ -1,6 +1,5 @@
-// Rules of the Windows console side that need none of its headers, so that they are
-// tested on every platform: which key events end the key wait.
-#include "platform.h"
+// Which Windows console key events end the key wait.
+#include "key_rules.h"
 
 namespace {
 

@@ -65,7 +65,7 @@ wall_best_us() {
 peak_kb() {
   local input=$1; shift
   for _ in 1 2 3; do
-    run setarch "$(uname -m)" -R "$build/bench/bench_peak_rss" "$work/peak" "$@" <"$input" >/dev/null
+    run setarch "$(uname -m)" -R "$build/tools/peak_rss" "$work/peak" "$@" <"$input" >/dev/null
     cat "$work/peak"
   done | sort -n | head -n 1
 }

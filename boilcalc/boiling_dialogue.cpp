@@ -3,9 +3,8 @@
 
 #include "console.h"
 
-bool read_boiling_coefficients(BoilingCoefficients& c)
+bool read_boiling_coefficients(InputReader& input, BoilingCoefficients& c)
 {
-    InputReader& input = standard_input();
     for (;;) {
         console_text("p, A, B, C 를 입력하세요 : ");
         double* fields[] = {&c.p, &c.A, &c.B, &c.C};
@@ -21,13 +20,13 @@ bool read_boiling_coefficients(BoilingCoefficients& c)
     }
 }
 
-int boiling_dialogue()
+int boiling_dialogue(InputReader& input)
 {
     print_banner("비등온도 계산 프로그램");
     console_text("\nlnp(atm) = -A/T + BlnT + C\n\n");
 
     BoilingCoefficients c{};
-    if (!read_boiling_coefficients(c)) {
+    if (!read_boiling_coefficients(input, c)) {
         console_text("\n");
         console_error("입력이 끝나 p, A, B, C를 모두 받지 못했습니다. 네 숫자를 모두 입력하세요.\n");
         return 1;

@@ -5,7 +5,7 @@
 int main()
 {
     console_init();
-    int status = boiling_dialogue();
+    int status = boiling_dialogue(standard_input());
     console_flush();
     return status;
 }

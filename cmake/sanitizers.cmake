@@ -5,10 +5,3 @@ if(CHEMTOOLS_SANITIZE)
   target_compile_options(chemtools_sanitizers INTERFACE ${_chemtools_sanitize_flags})
   target_link_options(chemtools_sanitizers INTERFACE ${_chemtools_sanitize_flags})
 endif()
-
-# Coverage for libFuzzer on every target of the project (clang only); the fuzz targets
-# themselves link the fuzzer's main.
-if(CHEMTOOLS_FUZZ)
-  target_compile_options(chemtools_sanitizers INTERFACE -fsanitize=fuzzer-no-link)
-  target_link_options(chemtools_sanitizers INTERFACE -fsanitize=fuzzer-no-link)
-endif()

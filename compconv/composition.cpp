@@ -1,106 +1,33 @@
-// The composition conversions.
+// The arithmetic of the composition conversions, in the order of evaluation that the
+// results are kept to.
 #include "composition.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "console.h"
-
-namespace {
-
-// What the two directions do differently.
-struct DirectionTexts {
-    const char* pair_prompt;
-    const char* share_unreadable;
-    const char* not_convertible;
-    const char* negative_last;
-    double total;
-};
-
-DirectionTexts texts_for(Direction direction)
+double direction_total(Direction direction)
 {
-    if (direction == Direction::mole_to_wt) {
-        return {"%d번째 원소의 이름, 몰분율 : ",
-                "몰분율은 원소 기호 뒤에 한 칸 띄어 숫자로 입력하세요 (소수점은 '.', 예: Fe 0.5).\n"
-                "이 원소를 다시 입력하세요.\n",
-                "\n몰분율과 원자량으로 만든 합이 0이거나 결과가 유한한 수가 아니어서 변환할 수\n"
-                "없습니다. 입력한 몰분율과 file2.txt의 원자량을 확인하고 다시 변환하세요.\n",
-                "경고: 마지막 원소의 몰분율이 음수입니다. 몰분율의 합이 1을 넘는지 확인하세요.\n",
-                1.0};
-    }
-    return {"%d번째 원소의 이름, wt%% : ",
-            "wt%는 원소 기호 뒤에 한 칸 띄어 숫자만 입력하세요 (소수점은 '.', 예: Al 30).\n"
-            "이 원소를 다시 입력하세요.\n",
-            "\nwt%와 원자량으로 만든 합이 0이거나 결과가 유한한 수가 아니어서 변환할 수\n"
-            "없습니다. 입력한 wt%와 file2.txt의 원자량을 확인하고 다시 변환하세요.\n",
-            "경고: 마지막 원소의 wt%가 음수입니다. wt%의 합이 100을 넘는지 확인하세요.\n",
-            100.0};
+    return direction == Direction::mole_to_wt ? 1.0 : 100.0;
 }
 
-constexpr char RULE[] = "-----------------------------------------\n";
-
-// Says that a typed symbol is not in the table, with the table's symbol where only the
-// case of its letters differs.
-void report_unknown_symbol(const ElementTable& table, const Token& token)
+double* entered_shares(CompositionEntry& entry, Direction direction)
 {
-    char shown[TOKEN_SHOWN_SIZE];
-    describe_token(token, shown);
-    console_printf("file1.txt에 없는 원소 기호입니다: %s\n", shown);
-    std::optional<ElementSymbol> other_case = find_symbol_in_other_case(table, make_element_symbol(token));
-    if (other_case) {
-        describe_token(symbol_token(*other_case), shown);
-        console_printf("원소 기호는 대소문자를 구별합니다. file1.txt에 있는 원소 기호: %s\n", shown);
-    }
-    console_text("이 원소를 다시 입력하세요.\n");
+    return direction == Direction::mole_to_wt ? entry.mole_fractions : entry.wt_percents;
 }
 
-// Reads one symbol that the table knows into entry.symbols[k] and its weight into
-// entry.weights[k]. Returns the read's status; ok with found false where the symbol is
-// unknown (the rest of the line is then dropped, after a message).
-ReadStatus read_known_symbol(const ElementTable& table, CompositionEntry& entry, int k, bool& found)
+const double* entered_shares(const CompositionEntry& entry, Direction direction)
 {
-    InputReader& input = standard_input();
-    Token token;
-    ReadStatus status = read_token(input, token);
-    if (status != ReadStatus::ok) return status;
-    ElementSymbol symbol = make_element_symbol(token);
-    std::optional<double> weight = find_atomic_weight(table, symbol);
-    found = weight.has_value();
-    if (!found) {
-        report_unknown_symbol(table, token);
-        discard_pending_input(input);
-        return status;
-    }
-    entry.symbols[k] = symbol;
-    entry.weights[k] = *weight;
-    return status;
+    return direction == Direction::mole_to_wt ? entry.mole_fractions : entry.wt_percents;
 }
-
-// Reads the element count, asking again until it is a whole number from 1 to MAX_ELEMENTS.
-bool read_element_count(int& n)
-{
-    InputReader& input = standard_input();
-    for (;;) {
-        console_text("\n원소의 개수 : ");
-        discard_pending_input(input);
-        ReadStatus status = read_int(input, n);
-        if (input_over(status)) return false;
-        if (status == ReadStatus::ok && n >= 1 && n <= MAX_ELEMENTS) return true;
-        console_printf("원소의 개수는 1에서 %d 사이의 정수로 입력하세요.\n", MAX_ELEMENTS);
-        discard_pending_input(input);
-    }
-}
-
-}  // namespace
 
 bool compute_composition(CompositionEntry& entry, Direction direction)
 {
     bool to_wt = direction == Direction::mole_to_wt;
-    double* shares = to_wt ? entry.mole_fractions : entry.wt_percents;
+    double* shares = entered_shares(entry, direction);
     double* results = to_wt ? entry.wt_percents : entry.mole_fractions;
     int last = entry.n - 1;
 
-    double remainder = texts_for(direction).total;
+    double remainder = direction_total(direction);
     for (int k = 0; k < last; ++k) remainder = remainder - shares[k];
     shares[last] = remainder;
 
@@ -132,56 +59,4 @@ std::size_t format_report_line(const CompositionEntry& entry, Direction directio
     // without the terminating zero byte.
     std::size_t written = static_cast<std::size_t>(n) < capacity - 2 ? static_cast<std::size_t>(n) : capacity - 3;
     return 2 + written;
-}
-
-bool run_conversion(const ElementTable& table, Direction direction)
-{
-    CompositionEntry entry;
-    if (!read_element_count(entry.n)) return false;
-
-    InputReader& input = standard_input();
-    const DirectionTexts texts = texts_for(direction);
-    double* shares = direction == Direction::mole_to_wt ? entry.mole_fractions : entry.wt_percents;
-    for (int k = 0; k < entry.n - 1;) {
-        console_printf(texts.pair_prompt, k + 1);
-        bool found = false;
-        if (input_over(read_known_symbol(table, entry, k, found))) return false;
-        if (!found) continue;
-        ReadStatus status = read_number(input, shares[k]);
-        if (input_over(status)) return false;
-        if (status == ReadStatus::invalid) {
-            console_text(texts.share_unreadable);
-            discard_pending_input(input);
-            continue;
-        }
-        ++k;
-    }
-    for (bool found = false; !found;) {
-        console_printf("%d번째 원소의 이름 : ", entry.n);
-        if (input_over(read_known_symbol(table, entry, entry.n - 1, found))) return false;
-    }
-
-    if (!compute_composition(entry, direction)) {
-        console_text(texts.not_convertible);
-        return true;
-    }
-    console_text("\n");
-    console_text(RULE);
-    for (int k = 0; k < entry.n; ++k) {
-        char line[400];
-        console_bytes(line, format_report_line(entry, direction, k, line, sizeof line));
-    }
-    console_text(RULE);
-    if (shares[entry.n - 1] < 0) console_error("%s", texts.negative_last);
-    return true;
-}
-
-bool mole_to_wt_percent(const ElementTable& table)
-{
-    return run_conversion(table, Direction::mole_to_wt);
-}
-
-bool wt_percent_to_mole(const ElementTable& table)
-{
-    return run_conversion(table, Direction::wt_to_mole);
 }

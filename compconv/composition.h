@@ -1,5 +1,9 @@
-// The two composition conversions: mole fractions to weight percent and back.
+// The arithmetic of the two composition conversions, mole fractions to weight percent and
+// back: the remainder, the normalising sum, the results and the report lines. Nothing here
+// meets the console; the dialogue that fills a CompositionEntry is conversion_dialogue.h.
 #pragma once
+
+#include <cstddef>
 
 #include "element_table.h"
 
@@ -18,6 +22,13 @@ struct CompositionEntry {
     double sum;
 };
 
+// What the shares of a direction add up to: 1 for mole fractions, 100 for weight percent.
+double direction_total(Direction direction);
+
+// The shares that a direction reads (mole fractions or weight percent), in entry order.
+double* entered_shares(CompositionEntry& entry, Direction direction);
+const double* entered_shares(const CompositionEntry& entry, Direction direction);
+
 // The last share is the remainder up to the total, subtracting in entry order;
 // then the normalising sum and every result. Returns false where the sum is zero or a
 // result is not a finite number.
@@ -28,10 +39,3 @@ bool compute_composition(CompositionEntry& entry, Direction direction);
 // number written: the whole line where it fits (400 bytes always do).
 std::size_t format_report_line(const CompositionEntry& entry, Direction direction, int k, char* out,
                                std::size_t capacity);
-
-// One whole conversion dialogue and its report, and a warning on standard error where the
-// last share came out negative. Returns false where the input ends or fails.
-bool run_conversion(const ElementTable& table, Direction direction);
-
-bool mole_to_wt_percent(const ElementTable& table);
-bool wt_percent_to_mole(const ElementTable& table);

@@ -1,7 +1,7 @@
 // The conversion menu.
 #include "conversion_menu.h"
 
-#include "composition.h"
+#include "conversion_dialogue.h"
 #include "console.h"
 #include "element_table.h"
 
@@ -55,13 +55,12 @@ bool report_load(const LoadReport& report)
 
 }  // namespace
 
-int conversion_menu()
+int conversion_menu(InputReader& input)
 {
     ElementTable table;
     if (!report_load(load_element_table(table))) return 1;
 
     print_banner("몰분율 - wt% 변환프로그램");
-    InputReader& input = standard_input();
     for (;;) {
         console_printf("\n1. 몰분율을 wt%%로\n");
         console_printf("2. wt%%를 몰분율로\n");
@@ -78,9 +77,9 @@ int conversion_menu()
         if (status != ReadStatus::ok) continue;
         bool went_on = true;
         if (choice == 1) {
-            went_on = mole_to_wt_percent(table);
+            went_on = mole_to_wt_percent(input, table);
         } else if (choice == 2) {
-            went_on = wt_percent_to_mole(table);
+            went_on = wt_percent_to_mole(input, table);
         } else if (choice == 3) {
             return 0;
         }

@@ -1,7 +1,9 @@
 // The entry routine and main loop of compconv.
 #pragma once
 
+#include "console.h"
+
 // Loads the element table, prints the banner, and runs the conversions chosen at the
-// menu until choice 3. Returns the exit status: 0 after choice 3 or where the input
+// menu until choice 3, on the answers that input gives. Returns the exit status: 0 after choice 3 or where the input
 // ends at the menu, 1 where the table cannot be loaded or the input ends in a conversion.
-int conversion_menu();
+int conversion_menu(InputReader& input);

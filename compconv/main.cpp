@@ -5,7 +5,7 @@
 int main()
 {
     console_init();
-    int status = conversion_menu();
+    int status = conversion_menu(standard_input());
     console_flush();
     return status;
 }

@@ -1,4 +1,6 @@
-// A whole boilcalc dialogue with the input as standard input.
+// A whole boilcalc dialogue with the input as its answers.
+#include <unistd.h>
+
 #include "boiling_dialogue.h"
 #include "console.h"
 #include "fuzz_support.h"
@@ -12,8 +14,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    use_as_standard_input(data, size);
-    boiling_dialogue();
+    InputReader answers;
+    int fd = open_answers(answers, data, size);
+    boiling_dialogue(answers);
     console_flush();
+    close(fd);
     return 0;
 }

@@ -1,6 +1,8 @@
-// A whole compconv dialogue with the input as standard input, on a small table with a
-// zero weight and a duplicate symbol.
+// A whole compconv dialogue with the input as its answers, on a small table with a zero
+// weight and a duplicate symbol.
 #include <cstring>
+
+#include <unistd.h>
 
 #include "console.h"
 #include "conversion_menu.h"
@@ -27,8 +29,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    use_as_standard_input(data, size);
-    conversion_menu();
+    InputReader answers;
+    int fd = open_answers(answers, data, size);
+    conversion_menu(answers);
     console_flush();
+    close(fd);
     return 0;
 }

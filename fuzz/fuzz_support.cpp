@@ -1,9 +1,10 @@
 #include "fuzz_support.h"
 
-#include "console.h"
-
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
@@ -21,6 +22,23 @@ void write_all_or_abort(int fd, const std::uint8_t* data, std::size_t size)
     }
 }
 
+char temporary_directory[64];
+
+// Removes the working directory that enter_temporary_directory made, and its files.
+void remove_temporary_directory()
+{
+    DIR* directory = opendir(temporary_directory);
+    if (directory == nullptr) return;
+    while (dirent* entry = readdir(directory)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
+        char path[sizeof temporary_directory + 256];
+        std::snprintf(path, sizeof path, "%s/%s", temporary_directory, entry->d_name);
+        unlink(path);
+    }
+    closedir(directory);
+    rmdir(temporary_directory);
+}
+
 }  // namespace
 
 int descriptor_holding(const std::uint8_t* data, std::size_t size)
@@ -32,12 +50,11 @@ int descriptor_holding(const std::uint8_t* data, std::size_t size)
     return fd;
 }
 
-void use_as_standard_input(const std::uint8_t* data, std::size_t size)
+int open_answers(InputReader& reader, const std::uint8_t* data, std::size_t size)
 {
     int fd = descriptor_holding(data, size);
-    dup2(fd, STDIN_FILENO);
-    close(fd);
-    reader_open(standard_input(), STDIN_FILENO);
+    reader_open(reader, fd);
+    return fd;
 }
 
 void detach_from_terminal()
@@ -54,8 +71,9 @@ void detach_from_terminal()
 
 void enter_temporary_directory()
 {
-    char pattern[] = "/tmp/chemtools-fuzz-XXXXXX";
-    if (mkdtemp(pattern) == nullptr || chdir(pattern) != 0) std::abort();
+    std::snprintf(temporary_directory, sizeof temporary_directory, "/tmp/chemtools-fuzz-XXXXXX");
+    if (mkdtemp(temporary_directory) == nullptr || chdir(temporary_directory) != 0) std::abort();
+    std::atexit(remove_temporary_directory);
 }
 
 void write_whole_file(const char* name, const std::uint8_t* data, std::size_t size)

@@ -1,4 +1,4 @@
-// What the fuzz targets share: input bytes as a file descriptor, and a process without
+// What the fuzz targets share: input bytes as a reader of answers, and a process without
 // a terminal.
 #pragma once
 
@@ -8,14 +8,18 @@
 // A descriptor, positioned at its start, that reads back exactly the given bytes.
 int descriptor_holding(const std::uint8_t* data, std::size_t size);
 
-// Makes the bytes the process's standard input, read afresh by the programs' reader.
-void use_as_standard_input(const std::uint8_t* data, std::size_t size);
+#include "console.h"
+
+// Starts reader on a descriptor that holds the bytes, as the answers a dialogue reads.
+// Returns the descriptor, for the caller to close.
+int open_answers(InputReader& reader, const std::uint8_t* data, std::size_t size);
 
 // Gives up the controlling terminal, so that nothing waits for a key, and sends the
 // programs' output to /dev/null.
 void detach_from_terminal();
 
-// Makes and enters a fresh working directory.
+// Makes and enters a fresh working directory, removed with what is in it when the
+// process ends.
 void enter_temporary_directory();
 
 // Writes bytes to a file in the working directory.

@@ -9,48 +9,11 @@
 #ifndef _WIN32
 #include <clocale>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
-#include <fcntl.h>
-#include <unistd.h>
-
+#include "captured_output.h"
 #include "test_files.h"
 
 namespace {
-
-// Standard output into a temporary file while the object lives.
-class CapturedOutput {
-public:
-    CapturedOutput() : path_(make_temp_directory() + "/out")
-    {
-        console_flush();
-        saved_ = dup(1);
-        int file = open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(file, 1);
-        close(file);
-    }
-    ~CapturedOutput() { restore(); }
-    // Everything written so far, with standard output back where it was.
-    std::string finish()
-    {
-        restore();
-        std::ifstream file(path_, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
-
-private:
-    void restore()
-    {
-        if (saved_ < 0) return;
-        console_flush();
-        dup2(saved_, 1);
-        close(saved_);
-        saved_ = -1;
-    }
-    std::string path_;
-    int saved_ = -1;
-};
 
 TEST(TextOutput, ALongTextWithNoCharacterStartGoesOutWhole)
 {
@@ -93,6 +56,17 @@ TEST_F(Cp949Terminal, ALongTextArrivesInWholeCharacters)
         console_text(text.c_str());
         EXPECT_EQ(out.finish(), in_charset(text, "CP949")) << "offset " << offset;
     }
+}
+
+TEST_F(Cp949Terminal, EachPieceOfALongTextIsConvertedOrFallsBackToUtf8OnItsOwn)
+{
+    // Pieces of 1024 bytes: the first ends before 한, which would straddle the boundary; the
+    // second, 한 and 1021 b, fills its piece and converts; the third holds 😀, which CP949
+    // cannot hold, so that piece alone goes out as UTF-8.
+    std::string text = std::string(1022, 'a') + "한" + std::string(1021, 'b') + "😀\n";
+    CapturedOutput out;
+    console_text(text.c_str());
+    EXPECT_EQ(out.finish(), std::string(1022, 'a') + in_charset("한", "CP949") + std::string(1021, 'b') + "😀\n");
 }
 
 TEST_F(Cp949Terminal, AFormattedTextTooLongForItsBufferIsCutAfterAWholeCharacter)

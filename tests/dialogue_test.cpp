@@ -1,0 +1,126 @@
+// Both dialogues in-process, handed a reader over a pipe, with standard output and standard
+// error captured. The session tests drive the built programs; these show that the dialogues
+// are routines of their own over any reader of answers.
+#include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <cstdlib>
+#include <ostream>
+#include <string>
+
+#include <unistd.h>
+
+#include "boiling_dialogue.h"
+#include "captured_output.h"
+#include "conversion_menu.h"
+#include "messages.h"
+#include "test_files.h"
+
+namespace {
+
+struct DialogueCase {
+    const char* name;
+    std::string answers;
+    int status;
+    std::string out;
+    std::string err;
+};
+
+void PrintTo(const DialogueCase& k, std::ostream* out)
+{
+    *out << k.name;
+}
+
+struct DialogueRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+template <typename Dialogue>
+DialogueRun run_dialogue(Dialogue dialogue, const std::string& answers)
+{
+    PipedAnswers input(answers);
+    CapturedOutput out(1);
+    CapturedOutput err(2);
+    int status = dialogue(input.reader);
+    std::string err_text = err.finish();
+    return {status, out.finish(), err_text};
+}
+
+const std::string BOILCALC_OPENING =
+    "////////////////////////////////////////////////////////////////\n"
+    "///////////////////  비등온도 계산 프로그램  ///////////////////\n"
+    "/////////////////////////////////////////////////  Zavrel Omdask\n"
+    "////////////////////////////////////////////////////////////////\n"
+    "\nlnp(atm) = -A/T + BlnT + C\n\np, A, B, C 를 입력하세요 : ";
+
+class BoilingDialogue : public testing::TestWithParam<DialogueCase> {};
+
+TEST_P(BoilingDialogue, AnswersOnItsReader)
+{
+    const DialogueCase& k = GetParam();
+    DialogueRun run = run_dialogue(boiling_dialogue, k.answers);
+    EXPECT_EQ(run.status, k.status);
+    EXPECT_EQ(run.out, k.out);
+    EXPECT_EQ(run.err, k.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, BoilingDialogue,
+    testing::Values(
+        DialogueCase{"Result", "1 4000 1.5 -8\n", 0, BOILCALC_OPENING + "비등온도 : 1397.049601\n", ""},
+        DialogueCase{"AskedAgain", "1,5 2 3 4\n1 4000 0 2\n", 0,
+                     BOILCALC_OPENING + messages::NOT_FOUR_NUMBERS + "p, A, B, C 를 입력하세요 : 비등온도 : 2000.000000\n",
+                     ""},
+        DialogueCase{"EndBeforeFourNumbers", "1 2 3", 1, BOILCALC_OPENING + "\n", messages::FOUR_NUMBERS_ENDED}),
+    [](const testing::TestParamInfo<DialogueCase>& k) { return k.param.name; });
+
+const std::string COMPCONV_BANNER =
+    "////////////////////////////////////////////////////////////////\n"
+    "/////////////////  몰분율 - wt% 변환프로그램  //////////////////\n"
+    "/////////////////////////////////////////////////  Zavrel Omdask\n"
+    "////////////////////////////////////////////////////////////////\n";
+const std::string MENU = "\n1. 몰분율을 wt%로\n2. wt%를 몰분율로\n3. 프로그램 종료\n\n선택하세요 : ";
+const std::string RULE = "-----------------------------------------\n";
+
+// The menu reads its table from the working directory: a fresh one for each case.
+class ConversionMenu : public testing::TestWithParam<DialogueCase> {
+protected:
+    void SetUp() override
+    {
+        char* here = getcwd(nullptr, 0);
+        previous_ = here;
+        free(here);
+        std::string directory = make_temp_directory();
+        write_file(directory + "/file1.txt", "Fe\nNi\n");
+        write_file(directory + "/file2.txt", "55.845\n58.6934\n");
+        ASSERT_EQ(chdir(directory.c_str()), 0);
+    }
+    void TearDown() override { ASSERT_EQ(chdir(previous_.c_str()), 0); }
+    std::string previous_;
+};
+
+TEST_P(ConversionMenu, AnswersOnItsReader)
+{
+    const DialogueCase& k = GetParam();
+    DialogueRun run = run_dialogue(conversion_menu, k.answers);
+    EXPECT_EQ(run.status, k.status);
+    EXPECT_EQ(run.out, k.out);
+    EXPECT_EQ(run.err, k.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ConversionMenu,
+    testing::Values(
+        DialogueCase{"Conversion", "1\n2\nFe 0.5\nNi\n3\n", 0,
+                     COMPCONV_BANNER + MENU + "\n원소의 개수 : 1번째 원소의 이름, 몰분율 : 2번째 원소의 이름 : \n" + RULE +
+                         "Fe: 48.756574%\nNi: 51.243426%\n" + RULE + MENU,
+                     ""},
+        DialogueCase{"EndInAConversion", "2\n2\n", 1,
+                     COMPCONV_BANNER + MENU + "\n원소의 개수 : 1번째 원소의 이름, wt% : \n",
+                     messages::CONVERSION_ENDED}),
+    [](const testing::TestParamInfo<DialogueCase>& k) { return k.param.name; });
+
+}  // namespace
+#endif

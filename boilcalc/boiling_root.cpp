@@ -38,6 +38,11 @@ BoilingResult found(double T)
 double boiling_newton_step(double T, double& residual, const BoilingCoefficients& c)
 {
     residual = residual_at(T, c);
+    // The slope is A/T² + B/(T·ln 10), not the derivative A/T² + B/T: the B term is divided
+    // by ln 10. How far each step goes, and so which inputs converge and in how many steps,
+    // depends on this slope, and the results are kept to it: with the derivative,
+    // p = 1, A = 6000, B = -3, C = 30 would fall below zero at its second estimate instead of
+    // reaching 539.057815 after 18 steps.
     double u = (c.A / T) / T;
     double v = (c.B / std::numbers::ln10) / T;
     double s = v + u;

@@ -11,6 +11,10 @@ TEST(Banner, CountsHangulSyllablesAsTwoColumns)
 {
     EXPECT_EQ(display_width("abc"), 3);
     EXPECT_EQ(display_width("비등온도"), 8);
+    // Both ends of the syllable block, U+AC00 and U+D7A3, and the code point after it.
+    EXPECT_EQ(display_width("가"), 2);
+    EXPECT_EQ(display_width("힣"), 2);
+    EXPECT_EQ(display_width("\uD7A4"), 1);
     EXPECT_EQ(display_width("몰분율 - wt% 변환프로그램"), 25);
 }
 

@@ -267,6 +267,7 @@ struct ScriptCase {
     int status;
     std::string out_tail;  // what standard output ends with
     std::string err;       // standard error, exactly
+    const char* point = "";  // the README's point on open inputs that the row shows
 };
 
 void PrintTo(const ScriptCase& k, std::ostream* out)
@@ -280,6 +281,7 @@ TEST_P(BoilcalcScripted, PrintsTheResultWithoutATerminal)
 {
     const auto& [k, kind] = GetParam();
     ScriptedRun run = run_scripted(BOILCALC, k.input, kind);
+    SCOPED_TRACE(k.point);
     ASSERT_FALSE(run.timed_out);
     EXPECT_EQ(run.status, k.status);
     EXPECT_EQ(run.out.substr(0, OPENING.size()), OPENING);
@@ -297,7 +299,8 @@ INSTANTIATE_TEST_SUITE_P(
     Runs, BoilcalcScripted,
     testing::Combine(
         testing::Values(
-            ScriptCase{"StartIsTheRoot", "1 1000 0 1\n", 0, "입력하세요 : 비등온도 : 1000.000000\n", ""},
+            ScriptCase{"StartIsTheRoot", "1 1000 0 1\n", 0, "입력하세요 : 비등온도 : 1000.000000\n", "",
+                     "boilcalc: standard output is not a terminal: ends without waiting for the key"},
             ScriptCase{"Row2", "1 4000 0 2\n", 0, ": 2000.000000\n", ""},
             ScriptCase{"Row3", "1 4000 1.5 -8\n", 0, ": 1397.049601\n", ""},
             ScriptCase{"Row4", "1 10000 -5 45\n", 0, ": 918.660078\n", ""},
@@ -305,21 +308,29 @@ INSTANTIATE_TEST_SUITE_P(
             ScriptCase{"Row6", "1\n6000\n-3\n30\n", 0, ": 539.057815\n", ""},
             ScriptCase{"NoLineEnd", "1 4000 0 2", 0, ": 2000.000000\n", ""},
             ScriptCase{"NewtonCannotReach", "1 5000 0 13\n", 0, "비등온도 : 384.615385\n", ""},
+            ScriptCase{"EstimateBelowZero", "1 2000 0 5\n", 0, "입력하세요 : 비등온도 : 400.000000\n", "",
+                       "boilcalc: an estimate falls to zero or below: the root on the rising part"},
+            ScriptCase{"ZeroSlope", "1 0 0 0\n", 1, "입력하세요 : ", NO_ROOT,
+                       "boilcalc: A = B = 0 (a zero slope): no boiling temperature, status 1"},
             ScriptCase{"NoBoilingTemperature", "1 1000 0 -1\n", 1, "입력하세요 : ", NO_ROOT},
-            ScriptCase{"PressureZero", "0 1000 0 1\n", 1, "입력하세요 : ", NO_ROOT},
+            ScriptCase{"PressureZero", "0 1000 0 1\n", 1, "입력하세요 : ", NO_ROOT,
+                     "boilcalc: p at or below zero: no boiling temperature, status 1"},
             ScriptCase{"AskedAgain", "abc\n1,5 2\n1 4000 0 2\n", 0,
                        "입력하세요 : " + INVALID_MESSAGE + ASK + INVALID_MESSAGE + ASK + "비등온도 : 2000.000000\n",
-                       ""},
+                       "",
+                     "boilcalc: a reply that is not four numbers: message, rest of line dropped, asked again"},
             // A number is all of its token: anything glued to one makes the answer no number.
             ScriptCase{"CommaInTheLastNumber", "1 5000 0 13,7\n1 4000 0 2\n", 0,
-                       INVALID_MESSAGE + ASK + "비등온도 : 2000.000000\n", ""},
+                       INVALID_MESSAGE + ASK + "비등온도 : 2000.000000\n", "",
+                     "boilcalc: a number with something glued to it: asked again"},
             ScriptCase{"LetterAfterANumber", "1 4000 1.5 -8x\n1 4000 1.5 -8\n", 0,
                        INVALID_MESSAGE + ASK + "비등온도 : 1397.049601\n", ""},
             ScriptCase{"TwoExponents", "1e5e5 1 1 1 1 4000 0 2\n1 1000 0 1\n", 0,
                        INVALID_MESSAGE + ASK + "비등온도 : 1000.000000\n", ""},
             ScriptCase{"GluedOnALaterLine", "1\n4000\n0\n2;\n1 4000 0 2\n", 0,
                        INVALID_MESSAGE + ASK + "비등온도 : 2000.000000\n", ""},
-            ScriptCase{"EndBeforeFourNumbers", "1 2 3", 1, "입력하세요 : \n", ENDED},
+            ScriptCase{"EndBeforeFourNumbers", "1 2 3", 1, "입력하세요 : \n", ENDED,
+                     "boilcalc: input ends before the fourth number: message, status 1"},
             ScriptCase{"EmptyInput", "", 1, "입력하세요 : \n", ENDED},
             ScriptCase{"EndAfterABadReply", "x\n", 1, INVALID_MESSAGE + ASK + "\n", ENDED}),
         testing::Values(InputKind::pipe, InputKind::file)),
@@ -328,7 +339,8 @@ INSTANTIATE_TEST_SUITE_P(
                (std::get<1>(run.param) == InputKind::pipe ? "_Pipe" : "_File");
     });
 
-// Standard input that opens but cannot be read ends the dialogue as its end does.
+// Standard input that opens but cannot be read ends the dialogue as its end does (the
+// README's point "standard input cannot be read").
 TEST(BoilcalcUnreadableInput, EndsAsAtTheEndOfInput)
 {
     ScriptedRun run = run_scripted(BOILCALC, "", InputKind::folder);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ios>
 #include <ostream>
 #include <string>
 
@@ -26,7 +27,8 @@ std::string six_decimals(double T)
 struct NewtonCase {
     BoilingCoefficients c;
     const char* printed;
-    int steps;  // 0 where only the value is fixed
+    double exact;  // the double itself: the last step's own result, in the residual's order
+    int steps;
 };
 
 void PrintTo(const NewtonCase& k, std::ostream* out)
@@ -42,41 +44,26 @@ TEST_P(NewtonConverges, GivesTheValueAfterTheSteps)
     BoilingResult result = find_boiling_temperature(k.c);
     EXPECT_EQ(result.status, BoilingStatus::newton_converged);
     EXPECT_EQ(six_decimals(result.temperature), k.printed);
-    if (k.steps > 0) {
-        EXPECT_EQ(result.newton_steps, k.steps);
-    }
+    EXPECT_EQ(result.temperature, k.exact) << std::hexfloat << result.temperature;
+    EXPECT_EQ(result.newton_steps, k.steps);
     EXPECT_EQ(solve_boiling_temperature(k.c), result.temperature);
 }
 
 INSTANTIATE_TEST_SUITE_P(KnownRuns, NewtonConverges,
-                         testing::Values(NewtonCase{{1, 1000, 0, 1}, "1000.000000", 1},
-                                         NewtonCase{{1, 4000, 0, 2}, "2000.000000", 7},
-                                         NewtonCase{{1, 4000, 1.5, -8}, "1397.049601", 0},
-                                         NewtonCase{{1, 10000, -5, 45}, "918.660078", 0},
-                                         NewtonCase{{3, 6000, -3, 30}, "626.126278", 0},
-                                         NewtonCase{{1, 6000, -3, 30}, "539.057815", 18},
-                                         NewtonCase{{1, 15000, -1, 20}, "1158.757851", 10},
-                                         NewtonCase{{2, 12000, -1, 18}, "1171.812540", 10}));
-
-TEST(NewtonStep, StoresTheResidualAndUsesTheSlopeWithLn10)
-{
-    // f(1000) = -4 + 1.5 ln 1000 - 8, s(1000) = 4000/1000² + (1.5/ln 10)/1000.
-    BoilingCoefficients c{1, 4000, 1.5, -8};
-    double residual = 0;
-    double next = boiling_newton_step(1000.0, residual, c);
-    double f = (1.5 * std::log(1000.0) + -4.0) + -8.0 - 0.0;
-    double s = (1.5 / std::log(10.0)) / 1000.0 + (4000.0 / 1000.0) / 1000.0;
-    EXPECT_EQ(residual, f);
-    EXPECT_EQ(next, 1000.0 - f / s);
-}
-
-TEST(NewtonStep, ReturnsTheStepBeyondTheEstimateThatMetTheTest)
-{
-    // The start is already the root: one step, and the value that step produced.
-    BoilingResult result = find_boiling_temperature({1, 1000, 0, 1});
-    EXPECT_EQ(result.newton_steps, 1);
-    EXPECT_EQ(result.temperature, 1000.0);
-}
+                         testing::Values(
+                             // The start is already the root: one step, and the value it produced.
+                             NewtonCase{{1, 1000, 0, 1}, "1000.000000", 0x1.f4p+9, 1},
+                             NewtonCase{{1, 4000, 0, 2}, "2000.000000", 0x1.f4p+10, 7},
+                             NewtonCase{{1, 4000, 1.5, -8}, "1397.049601", 0x1.5d432ca93bcb5p+10, 17},
+                             NewtonCase{{1, 10000, -5, 45}, "918.660078", 0x1.cb547d716c81dp+9, 21},
+                             NewtonCase{{3, 6000, -3, 30}, "626.126278", 0x1.391029dd22dfp+9, 17},
+                             NewtonCase{{1, 6000, -3, 30}, "539.057815", 0x1.0d87667d9e18bp+9, 18},
+                             NewtonCase{{1, 15000, -1, 20}, "1158.757851", 0x1.21b080a328995p+10, 10},
+                             NewtonCase{{2, 12000, -1, 18}, "1171.812540", 0x1.24f400a8d54b9p+10, 10},
+                             // The residual at 1000 is exactly -1e-10 (+1e-10): the bounds are
+                             // strict, so a second step is taken (each step doubles T).
+                             NewtonCase{{1, 1.0000000000000001e-7, 0, 0}, "4000.000000", 0x1.f4p+11, 2},
+                             NewtonCase{{1, -1.0000000000000001e-7, 0, 0}, "4000.000000", 0x1.f4p+11, 2}));
 
 // Runs whose Newton estimates fall to zero or below, or that would divide by a zero slope.
 struct FallbackCase {

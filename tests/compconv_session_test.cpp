@@ -69,6 +69,7 @@ struct MenuCase {
     std::string out;  // standard output, exactly
     int status;
     std::string err;
+    const char* point = "";  // the README's point on open inputs that the row shows
 };
 
 void PrintTo(const MenuCase& k, std::ostream* out)
@@ -84,6 +85,7 @@ TEST_P(CompconvScripted, AnswersAsTheDialogueSays)
     RunOptions options;
     options.directory = table_directory();
     ScriptedRun run = run_scripted(COMPCONV, k.input, kind, options);
+    SCOPED_TRACE(k.point);
     ASSERT_FALSE(run.timed_out);
     EXPECT_EQ(run.out, k.out) << escaped(run.out);
     EXPECT_EQ(run.status, k.status);
@@ -99,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
             MenuCase{"NotANumber", "x\n3\n", BANNER + MENU + MENU, 0, ""},
             MenuCase{"EnterAloneIsNoAnswer", "\n\n3\n", BANNER + MENU, 0, ""},
             MenuCase{"ChoiceWithJunk", "1 junk\n2\nFe 0.5\nNi\n3\n",
-                     BANNER + MENU + COUNT + mole_pair(1) + last(2) + FE_NI + MENU, 0, ""},
+                     BANNER + MENU + COUNT + mole_pair(1) + last(2) + FE_NI + MENU, 0, "",
+                     "compconv: pending input on a pipe: only the rest of the current line goes"},
             MenuCase{"WholeConversionOnOneLine", "1\n3 C 0.25 Fe 0.25 Ni\n3\n",
                      BANNER + MENU + COUNT + mole_pair(1) + mole_pair(2) + last(3) +
                          report("C\0: 6.483923%\nFe: 30.146921%\nNi: 63.369157%\n"s) + MENU,
@@ -118,11 +121,13 @@ INSTANTIATE_TEST_SUITE_P(
             MenuCase{"CountAskedAgain", "1\nabc\n0\n101\n2\nFe 0.5\nNi\n3\n",
                      BANNER + MENU + COUNT + BAD_COUNT + COUNT + BAD_COUNT + COUNT + BAD_COUNT + COUNT +
                          mole_pair(1) + last(2) + FE_NI + MENU,
-                     0, ""},
+                     0, "",
+                     "compconv: a count outside 1-100: message, asked again"},
             MenuCase{"UnknownSymbolsAskedAgain", "1\n2\nXx 0.5\nFe 0.5\nfe\nNi\n3\n",
                      BANNER + MENU + COUNT + mole_pair(1) + unknown_symbol("Xx") + mole_pair(1) + last(2) + unknown_symbol("fe", "Fe") +
                          last(2) + FE_NI + MENU,
-                     0, ""},
+                     0, "",
+                     "compconv: a symbol not in the table: shown as typed, the same element again"},
             MenuCase{"SharesAskedAgain", "1\n2\nFe abc\nFe 0.5\nNi\n2\n2\nAl x\nAl 30\nCu\n3\n",
                      BANNER + MENU + COUNT + mole_pair(1) + BAD_MOLE_FRACTION + mole_pair(1) + last(2) + FE_NI +
                          MENU + COUNT + wt_pair(1) + BAD_WT_PERCENT + wt_pair(1) + last(2) +
@@ -131,14 +136,17 @@ INSTANTIATE_TEST_SUITE_P(
             // A number is all of its token; the menu alone takes the integer an answer begins with.
             MenuCase{"GluedShare", "1\n2\nFe 0,5\nFe 0.5\nNi\n3\n",
                      BANNER + MENU + COUNT + mole_pair(1) + BAD_MOLE_FRACTION + mole_pair(1) + last(2) + FE_NI + MENU, 0,
-                     ""},
+                     "",
+                     "compconv: a share that is not a whole number: message, the same element again"},
             MenuCase{"PercentSignAfterAShare", "2\n2\nAl 30%\nAl 30\nCu\n3\n",
                      BANNER + MENU + COUNT + wt_pair(1) + BAD_WT_PERCENT + wt_pair(1) + last(2) +
                          report("Al: 0.502358\nCu: 0.497642\n") + MENU,
                      0, ""},
             MenuCase{"FractionalCount", "1\n2.5\n2\nFe 0.5\nNi\n3\n",
-                     BANNER + MENU + COUNT + BAD_COUNT + COUNT + mole_pair(1) + last(2) + FE_NI + MENU, 0, ""},
-            MenuCase{"ChoiceWithLettersGlued", "3x\n", BANNER + MENU, 0, ""},
+                     BANNER + MENU + COUNT + BAD_COUNT + COUNT + mole_pair(1) + last(2) + FE_NI + MENU, 0, "",
+                     "compconv: a count that is not a whole number: message, asked again"},
+            MenuCase{"ChoiceWithLettersGlued", "3x\n", BANNER + MENU, 0, "",
+                     "compconv: a menu answer that begins with an integer selects that integer"},
             MenuCase{"ChoiceWithAFraction", "1.9\n1\nFe\n3\n",
                      BANNER + MENU + COUNT + last(1) + report("Fe: 100.000000%\n") + MENU, 0, ""},
             // A symbol is shown as typed, whole or cut, with the table's symbol as a hint
@@ -146,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
             MenuCase{"SymbolInAnotherCase", "1\n1\nFE\nFe\n3\n",
                      BANNER + MENU + COUNT + last(1) + unknown_symbol("FE", "Fe") + last(1) +
                          report("Fe: 100.000000%\n") + MENU,
-                     0, ""},
+                     0, "",
+                     "compconv: a symbol in another case: the table's symbol named as well"},
             MenuCase{"HangulSymbol", "1\n1\n철\nFe\n3\n",
                      BANNER + MENU + COUNT + last(1) + unknown_symbol("철") + last(1) + report("Fe: 100.000000%\n") +
                          MENU,
@@ -158,15 +167,18 @@ INSTANTIATE_TEST_SUITE_P(
             MenuCase{"ZeroSum", "1\n1\nZz\n2\n2\nZz 50\nFe\n3\n",
                      BANNER + MENU + COUNT + last(1) + messages::MOLE_NOT_CONVERTIBLE + MENU + COUNT + wt_pair(1) +
                          last(2) + messages::WT_NOT_CONVERTIBLE + MENU,
-                     0, ""},
-            MenuCase{"EndAtTheMenu", "", BANNER + MENU + "\n", 0, ""},
+                     0, "",
+                     "compconv: a normalising sum of zero, a result that is not finite: a message, back to the menu"},
+            MenuCase{"EndAtTheMenu", "", BANNER + MENU + "\n", 0, "",
+                     "compconv: input ends at the menu: a final newline, status 0"},
             MenuCase{"EndAfterAConversion", "1\n1\nFe\n", BANNER + MENU + COUNT + last(1) +
                      report("Fe: 100.000000%\n") + MENU + "\n", 0, ""},
             MenuCase{"EndAtTheCount", "1\n", BANNER + MENU + COUNT + "\n", 1, ENDED},
             MenuCase{"EndAtAPair", "2\n2\n", BANNER + MENU + COUNT + wt_pair(1) + "\n", 1, ENDED},
             MenuCase{"EndBeforeTheShare", "1\n2\nFe", BANNER + MENU + COUNT + mole_pair(1) + "\n", 1, ENDED},
             MenuCase{"EndAtTheLastName", "1\n2\nFe 0.5\n", BANNER + MENU + COUNT + mole_pair(1) + last(2) + "\n", 1,
-                     ENDED}),
+                     ENDED,
+                     "compconv: input ends inside a conversion: message, status 1"}),
         testing::Values(InputKind::pipe, InputKind::file)),
     [](const testing::TestParamInfo<std::tuple<MenuCase, InputKind>>& run) {
         return std::string(std::get<0>(run.param).name) +
@@ -182,6 +194,7 @@ struct TableCase {
     int status;
     std::string out;
     std::string err;
+    const char* point = "";  // the README's point on open inputs that the row shows
 };
 
 void PrintTo(const TableCase& k, std::ostream* out)
@@ -199,6 +212,7 @@ TEST_P(TableFiles, AreLoadedOrNamedInAMessage)
     if (k.symbols) write_file(options.directory + "/file1.txt", *k.symbols);
     if (k.weights) write_file(options.directory + "/file2.txt", *k.weights);
     ScriptedRun run = run_scripted(COMPCONV, "1\n1\nFe\n3\n", InputKind::pipe, options);
+    SCOPED_TRACE(k.point);
     EXPECT_EQ(run.status, k.status);
     EXPECT_EQ(run.out, k.out) << escaped(run.out);
     EXPECT_EQ(run.err, k.err);
@@ -216,12 +230,15 @@ const std::string FE_SESSION = BANNER + MENU + COUNT + last(1) + report("Fe: 100
 INSTANTIATE_TEST_SUITE_P(
     Cases, TableFiles,
     testing::Values(
-        TableCase{"NoSymbolFile", std::nullopt, "1\n", 1, "", messages::symbols_unreadable()},
+        TableCase{"NoSymbolFile", std::nullopt, "1\n", 1, "", messages::symbols_unreadable(),
+                  "compconv: file1.txt or file2.txt cannot be opened: message, status 1"},
         TableCase{"NoWeightFile", "Fe\n", std::nullopt, 1, "", messages::weights_unreadable()},
-        TableCase{"TooFewWeights", "Fe\nNi\nC\n", "55.845\n58.6934\n", 1, "", messages::weight_invalid(3, "C")},
+        TableCase{"TooFewWeights", "Fe\nNi\nC\n", "55.845\n58.6934\n", 1, "", messages::weight_invalid(3, "C"),
+                  "compconv: too few weights: the first entry not read named, status 1"},
         TableCase{"NotANumber", "Fe\nNi\n", "55.845\nabc\n", 1, "", messages::weight_invalid(2, "Ni")},
         TableCase{"CommaInTheFirstWeight", "Fe\nNi\n", "55,845 58.693\n", 1, "", messages::weight_invalid(1, "Fe")},
-        TableCase{"CommaInTheLastWeight", "Fe\nNi\n", "55.845\n58,693", 1, "", messages::weight_invalid(2, "Ni")},
+        TableCase{"CommaInTheLastWeight", "Fe\nNi\n", "55.845\n58,693", 1, "", messages::weight_invalid(2, "Ni"),
+                  "compconv: a weight that is not a whole number, the last one too: the same"},
         TableCase{"LettersAfterTheLastWeight", "Fe\nNi\n", "55.845\n58.693abc\n", 1, "",
                   messages::weight_invalid(2, "Ni")},
         TableCase{"SymbolShownWhole", "Fe\n니켈\n", "55.845\n", 1, "", messages::weight_invalid(2, "니켈")},
@@ -231,6 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
                   messages::NO_SYMBOLS + ENDED}),
     [](const testing::TestParamInfo<TableCase>& table) { return table.param.name; });
 
+// The README's point "more than 100 symbols".
 TEST(TableFiles, KeepsTheFirstHundredSymbolsWithAWarning)
 {
     RunOptions options;
@@ -264,7 +282,8 @@ TEST(TableFiles, AFolderInPlaceOfAFileIsNamedInAMessage)
     }
 }
 
-// Shares beyond the total give the report as it comes, and a warning after it.
+// Shares beyond the total give the report as it comes, and a warning after it (the
+// README's point "a negative last share").
 TEST(NegativeLastShare, IsReportedAndThenWarnedAbout)
 {
     RunOptions options;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ios>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -78,10 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Conversion, TakesTheRemainderInEntryOrder)
 {
-    ConversionCase k{TO_MOLE, {{"Aa", 1, 0.1}, {"Bb", 1, 0.2}, {"Cc", 1, 0}}, {}};
+    // (1 - 0.1) - 0.2 is 0.7; in the other order, (1 - 0.2) - 0.1 is 0.7000000000000001.
+    ConversionCase k{TO_WT, {{"Aa", 1, 0.1}, {"Bb", 1, 0.2}, {"Cc", 1, 0}}, {}};
     CompositionEntry entry = entry_for(k);
-    ASSERT_TRUE(compute_composition(entry, TO_MOLE));
-    EXPECT_EQ(entry.wt_percents[2], (100.0 - 0.1) - 0.2);
+    ASSERT_TRUE(compute_composition(entry, TO_WT));
+    EXPECT_EQ(entry.mole_fractions[2], 0.7) << std::hexfloat << entry.mole_fractions[2];
 }
 
 TEST(Conversion, RefusesAZeroSumOrAResultThatIsNotFinite)

@@ -20,6 +20,7 @@ namespace {
 
 struct DialogueCase {
     const char* name;
+    int (*dialogue)(InputReader&);
     std::string answers;
     int status;
     std::string out;
@@ -37,8 +38,7 @@ struct DialogueRun {
     std::string err;
 };
 
-template <typename Dialogue>
-DialogueRun run_dialogue(Dialogue dialogue, const std::string& answers)
+DialogueRun run_dialogue(int (*dialogue)(InputReader&), const std::string& answers)
 {
     PipedAnswers input(answers);
     CapturedOutput out(1);
@@ -55,27 +55,6 @@ const std::string BOILCALC_OPENING =
     "////////////////////////////////////////////////////////////////\n"
     "\nlnp(atm) = -A/T + BlnT + C\n\np, A, B, C 를 입력하세요 : ";
 
-class BoilingDialogue : public testing::TestWithParam<DialogueCase> {};
-
-TEST_P(BoilingDialogue, AnswersOnItsReader)
-{
-    const DialogueCase& k = GetParam();
-    DialogueRun run = run_dialogue(boiling_dialogue, k.answers);
-    EXPECT_EQ(run.status, k.status);
-    EXPECT_EQ(run.out, k.out);
-    EXPECT_EQ(run.err, k.err);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Answers, BoilingDialogue,
-    testing::Values(
-        DialogueCase{"Result", "1 4000 1.5 -8\n", 0, BOILCALC_OPENING + "비등온도 : 1397.049601\n", ""},
-        DialogueCase{"AskedAgain", "1,5 2 3 4\n1 4000 0 2\n", 0,
-                     BOILCALC_OPENING + messages::NOT_FOUR_NUMBERS + "p, A, B, C 를 입력하세요 : 비등온도 : 2000.000000\n",
-                     ""},
-        DialogueCase{"EndBeforeFourNumbers", "1 2 3", 1, BOILCALC_OPENING + "\n", messages::FOUR_NUMBERS_ENDED}),
-    [](const testing::TestParamInfo<DialogueCase>& k) { return k.param.name; });
-
 const std::string COMPCONV_BANNER =
     "////////////////////////////////////////////////////////////////\n"
     "/////////////////  몰분율 - wt% 변환프로그램  //////////////////\n"
@@ -84,8 +63,8 @@ const std::string COMPCONV_BANNER =
 const std::string MENU = "\n1. 몰분율을 wt%로\n2. wt%를 몰분율로\n3. 프로그램 종료\n\n선택하세요 : ";
 const std::string RULE = "-----------------------------------------\n";
 
-// The menu reads its table from the working directory: a fresh one for each case.
-class ConversionMenu : public testing::TestWithParam<DialogueCase> {
+// Each case runs in a fresh working directory, where compconv's menu finds its table.
+class Dialogue : public testing::TestWithParam<DialogueCase> {
 protected:
     void SetUp() override
     {
@@ -101,23 +80,30 @@ protected:
     std::string previous_;
 };
 
-TEST_P(ConversionMenu, AnswersOnItsReader)
+TEST_P(Dialogue, AnswersOnItsReader)
 {
     const DialogueCase& k = GetParam();
-    DialogueRun run = run_dialogue(conversion_menu, k.answers);
+    DialogueRun run = run_dialogue(k.dialogue, k.answers);
     EXPECT_EQ(run.status, k.status);
     EXPECT_EQ(run.out, k.out);
     EXPECT_EQ(run.err, k.err);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Answers, ConversionMenu,
+    Answers, Dialogue,
     testing::Values(
-        DialogueCase{"Conversion", "1\n2\nFe 0.5\nNi\n3\n", 0,
+        DialogueCase{"BoilcalcResult", boiling_dialogue, "1 4000 1.5 -8\n", 0,
+                     BOILCALC_OPENING + "비등온도 : 1397.049601\n", ""},
+        DialogueCase{"BoilcalcAskedAgain", boiling_dialogue, "1,5 2 3 4\n1 4000 0 2\n", 0,
+                     BOILCALC_OPENING + messages::NOT_FOUR_NUMBERS + "p, A, B, C 를 입력하세요 : 비등온도 : 2000.000000\n",
+                     ""},
+        DialogueCase{"BoilcalcEndBeforeFourNumbers", boiling_dialogue, "1 2 3", 1, BOILCALC_OPENING + "\n",
+                     messages::FOUR_NUMBERS_ENDED},
+        DialogueCase{"CompconvConversion", conversion_menu, "1\n2\nFe 0.5\nNi\n3\n", 0,
                      COMPCONV_BANNER + MENU + "\n원소의 개수 : 1번째 원소의 이름, 몰분율 : 2번째 원소의 이름 : \n" + RULE +
                          "Fe: 48.756574%\nNi: 51.243426%\n" + RULE + MENU,
                      ""},
-        DialogueCase{"EndInAConversion", "2\n2\n", 1,
+        DialogueCase{"CompconvEndInAConversion", conversion_menu, "2\n2\n", 1,
                      COMPCONV_BANNER + MENU + "\n원소의 개수 : 1번째 원소의 이름, wt% : \n",
                      messages::CONVERSION_ENDED}),
     [](const testing::TestParamInfo<DialogueCase>& k) { return k.param.name; });

@@ -66,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"5.", ReadStatus::ok, 5.0},
                     NumberCase{"1e3", ReadStatus::ok, 1000.0},
                     NumberCase{"1E-2", ReadStatus::ok, 0.01},
+                    NumberCase{"4e+3", ReadStatus::ok, 4000.0},
                     NumberCase{"0.1\r\n", ReadStatus::ok, 0.1},
                     NumberCase{"0.5 Ni", ReadStatus::ok, 0.5},
                     NumberCase{"1e-400", ReadStatus::ok, 0.0},

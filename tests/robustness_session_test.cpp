@@ -273,7 +273,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BrokenOutputCase>& broken) { return broken.param.name; });
 
 // Standard error is written as best it can be: a warning that cannot be shown stops
-// nothing, and the conversion goes on as with the warning shown.
+// nothing, and the conversion goes on as with the warning shown (the README's point
+// "standard error closed or full").
 class BrokenErrorOutput : public testing::TestWithParam<OutputTarget> {};
 
 TEST_P(BrokenErrorOutput, StopsNothing)

@@ -164,13 +164,11 @@ ReadStatus read_integer(InputReader& reader, int& value, bool whole_token)
     return ReadStatus::ok;
 }
 
-}  // namespace
-
-void reader_open(InputReader& reader, int fd)
+void start_reading(InputReader& reader, int fd, bool takes_answers)
 {
     reader.fd = fd;
     reader.is_terminal = platform_is_terminal(fd);
-    reader.takes_answers = true;
+    reader.takes_answers = takes_answers;
     reader.position = 0;
     reader.length = 0;
     reader.at_end = false;
@@ -179,12 +177,18 @@ void reader_open(InputReader& reader, int fd)
     reader.drop_to_line_end = false;
 }
 
+}  // namespace
+
+void reader_open(InputReader& reader, int fd)
+{
+    start_reading(reader, fd, true);
+}
+
 bool reader_open_file(InputReader& reader, const char* path)
 {
     int fd = platform_open_file(path);
     if (fd < 0) return false;
-    reader_open(reader, fd);
-    reader.takes_answers = false;
+    start_reading(reader, fd, false);
     return true;
 }
 

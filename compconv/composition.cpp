@@ -5,17 +5,17 @@
 #include <cmath>
 #include <cstdio>
 
+namespace {
+
+// What the shares of a direction add up to: 1 for mole fractions, 100 for weight percent.
 double direction_total(Direction direction)
 {
     return direction == Direction::mole_to_wt ? 1.0 : 100.0;
 }
 
-double* entered_shares(CompositionEntry& entry, Direction direction)
-{
-    return direction == Direction::mole_to_wt ? entry.mole_fractions : entry.wt_percents;
-}
+}  // namespace
 
-const double* entered_shares(const CompositionEntry& entry, Direction direction)
+double* entered_shares(CompositionEntry& entry, Direction direction)
 {
     return direction == Direction::mole_to_wt ? entry.mole_fractions : entry.wt_percents;
 }

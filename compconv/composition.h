@@ -22,12 +22,8 @@ struct CompositionEntry {
     double sum;
 };
 
-// What the shares of a direction add up to: 1 for mole fractions, 100 for weight percent.
-double direction_total(Direction direction);
-
 // The shares that a direction reads (mole fractions or weight percent), in entry order.
 double* entered_shares(CompositionEntry& entry, Direction direction);
-const double* entered_shares(const CompositionEntry& entry, Direction direction);
 
 // The last share is the remainder up to the total, subtracting in entry order;
 // then the normalising sum and every result. Returns false where the sum is zero or a

@@ -18,6 +18,11 @@ double residual_at(double T, const BoilingCoefficients& c)
     return r - std::log(c.p);
 }
 
+bool inside_tolerance(double residual)
+{
+    return -RESIDUAL_TOLERANCE < residual && residual < RESIDUAL_TOLERANCE;
+}
+
 bool usable(double x)
 {
     return std::isfinite(x);
@@ -120,8 +125,11 @@ BoilingResult find_boiling_temperature(const BoilingCoefficients& c)
         // Past this point the iteration cannot end: the logarithm of an estimate at or
         // below zero, or any value that is not finite, never meets the tolerance.
         if (!std::isfinite(residual) || !std::isfinite(next) || !(next > 0)) break;
-        if (-RESIDUAL_TOLERANCE < residual && residual < RESIDUAL_TOLERANCE) {
-            return {next, steps, BoilingStatus::newton_converged};
+        if (inside_tolerance(residual)) {
+            // The step beyond a flat stretch can jump far from the root it started at: the
+            // estimate returned must itself solve the equation, or the run has not converged.
+            if (inside_tolerance(residual_at(next, c))) return {next, steps, BoilingStatus::newton_converged};
+            break;
         }
         T = next;
     }

@@ -32,9 +32,10 @@ double boiling_newton_step(double T, double& residual, const BoilingCoefficients
 
 // Newton from START_TEMPERATURE until the residual of the estimate that went into a
 // step lies strictly inside ±RESIDUAL_TOLERANCE; the estimate that step produced is
-// the result. Where the iteration cannot get there (an estimate at or below zero, a
-// value that is not finite, MAX_NEWTON_STEPS), the root on the part of the curve that
-// rises with T (A + B·T > 0) is bracketed to full precision instead.
+// the result, where its own residual lies inside the same bounds. Where the iteration
+// cannot get there (an estimate at or below zero, a value that is not finite,
+// MAX_NEWTON_STEPS, a last step that leaves the root), the root on the part of the
+// curve that rises with T (A + B·T > 0) is bracketed to full precision instead.
 BoilingResult find_boiling_temperature(const BoilingCoefficients& c);
 
 // The bracketing search alone: the T > 0 with A + B·T > 0 at which the residual is

@@ -20,6 +20,21 @@ double* entered_shares(CompositionEntry& entry, Direction direction)
     return direction == Direction::mole_to_wt ? entry.mole_fractions : entry.wt_percents;
 }
 
+std::optional<int> first_weight_not_above_zero(const CompositionEntry& entry)
+{
+    for (int k = 0; k < entry.n; ++k) {
+        if (!(entry.weights[k] > 0)) return k;
+    }
+    return std::nullopt;
+}
+
+bool last_share_negative(const CompositionEntry& entry, Direction direction)
+{
+    // A remainder that rounding alone made negative (100 - 99.7 - 0.3) warns nothing.
+    const double* shares = direction == Direction::mole_to_wt ? entry.mole_fractions : entry.wt_percents;
+    return shares[entry.n - 1] < -1e-9 * direction_total(direction);
+}
+
 bool compute_composition(CompositionEntry& entry, Direction direction)
 {
     bool to_wt = direction == Direction::mole_to_wt;

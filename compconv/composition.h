@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
 #include "element_table.h"
 
@@ -24,6 +25,14 @@ struct CompositionEntry {
 
 // The shares that a direction reads (mole fractions or weight percent), in entry order.
 double* entered_shares(CompositionEntry& entry, Direction direction);
+
+// The first entered element whose atomic weight is not above zero, where there is one:
+// such a weight makes no conversion.
+std::optional<int> first_weight_not_above_zero(const CompositionEntry& entry);
+
+// True where the last share, the remainder, came out negative beyond rounding: below minus
+// a billionth of the total. Call after compute_composition.
+bool last_share_negative(const CompositionEntry& entry, Direction direction);
 
 // The last share is the remainder up to the total, subtracting in entry order;
 // then the normalising sum and every result. Returns false where the sum is zero or a

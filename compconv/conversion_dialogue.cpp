@@ -110,6 +110,15 @@ bool run_conversion(InputReader& input, const ElementTable& table, Direction dir
         if (input_over(read_known_symbol(input, table, entry, entry.n - 1, found))) return false;
     }
 
+    if (std::optional<int> k = first_weight_not_above_zero(entry)) {
+        char shown[TOKEN_SHOWN_SIZE];
+        describe_token(symbol_token(entry.symbols[*k]), shown);
+        console_printf("\n원자량이 0보다 크지 않은 원소가 있어 변환할 수 없습니다.\n"
+                       "원소 기호: %s, file2.txt의 원자량: %g\n"
+                       "file2.txt의 원자량을 고치고 다시 실행하세요.\n",
+                       shown, entry.weights[*k]);
+        return true;
+    }
     if (!compute_composition(entry, direction)) {
         console_text(texts.not_convertible);
         return true;
@@ -121,7 +130,7 @@ bool run_conversion(InputReader& input, const ElementTable& table, Direction dir
         console_bytes(line, format_report_line(entry, direction, k, line, sizeof line));
     }
     console_text(RULE);
-    if (shares[entry.n - 1] < 0) console_error("%s", texts.negative_last);
+    if (last_share_negative(entry, direction)) console_error("%s", texts.negative_last);
     return true;
 }
 

@@ -72,7 +72,10 @@ int conversion_menu(InputReader& input)
         ReadStatus status = read_leading_int(input, choice);
         if (input_over(status)) {
             console_text("\n");
-            return 0;
+            if (status == ReadStatus::end) return 0;
+            console_error("입력을 읽을 수 없어 프로그램을 끝냅니다. 입력으로 준 파일이나 파이프를\n"
+                          "확인하고 다시 실행하세요.\n");
+            return 1;
         }
         if (status != ReadStatus::ok) continue;
         bool went_on = true;

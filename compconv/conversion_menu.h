@@ -4,6 +4,7 @@
 #include "console.h"
 
 // Loads the element table, prints the banner, and runs the conversions chosen at the
-// menu until choice 3, on the answers that input gives. Returns the exit status: 0 after choice 3 or where the input
-// ends at the menu, 1 where the table cannot be loaded or the input ends in a conversion.
+// menu until choice 3, on the answers that input gives. Returns the exit status: 0 after
+// choice 3 or where the input ends at the menu, 1 where the table cannot be loaded, the
+// input cannot be read at the menu, or the input ends in a conversion.
 int conversion_menu(InputReader& input);

@@ -41,6 +41,7 @@ LoadReport load_element_table(ElementTable& table)
         report.status = LoadStatus::symbols_unreadable;
         return report;
     }
+    skip_byte_order_mark(reader);
     Token token;
     ReadStatus status;
     while ((status = read_token(reader, token)) == ReadStatus::ok) {
@@ -61,6 +62,7 @@ LoadReport load_element_table(ElementTable& table)
         report.status = LoadStatus::weights_unreadable;
         return report;
     }
+    skip_byte_order_mark(reader);
     for (int i = 0; i < count; ++i) {
         status = read_number(reader, table.weights[i]);
         if (status != ReadStatus::ok) {

@@ -192,6 +192,11 @@ bool reader_open_file(InputReader& reader, const char* path)
     return true;
 }
 
+void skip_byte_order_mark(InputReader& reader)
+{
+    if (peek(reader) == 0xEF && peek(reader, 1) == 0xBB && peek(reader, 2) == 0xBF) reader.position += 3;
+}
+
 void reader_close_file(InputReader& reader)
 {
     platform_close_file(reader.fd);

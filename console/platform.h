@@ -34,12 +34,14 @@ std::size_t platform_encode_bytes(int fd, const char* bytes, std::size_t length,
 // number of bytes the character takes, or 0 where they do not start a valid character.
 std::size_t platform_decode_character(const char* bytes, std::size_t length, char* out, std::size_t& out_length);
 
-// Writes encoded bytes to fd (1 or 2), all of them. Returns false where they cannot be
-// written (a closed pipe, a full disk).
+// Writes encoded bytes to fd (1 or 2), all of them, waiting where fd was left
+// non-blocking. Returns false, with errno set, where they cannot be written (a closed
+// pipe, a full disk). A closed pipe on standard error raises no SIGPIPE.
 bool platform_write(int fd, const char* bytes, std::size_t length);
 
-// Reads up to capacity bytes. Returns the count, 0 at the end of input, -1 on an error
-// other than an interrupted call.
+// Reads up to capacity bytes, waiting where fd was left non-blocking. Returns the count,
+// 0 at the end of input, -1 on an error other than an interrupted call. On Windows, a
+// Ctrl-C during a console read ends the process as an interrupt does.
 long platform_read(int fd, char* buffer, std::size_t capacity);
 
 // True where fd is a terminal or console (typed input).
@@ -54,7 +56,8 @@ void platform_drop_typed_ahead(int fd);
 // terminal or console.
 void platform_wait_for_key(CharsetKind keys);
 
-// Opens a file for reading, by a path relative to the working directory. Returns a
-// descriptor, or -1.
+// Opens a regular file for reading (symbolic links followed), by a path relative to the
+// working directory. Returns a descriptor, or -1 where it cannot be opened or is no regular
+// file (a folder, a FIFO, a device).
 int platform_open_file(const char* path);
 void platform_close_file(int fd);

@@ -1,6 +1,7 @@
 // Text output, buffered and encoded for the terminal by the platform, and the banner.
 #include "console.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -119,7 +120,16 @@ void console_flush()
 {
     std::size_t length = output_length;
     output_length = 0;
-    if (!platform_write(OUTPUT_FD, output_buffer, length)) std::_Exit(1);
+    if (platform_write(OUTPUT_FD, output_buffer, length)) return;
+    // Nothing more can be shown: say why on standard error, as far as it takes it, and end.
+    const char* reason = std::strerror(errno);
+    char message[FORMAT_BUFFER_SIZE];
+    std::snprintf(message, sizeof message,
+                  "결과를 표준 출력에 쓰지 못해 프로그램을 끝냅니다: %s\n"
+                  "출력을 받는 파일이나 디스크, 파이프를 확인하고 다시 실행하세요.\n",
+                  reason);
+    write_text(ERROR_FD, message, std::strlen(message));
+    std::_Exit(1);
 }
 
 // ---------------------------------------------------------------- key wait

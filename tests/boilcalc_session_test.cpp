@@ -172,7 +172,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, MultiByteKey,
                                          KeyCase{"F1", "\x1bOP", ""},
                                          KeyCase{"CtrlF5", "\x1b[15;5~", ""},
                                          KeyCase{"TornCursorKey", "\x1b[", "1;5A"},
-                                         KeyCase{"HangulSyllable", "한", ""}),
+                                         KeyCase{"HangulSyllable", "한", ""},
+                                         // Flow control is a key too, and suspends no output.
+                                         KeyCase{"CtrlS", "\x13", ""}),
                          [](const testing::TestParamInfo<KeyCase>& key) { return key.param.name; });
 
 struct SignalCase {
@@ -205,7 +207,13 @@ TEST_P(SignalDuringWait, RestoresTheTerminal)
 
 INSTANTIATE_TEST_SUITE_P(Signals, SignalDuringWait,
                          testing::Values(SignalCase{"CtrlC", SIGINT, true}, SignalCase{"Term", SIGTERM, false},
-                                         SignalCase{"HangUp", SIGHUP, false}),
+                                         SignalCase{"HangUp", SIGHUP, false}, SignalCase{"Quit", SIGQUIT, false},
+                                         SignalCase{"User1", SIGUSR1, false}, SignalCase{"User2", SIGUSR2, false},
+                                         SignalCase{"Alarm", SIGALRM, false},
+                                         SignalCase{"VirtualAlarm", SIGVTALRM, false},
+                                         SignalCase{"Profile", SIGPROF, false},
+                                         SignalCase{"CpuLimit", SIGXCPU, false},
+                                         SignalCase{"RealTime", SIGRTMIN + 1, false}),
                          [](const testing::TestParamInfo<SignalCase>& sig) { return sig.param.name; });
 
 // The Korean texts reach the terminal in the character set its locale names.
@@ -310,6 +318,9 @@ INSTANTIATE_TEST_SUITE_P(
             ScriptCase{"NewtonCannotReach", "1 5000 0 13\n", 0, "비등온도 : 384.615385\n", ""},
             ScriptCase{"EstimateBelowZero", "1 2000 0 5\n", 0, "입력하세요 : 비등온도 : 400.000000\n", "",
                        "boilcalc: an estimate falls to zero or below: the root on the rising part"},
+            ScriptCase{"StepBeyondLeavesTheRoot", "1 1000 -2.30258509299405 16.9056943314652\n", 0,
+                       "입력하세요 : 비등온도 : 226.034887\n", "",
+                       "boilcalc: the last Newton step leaves the root: the root on the rising part"},
             ScriptCase{"ZeroSlope", "1 0 0 0\n", 1, "입력하세요 : ", NO_ROOT,
                        "boilcalc: A = B = 0 (a zero slope): no boiling temperature, status 1"},
             ScriptCase{"NoBoilingTemperature", "1 1000 0 -1\n", 1, "입력하세요 : ", NO_ROOT},

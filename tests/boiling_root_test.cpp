@@ -85,7 +85,7 @@ TEST_P(BracketingFallback, FindsTheRootOnTheRisingPartToTheNearestDouble)
     ASSERT_EQ(result.status, BoilingStatus::bracketed);
     double T = result.temperature;
     EXPECT_EQ(six_decimals(T), k.printed);
-    EXPECT_GT(k.c.A + k.c.B * T, 0.0);
+    EXPECT_GE(k.c.A + k.c.B * T, 0.0) << "on the rising part, or where it starts";
     auto residual = [&](double t) {
         double f = 0;
         boiling_newton_step(t, f, k.c);
@@ -102,7 +102,17 @@ INSTANTIATE_TEST_SUITE_P(NewtonCannotEnd, BracketingFallback,
                                          // A = 0: the curve rises through B ln T alone.
                                          FallbackCase{{1, 0, 2, -10}, "148.413159"},
                                          // A < 0: the rising part starts at T = -A/B = 100.
-                                         FallbackCase{{1, -100, 1, -10}, "21926.237410"}));
+                                         FallbackCase{{1, -100, 1, -10}, "21926.237410"},
+                                         // 1000 is a root where the curve falls and nearly flat:
+                                         // the step beyond it lands at 17282024, no root at all.
+                                         FallbackCase{{1, 1000, -2.30258509299405, 16.9056943314652},
+                                                      "226.034887"},
+                                         // The root is exactly the double 375: the search must
+                                         // close the bracket on it.
+                                         FallbackCase{{1, 3000, 0, 8}, "375.000000"},
+                                         // The residual is exactly zero at the curve's minimum,
+                                         // T = -A/B = 1, where the rising part starts.
+                                         FallbackCase{{1, -1, 1, -1}, "1.000000"}));
 
 TEST(BracketingFallback, AgreesWithNewtonWhereBothReachTheRoot)
 {

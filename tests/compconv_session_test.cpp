@@ -9,6 +9,8 @@
 #include <string>
 #include <thread>
 
+#include <sys/stat.h>
+
 #include "messages.h"
 #include "session.h"
 
@@ -51,13 +53,14 @@ const std::string& ENDED = messages::CONVERSION_ENDED;
 
 const std::string FE_NI = report("Fe: 48.756574%\nNi: 51.243426%\n");
 
-// The example weights of the conversions' cases, and Zz of weight zero.
+// The example weights of the conversions' cases; Aa and Bb, whose shares can cancel; Zz of
+// weight zero and Xn of a negative weight.
 std::string table_directory()
 {
     static const std::string directory = [] {
         std::string made = make_temp_directory();
-        write_file(made + "/file1.txt", "Fe\nNi\nC\nAl\nCu\nZz\n");
-        write_file(made + "/file2.txt", "55.845\n58.6934\n12.011\n26.98\n63.55\n0\n");
+        write_file(made + "/file1.txt", "Fe\nNi\nC\nAl\nCu\nAa\nBb\nZz\nXn\n");
+        write_file(made + "/file2.txt", "55.845\n58.6934\n12.011\n26.98\n63.55\n10\n20\n0\n-3\n");
         return made;
     }();
     return directory;
@@ -164,11 +167,18 @@ INSTANTIATE_TEST_SUITE_P(
                      BANNER + MENU + COUNT + last(1) + unknown_symbol(std::string(24, 'x') + "...") + last(1) +
                          report("Fe: 100.000000%\n") + MENU,
                      0, ""},
-            MenuCase{"ZeroSum", "1\n1\nZz\n2\n2\nZz 50\nFe\n3\n",
-                     BANNER + MENU + COUNT + last(1) + messages::MOLE_NOT_CONVERTIBLE + MENU + COUNT + wt_pair(1) +
-                         last(2) + messages::WT_NOT_CONVERTIBLE + MENU,
+            // 2·10 + (1 - 2)·20 and -100/10 + (100 + 100)/20 are both exactly zero.
+            MenuCase{"ZeroSum", "1\n2\nAa 2\nBb\n2\n2\nAa -100\nBb\n3\n",
+                     BANNER + MENU + COUNT + mole_pair(1) + last(2) + messages::MOLE_NOT_CONVERTIBLE + MENU + COUNT +
+                         wt_pair(1) + last(2) + messages::WT_NOT_CONVERTIBLE + MENU,
                      0, "",
                      "compconv: a normalising sum of zero, a result that is not finite: a message, back to the menu"},
+            MenuCase{"WeightNotAboveZero", "1\n1\nZz\n2\n3\nFe 50\nXn 20\nNi\n1\n1\nFe\n3\n",
+                     BANNER + MENU + COUNT + last(1) + messages::weight_not_above_zero("Zz", "0") + MENU + COUNT +
+                         wt_pair(1) + wt_pair(2) + last(3) + messages::weight_not_above_zero("Xn", "-3") + MENU +
+                         COUNT + last(1) + report("Fe: 100.000000%\n") + MENU,
+                     0, "",
+                     "compconv: an atomic weight not above zero: a message naming it, back to the menu"},
             MenuCase{"EndAtTheMenu", "", BANNER + MENU + "\n", 0, "",
                      "compconv: input ends at the menu: a final newline, status 0"},
             MenuCase{"EndAfterAConversion", "1\n1\nFe\n", BANNER + MENU + COUNT + last(1) +
@@ -243,6 +253,13 @@ INSTANTIATE_TEST_SUITE_P(
                   messages::weight_invalid(2, "Ni")},
         TableCase{"SymbolShownWhole", "Fe\n니켈\n", "55.845\n", 1, "", messages::weight_invalid(2, "니켈")},
         TableCase{"MoreThanAHundred", many_symbols(130), "55.845\n", 1, "", messages::weight_invalid(2, "Xx")},
+        // A byte-order mark at the very start of a file, as Notepad writes UTF-8 (BOM).
+        TableCase{"ByteOrderMarks", "\xEF\xBB\xBF" "Fe\n", "\xEF\xBB\xBF" "55.845\n", 0, FE_SESSION, "",
+                  "compconv: a UTF-8 byte-order mark at the start of a table file: skipped"},
+        TableCase{"ByteOrderMarkOnlyAtTheStart", "Ni\n\xEF\xBB\xBF" "Fe\n", "58.6934\n55.845\n", 1,
+                  BANNER + MENU + COUNT + last(1) + unknown_symbol("Fe") + last(1) + unknown_symbol("3") + last(1) +
+                      "\n",
+                  ENDED},
         TableCase{"EmptySymbolFile", "", "", 1,
                   BANNER + MENU + COUNT + last(1) + unknown_symbol("Fe") + last(1) + unknown_symbol("3") + last(1) + "\n",
                   messages::NO_SYMBOLS + ENDED}),
@@ -263,24 +280,48 @@ TEST(TableFiles, KeepsTheFirstHundredSymbolsWithAWarning)
     EXPECT_EQ(run.err, messages::too_many_symbols(130));
 }
 
-// A folder in place of a table file opens (on POSIX) but cannot be read: the same as a
-// file that cannot be opened.
-TEST(TableFiles, AFolderInPlaceOfAFileIsNamedInAMessage)
+// A table file must be a regular file: a folder, a FIFO (which would wait for a writer) or
+// a device behind a link (/dev/zero never ends) is named as a file that cannot be read, at
+// once.
+enum class NotAFile { folder, fifo, device };
+
+class TableFileKinds : public testing::TestWithParam<std::tuple<NotAFile, int>> {};
+
+TEST_P(TableFileKinds, ThatAreNoRegularFileAreNamedInAMessage)
 {
-    for (int which = 1; which <= 2; ++which) {
-        RunOptions options;
-        options.directory = make_temp_directory();
-        write_file(options.directory + "/file1.txt", "Fe\n");
-        write_file(options.directory + "/file2.txt", "55.845\n");
-        std::string folder = options.directory + "/file" + std::to_string(which) + ".txt";
-        std::remove(folder.c_str());
-        ASSERT_TRUE(std::filesystem::create_directory(folder));
-        ScriptedRun run = run_scripted(COMPCONV, "1\n1\nFe\n3\n", InputKind::pipe, options);
-        EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, which == 1 ? messages::symbols_unreadable() : messages::weights_unreadable());
+    const auto& [kind, which] = GetParam();
+    RunOptions options;
+    options.directory = make_temp_directory();
+    write_file(options.directory + "/file1.txt", "Fe\n");
+    write_file(options.directory + "/file2.txt", "55.845\n");
+    std::string path = options.directory + "/file" + std::to_string(which) + ".txt";
+    std::remove(path.c_str());
+    if (kind == NotAFile::folder) {
+        ASSERT_TRUE(std::filesystem::create_directory(path));
+    } else if (kind == NotAFile::fifo) {
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    } else {
+        std::filesystem::create_symlink("/dev/zero", path);
     }
+    ScriptedRun run = run_scripted(COMPCONV, "1\n1\nFe\n3\n", InputKind::pipe, options, 5000);
+    SCOPED_TRACE("compconv: a table file that is no regular file: message, status 1");
+    ASSERT_FALSE(run.timed_out);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, which == 1 ? messages::symbols_unreadable() : messages::weights_unreadable());
 }
+
+std::string kind_name(const testing::TestParamInfo<std::tuple<NotAFile, int>>& k)
+{
+    NotAFile kind = std::get<0>(k.param);
+    std::string name = kind == NotAFile::folder ? "Folder" : kind == NotAFile::fifo ? "Fifo" : "Device";
+    return name + "AsFile" + std::to_string(std::get<1>(k.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TableFileKinds,
+                         testing::Combine(testing::Values(NotAFile::folder, NotAFile::fifo, NotAFile::device),
+                                          testing::Values(1, 2)),
+                         kind_name);
 
 // Shares beyond the total give the report as it comes, and a warning after it (the
 // README's point "a negative last share").
@@ -300,17 +341,25 @@ TEST(NegativeLastShare, IsReportedAndThenWarnedAbout)
     EXPECT_EQ(run.out, BANNER + MENU + COUNT + wt_pair(1) + last(2) + report("Aa: 1.090909\nBb: -0.090909\n") + MENU +
                            COUNT + wt_pair(1) + last(2) + report("Aa: 1.000000\nBb: 0.000000\n") + MENU);
     EXPECT_EQ(run.err, messages::WT_NEGATIVE_LAST) << "once: a remainder of zero is not negative";
+    // Shares that add up to the total: 100 - 99.7 - 0.3 is -2.8e-15 by rounding alone, and
+    // 1 - 0.8 - 0.2 is -5.6e-17. Neither warns.
+    run = run_scripted(COMPCONV, "2\n3\nAa 99.7\nBb 0.3\nCc\n1\n3\nAa 0.8\nBb 0.2\nCc\n3\n", InputKind::pipe,
+                       options);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "") << escaped(run.out);
 }
 
-// Standard input that opens but cannot be read ends the menu as its end does.
-TEST(CompconvUnreadableInput, EndsAsAtTheEndOfInput)
+// Standard input that opens but cannot be read ends the menu on a fresh line, as its end
+// does, but with a message and status 1: it is no success.
+TEST(CompconvUnreadableInput, EndsWithAMessageAndStatusOne)
 {
     RunOptions options;
     options.directory = table_directory();
     ScriptedRun run = run_scripted(COMPCONV, "", InputKind::folder, options);
-    EXPECT_EQ(run.status, 0);
+    SCOPED_TRACE("compconv: input cannot be read at the menu: message (stderr), status 1");
+    EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, BANNER + MENU + "\n");
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, messages::MENU_UNREADABLE);
 }
 
 TEST(SampleTable, ConvertsIronNickelCarbon)

@@ -69,6 +69,25 @@ TEST_F(ElementTableFiles, ReadsTokensOnOneLineOrManyAlike)
     }
 }
 
+TEST_F(ElementTableFiles, SkipsAByteOrderMarkAtTheVeryStartOfEitherFileAlone)
+{
+    const std::string BOM = "\xEF\xBB\xBF";
+    files(BOM + "H\nHe\n", BOM + "1.008\n4.0026\n");
+    ASSERT_EQ(load().status, LoadStatus::loaded);
+    EXPECT_EQ(weight_of("H"), 1.008);
+    EXPECT_EQ(weight_of("He"), 4.0026);
+    // Anywhere else the bytes are what they are: a symbol of its own, and no number.
+    files("H\n" + BOM + "\n", "1.008\n2\n");
+    ASSERT_EQ(load().status, LoadStatus::loaded);
+    EXPECT_EQ(weight_of(BOM.c_str()), 2.0);
+    files("H\nHe\n", "1.008\n" + BOM + "4.0026\n");
+    EXPECT_EQ(load().status, LoadStatus::weight_invalid);
+    // A file that holds the mark alone is empty.
+    files(BOM, BOM);
+    ASSERT_EQ(load().status, LoadStatus::loaded);
+    EXPECT_EQ(table.count, 0);
+}
+
 TEST_F(ElementTableFiles, AnEmptySymbolFileGivesAnEmptyTableAndReadsNoWeights)
 {
     files("", "not a number");

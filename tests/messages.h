@@ -17,6 +17,14 @@ inline const std::string NO_BOILING_TEMPERATURE =
 inline const std::string FOUR_NUMBERS_ENDED =
     "입력이 끝나 p, A, B, C를 모두 받지 못했습니다. 네 숫자를 모두 입력하세요.\n";
 
+// ---------------------------------------------------------------- both: output that cannot be written
+
+inline std::string output_failed(const std::string& reason)
+{
+    return "결과를 표준 출력에 쓰지 못해 프로그램을 끝냅니다: " + reason +
+           "\n출력을 받는 파일이나 디스크, 파이프를 확인하고 다시 실행하세요.\n";
+}
+
 // ---------------------------------------------------------------- compconv: the table files
 
 // The folder of the installed sample table that the program under test names.
@@ -83,6 +91,14 @@ inline const std::string MOLE_NEGATIVE_LAST =
     "경고: 마지막 원소의 몰분율이 음수입니다. 몰분율의 합이 1을 넘는지 확인하세요.\n";
 inline const std::string WT_NEGATIVE_LAST =
     "경고: 마지막 원소의 wt%가 음수입니다. wt%의 합이 100을 넘는지 확인하세요.\n";
+inline std::string weight_not_above_zero(const std::string& symbol, const std::string& weight)
+{
+    return "\n원자량이 0보다 크지 않은 원소가 있어 변환할 수 없습니다.\n원소 기호: " + symbol +
+           ", file2.txt의 원자량: " + weight + "\nfile2.txt의 원자량을 고치고 다시 실행하세요.\n";
+}
+inline const std::string MENU_UNREADABLE =
+    "입력을 읽을 수 없어 프로그램을 끝냅니다. 입력으로 준 파일이나 파이프를\n"
+    "확인하고 다시 실행하세요.\n";
 inline const std::string CONVERSION_ENDED =
     "입력이 끝나 변환을 마치지 못했습니다. 원소의 개수만큼 원소를 모두 입력하세요.\n";
 

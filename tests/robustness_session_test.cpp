@@ -212,13 +212,31 @@ TEST_F(KeyWaitInterrupted, AStopRightAfterTheKeyLeavesTheTerminalAsItWas)
     // terminal is restored, before the wait's signal handlers are removed.
     RunOptions options;
     options.as_job = true;
-    options.environment = {"LD_PRELOAD=" STOP_AFTER_KEY_PATH, "ASAN_OPTIONS=verify_asan_link_order=0"};
+    options.environment = {"LD_PRELOAD=" KEY_WAIT_FAULTS_PATH, "ASAN_OPTIONS=verify_asan_link_order=0",
+                           "CHEMTOOLS_KEY_FAULT=stop_after_key"};
     start(options);
     type(session, "k");
     ASSERT_TRUE(wait_until_stopped(session));
     expect_terminal_as_before();
     kill(session.program, SIGCONT);
     EXPECT_EQ(wait_for_exit(session), 0);
+    expect_terminal_as_before();
+}
+
+TEST_F(KeyWaitInterrupted, ATerminationAsTheWaitResumesLeavesTheTerminalAsItWas)
+{
+    // The preloaded library raises SIGTERM right after the terminal is switched back into
+    // key mode on continuing: the handlers must not nest, and the mode's flag must already
+    // be up.
+    RunOptions options;
+    options.as_job = true;
+    options.environment = {"LD_PRELOAD=" KEY_WAIT_FAULTS_PATH, "ASAN_OPTIONS=verify_asan_link_order=0",
+                           "CHEMTOOLS_KEY_FAULT=term_after_reentry"};
+    start(options);
+    kill(session.program, SIGTSTP);
+    ASSERT_TRUE(wait_until_stopped(session));
+    kill(session.program, SIGCONT);
+    EXPECT_EQ(wait_for_exit(session), 128 + SIGTERM);
     expect_terminal_as_before();
 }
 
@@ -239,6 +257,7 @@ struct BrokenOutputCase {
     OutputTarget target;
     bool sigpipe_ignored;
     int status;
+    std::string err;  // the system's reason after the message; none where a signal ends it
 };
 
 void PrintTo(const BrokenOutputCase& k, std::ostream* out)
@@ -259,17 +278,22 @@ TEST_P(BrokenOutput, EndsQuietlyWithAFailureStatus)
     ScriptedRun run = run_scripted(k.compconv ? COMPCONV : BOILCALC, input, InputKind::pipe, options, 10000);
     ASSERT_FALSE(run.timed_out);
     EXPECT_EQ(run.status, k.status);
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, k.err.empty() ? "" : messages::output_failed(k.err));
 }
+
+const std::string FULL = "No space left on device";
+const std::string BROKEN = "Broken pipe";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenOutput,
-    testing::Values(BrokenOutputCase{"BoilcalcFullDisk", false, OutputTarget::full_disk, false, 1},
-                    BrokenOutputCase{"CompconvFullDisk", true, OutputTarget::full_disk, false, 1},
-                    BrokenOutputCase{"BoilcalcClosedPipe", false, OutputTarget::closed_pipe, false, 128 + SIGPIPE},
-                    BrokenOutputCase{"CompconvClosedPipe", true, OutputTarget::closed_pipe, false, 128 + SIGPIPE},
-                    BrokenOutputCase{"BoilcalcClosedPipeSigpipeIgnored", false, OutputTarget::closed_pipe, true, 1},
-                    BrokenOutputCase{"CompconvClosedPipeSigpipeIgnored", true, OutputTarget::closed_pipe, true, 1}),
+    testing::Values(BrokenOutputCase{"BoilcalcFullDisk", false, OutputTarget::full_disk, false, 1, FULL},
+                    BrokenOutputCase{"CompconvFullDisk", true, OutputTarget::full_disk, false, 1, FULL},
+                    BrokenOutputCase{"BoilcalcClosedPipe", false, OutputTarget::closed_pipe, false, 128 + SIGPIPE, ""},
+                    BrokenOutputCase{"CompconvClosedPipe", true, OutputTarget::closed_pipe, false, 128 + SIGPIPE, ""},
+                    BrokenOutputCase{"BoilcalcClosedPipeSigpipeIgnored", false, OutputTarget::closed_pipe, true, 1,
+                                     BROKEN},
+                    BrokenOutputCase{"CompconvClosedPipeSigpipeIgnored", true, OutputTarget::closed_pipe, true, 1,
+                                     BROKEN}),
     [](const testing::TestParamInfo<BrokenOutputCase>& broken) { return broken.param.name; });
 
 // Standard error is written as best it can be: a warning that cannot be shown stops
@@ -296,9 +320,52 @@ TEST_P(BrokenErrorOutput, StopsNothing)
     EXPECT_TRUE(run.out.ends_with("\n선택하세요 : ")) << "the menu after both conversions";
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, BrokenErrorOutput, testing::Values(OutputTarget::closed_pipe, OutputTarget::full_disk),
+INSTANTIATE_TEST_SUITE_P(Targets, BrokenErrorOutput,
+                         testing::Values(OutputTarget::no_descriptor, OutputTarget::closed_pipe,
+                                         OutputTarget::full_disk),
                          [](const testing::TestParamInfo<OutputTarget>& target) {
-                             return target.param == OutputTarget::closed_pipe ? "Closed" : "FullDisk";
+                             return target.param == OutputTarget::no_descriptor ? "Closed"
+                                    : target.param == OutputTarget::closed_pipe ? "ReaderGone"
+                                                                                 : "FullDisk";
                          });
+
+// ---------------------------------------------------------------- descriptors left non-blocking
+
+// Another program may leave a shared pipe non-blocking: a read or write that would wait
+// then fails with EAGAIN, and the program waits for the descriptor instead of taking that
+// for the end of its input or a failed write.
+TEST(NonBlockingDescriptors, InputThatComesLaterIsWaitedFor)
+{
+    RunOptions options;
+    options.nonblocking_input = true;
+    ScriptedRun run = run_scripted(BOILCALC, "1 4000 1.5 -8\n", InputKind::pipe, options);
+    ASSERT_FALSE(run.timed_out);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.ends_with("비등온도 : 1397.049601\n")) << escaped(run.out);
+    EXPECT_EQ(run.err, "");
+
+    options.directory = table_directory("Fe\nNi\n", "55.845\n58.6934\n");
+    run = run_scripted(COMPCONV, "1\n2\nFe 0.5\nNi\n3\n", InputKind::pipe, options);
+    ASSERT_FALSE(run.timed_out);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("Fe: 48.756574%\nNi: 51.243426%\n"), std::string::npos) << escaped(run.out);
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(NonBlockingDescriptors, OutputThatFillsThePipeWaitsForRoom)
+{
+    RunOptions options;
+    options.nonblocking_output = true;
+    options.directory = table_directory("Fe\n", "55.845\n");
+    std::string answers;
+    for (int i = 0; i < 20000; ++i) answers += "7\n";
+    ScriptedRun first = run_scripted(COMPCONV, "3\n", InputKind::pipe, options);
+    ScriptedRun run = run_scripted(COMPCONV, answers + "3\n", InputKind::pipe, options);
+    ASSERT_FALSE(run.timed_out);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    const std::string menu = "\n1. 몰분율을 wt%로\n2. wt%를 몰분율로\n3. 프로그램 종료\n\n선택하세요 : ";
+    EXPECT_EQ(run.out_bytes, first.out_bytes + 20000 * menu.size()) << "every byte, well past a pipe's 64 kB";
+}
 
 }  // namespace

@@ -42,6 +42,9 @@ int decode_status(int raw)
     setenv("LC_ALL", "C.UTF-8", 1);
     for (const std::string& entry : options.environment) putenv(const_cast<char*>(entry.c_str()));
     if (options.sighup_ignored) std::signal(SIGHUP, SIG_IGN);
+    // A signal that dumps core ends a test's program often enough: no core files.
+    rlimit no_core{0, 0};
+    setrlimit(RLIMIT_CORE, &no_core);
     // Programs of another platform run through its launcher (wine for a Windows build).
     const char* launcher = std::getenv("CHEMTOOLS_PROGRAM_LAUNCHER");
     if (launcher != nullptr && launcher[0] != '\0') {
@@ -103,25 +106,26 @@ ScriptedRun run_without_terminal(const std::string& program, int in_fd, const In
     if (pid == 0) {
         setsid();  // no controlling terminal
         dup2(feed ? feed_pipe[0] : in_fd, 0);
-        if (options.output == OutputTarget::full_disk) {
-            int full = open("/dev/full", O_WRONLY);
-            dup2(full, 1);
-        } else if (options.output == OutputTarget::closed_pipe) {
-            int gone[2];
-            if (pipe(gone) != 0) _exit(125);
-            close(gone[0]);
-            dup2(gone[1], 1);
-        } else {
-            dup2(out_pipe[1], 1);
-        }
-        if (options.error == OutputTarget::full_disk) {
-            int full = open("/dev/full", O_WRONLY);
-            dup2(full, 2);
-        } else if (options.error == OutputTarget::pipe) {
-            dup2(err_pipe[1], 2);
-        }
+        if (options.nonblocking_input) fcntl(0, F_SETFL, fcntl(0, F_GETFL) | O_NONBLOCK);
+        // Descriptor fd as target says; collected ones go into the pipe collect.
+        auto direct = [](int fd, OutputTarget target, int collect) {
+            if (target == OutputTarget::full_disk) {
+                dup2(open("/dev/full", O_WRONLY), fd);
+            } else if (target == OutputTarget::closed_pipe) {
+                int gone[2];
+                if (pipe(gone) != 0) _exit(125);
+                close(gone[0]);
+                dup2(gone[1], fd);
+            } else if (target == OutputTarget::pipe) {
+                dup2(collect, fd);
+            }
+        };
+        direct(1, options.output, out_pipe[1]);
+        direct(2, options.error, err_pipe[1]);
+        if (options.nonblocking_output) fcntl(1, F_SETFL, fcntl(1, F_GETFL) | O_NONBLOCK);
         for (int fd = 3; fd < 256; ++fd) close(fd);
-        if (options.error == OutputTarget::closed_pipe) close(2);
+        if (options.output == OutputTarget::no_descriptor) close(1);
+        if (options.error == OutputTarget::no_descriptor) close(2);
         std::signal(SIGPIPE, options.sigpipe_ignored ? SIG_IGN : SIG_DFL);
         if (options.measure_memory) {
             // A forked child's peak counts the memory of this test process it began as; a
@@ -143,12 +147,15 @@ ScriptedRun run_without_terminal(const std::string& program, int in_fd, const In
     if (feed) {
         close(feed_pipe[0]);
         int write_end = feed_pipe[1];
-        feeder = std::thread([feed, write_end] {
+        bool pause = options.nonblocking_input;
+        feeder = std::thread([feed, write_end, pause] {
+            if (pause) std::this_thread::sleep_for(std::chrono::milliseconds(300));
             feed(write_end);
             close(write_end);
         });
     }
 
+    if (options.nonblocking_output) std::this_thread::sleep_for(std::chrono::milliseconds(300));
     auto start = Clock::now();
     bool out_open = true;
     bool err_open = true;

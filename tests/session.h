@@ -16,9 +16,10 @@
 
 // Where a scripted run's standard output goes.
 enum class OutputTarget {
-    pipe,         // collected into ScriptedRun::out
-    full_disk,    // /dev/full: every write fails with ENOSPC
-    closed_pipe,  // a pipe whose reader has gone
+    pipe,           // collected into ScriptedRun::out (or err)
+    full_disk,      // /dev/full: every write fails with ENOSPC
+    closed_pipe,    // a pipe whose reader has gone
+    no_descriptor,  // no descriptor at all, as with 2>&-
 };
 
 // The program to test: the path in the environment variable variable where it is set (a
@@ -29,9 +30,14 @@ struct RunOptions {
     std::string directory = ".";            // working directory of the child
     std::vector<std::string> environment;   // NAME=value entries added to the child's
     OutputTarget output = OutputTarget::pipe;
-    // Scripted runs: standard error collected (pipe), onto /dev/full (full_disk), or closed
-    // (closed_pipe: no descriptor 2 at all, as with 2>&-).
+    // Scripted runs: where standard error goes.
     OutputTarget error = OutputTarget::pipe;
+    // Scripted runs: standard input a pipe left non-blocking, whose input comes only after
+    // a pause, as a program that set O_NONBLOCK on a shared pipe leaves it.
+    bool nonblocking_input = false;
+    // Scripted runs: standard output a pipe left non-blocking, read only after a pause, so
+    // that the program fills it first.
+    bool nonblocking_output = false;
     std::size_t output_kept = std::string::npos;  // keep only the last this many bytes of out
     bool sigpipe_ignored = false;           // start the child with SIGPIPE ignored
     bool sighup_ignored = false;            // start the child with SIGHUP ignored (as nohup does)

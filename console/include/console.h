@@ -28,7 +28,8 @@ void console_bytes(const char* bytes, std::size_t length);
 void console_error(const char* utf8_format, ...) __attribute__((format(printf, 1, 2)));
 
 // Puts everything written so far on the screen. Output that cannot be written (a
-// closed pipe, a full disk) ends the process with status 1.
+// closed pipe, a full disk) ends the process with status 1, after a message on standard
+// error that gives the system's reason.
 void console_flush();
 
 // Name of the character set that console_init found for texts ("UTF-8" where the locale
@@ -102,6 +103,10 @@ void reader_open(InputReader& reader, int fd);
 // Opens a file by a path relative to the working directory and starts reading it.
 // Returns false where it cannot be opened.
 bool reader_open_file(InputReader& reader, const char* path);
+
+// Skips a UTF-8 byte-order mark (EF BB BF) at the very start of a file, as editors put one
+// there in a file saved as "UTF-8 with BOM". Call it right after reader_open_file.
+void skip_byte_order_mark(InputReader& reader);
 
 // Closes a file that reader_open_file opened.
 void reader_close_file(InputReader& reader);

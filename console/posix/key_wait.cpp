@@ -19,8 +19,44 @@ int terminal_fd = -1;
 termios saved_settings;
 volatile std::sig_atomic_t raw_mode_on = 0;
 
-constexpr int KEY_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP};
-struct sigaction previous_actions[sizeof KEY_SIGNALS / sizeof KEY_SIGNALS[0]];
+// Every signal that would end or stop the process while the terminal is in key mode. A
+// stop comes back to the wait; all the others end the process as they would have, after
+// the terminal is restored. SIGKILL and SIGSTOP cannot be caught.
+constexpr int FIXED_SIGNALS[] = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGTSTP, SIGUSR1, SIGUSR2,
+                                 SIGALRM, SIGPIPE, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGIO,
+#ifdef SIGPWR
+                                 SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+                                 SIGSTKFLT,
+#endif
+                                 SIGSYS,  SIGTRAP, SIGABRT};
+constexpr int FIXED_COUNT = sizeof FIXED_SIGNALS / sizeof FIXED_SIGNALS[0];
+// The real-time signals end the process too; their range is known only at run time.
+constexpr int MAX_KEY_SIGNALS = FIXED_COUNT + 64;
+
+int key_signals[MAX_KEY_SIGNALS];
+int key_signal_count = 0;
+struct sigaction previous_actions[MAX_KEY_SIGNALS];
+
+void list_key_signals()
+{
+    key_signal_count = 0;
+    for (int signal_number : FIXED_SIGNALS) key_signals[key_signal_count++] = signal_number;
+    for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX && key_signal_count < MAX_KEY_SIGNALS;
+         ++signal_number) {
+        key_signals[key_signal_count++] = signal_number;
+    }
+}
+
+// The set of all key signals.
+sigset_t key_signal_set()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (int i = 0; i < key_signal_count; ++i) sigaddset(&set, key_signals[i]);
+    return set;
+}
 
 // Puts the terminal back as it was. Idempotent and async-signal-safe; pending input
 // (the tail of an escape sequence, keys pressed after the one that counted) is dropped.
@@ -38,12 +74,20 @@ bool enter_raw_mode()
     termios raw = saved_settings;
     // No line editing and no echo: a key counts as it is pressed and is not shown.
     raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+    // Ctrl-S, Ctrl-Q and Ctrl-V are keys like any other, not flow control or a literal
+    // prefix that the terminal keeps for itself.
+    raw.c_iflag &= static_cast<tcflag_t>(~IXON);
+    raw.c_lflag &= static_cast<tcflag_t>(~IEXTEN);
     // Each read waits for one byte, with no timer.
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
-    // TCSAFLUSH drops what was typed ahead, so only a key pressed from now on counts.
-    if (tcsetattr(terminal_fd, TCSAFLUSH, &raw) != 0) return false;
+    // The flag goes up first: a signal that arrives as the mode changes restores it.
     raw_mode_on = 1;
+    // TCSAFLUSH drops what was typed ahead, so only a key pressed from now on counts.
+    if (tcsetattr(terminal_fd, TCSAFLUSH, &raw) != 0) {
+        restore_terminal();
+        return false;
+    }
     return true;
 }
 
@@ -64,6 +108,7 @@ void on_signal(int signal_number)
     sigemptyset(&unblock);
     sigaddset(&unblock, signal_number);
     sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
+    // The default action: the process ends with this signal, as the shell expects, or stops.
     raise(signal_number);
     // Only a stop comes back here, after SIGCONT.
     sigaction(signal_number, &ours, nullptr);
@@ -72,24 +117,24 @@ void on_signal(int signal_number)
 }
 
 // A signal that the program was started with ignored (nohup, a job started in the
-// background) stays ignored.
+// background) stays ignored. While one handler runs, the other key signals are held, so
+// that handlers never nest.
 void install_signal_handlers()
 {
+    list_key_signals();
     struct sigaction action;
     std::memset(&action, 0, sizeof action);
     action.sa_handler = on_signal;
-    sigemptyset(&action.sa_mask);
-    for (std::size_t i = 0; i < sizeof KEY_SIGNALS / sizeof KEY_SIGNALS[0]; ++i) {
-        sigaction(KEY_SIGNALS[i], nullptr, &previous_actions[i]);
-        if (previous_actions[i].sa_handler != SIG_IGN) sigaction(KEY_SIGNALS[i], &action, nullptr);
+    action.sa_mask = key_signal_set();
+    for (int i = 0; i < key_signal_count; ++i) {
+        sigaction(key_signals[i], nullptr, &previous_actions[i]);
+        if (previous_actions[i].sa_handler != SIG_IGN) sigaction(key_signals[i], &action, nullptr);
     }
 }
 
 void remove_signal_handlers()
 {
-    for (std::size_t i = 0; i < sizeof KEY_SIGNALS / sizeof KEY_SIGNALS[0]; ++i) {
-        sigaction(KEY_SIGNALS[i], &previous_actions[i], nullptr);
-    }
+    for (int i = 0; i < key_signal_count; ++i) sigaction(key_signals[i], &previous_actions[i], nullptr);
 }
 
 // Holds the key signals back until release_key_signals, so that the terminal's mode and
@@ -97,9 +142,7 @@ void remove_signal_handlers()
 // flag in step. Returns the signal mask to put back.
 sigset_t hold_key_signals()
 {
-    sigset_t set;
-    sigemptyset(&set);
-    for (int signal_number : KEY_SIGNALS) sigaddset(&set, signal_number);
+    sigset_t set = key_signal_set();
     sigset_t before;
     sigprocmask(SIG_BLOCK, &set, &before);
     return before;

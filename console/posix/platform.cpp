@@ -12,6 +12,10 @@
 #include <fcntl.h>
 #include <iconv.h>
 #include <langinfo.h>
+#include <poll.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -138,12 +142,26 @@ std::size_t platform_encode_bytes(int, const char* bytes, std::size_t length, ch
     return copy_bytes(bytes, length, out, capacity);
 }
 
-bool platform_write(int fd, const char* bytes, std::size_t length)
+namespace {
+
+// Waits until fd is ready for events, where another program left it non-blocking.
+void wait_until_ready(int fd, short events)
+{
+    pollfd wanted{fd, events, 0};
+    while (poll(&wanted, 1, -1) < 0 && errno == EINTR) {
+    }
+}
+
+bool write_all(int fd, const char* bytes, std::size_t length)
 {
     while (length > 0) {
         ssize_t written = write(fd, bytes, length);
         if (written < 0) {
             if (errno == EINTR) continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                wait_until_ready(fd, POLLOUT);
+                continue;
+            }
             return false;
         }
         bytes += written;
@@ -152,11 +170,46 @@ bool platform_write(int fd, const char* bytes, std::size_t length)
     return true;
 }
 
+// Standard error is best effort: a reader that has gone raises no SIGPIPE there. The
+// signal is held while writing and taken back if the write raised it.
+bool write_without_sigpipe(int fd, const char* bytes, std::size_t length)
+{
+    sigset_t pipe_signal;
+    sigemptyset(&pipe_signal);
+    sigaddset(&pipe_signal, SIGPIPE);
+    sigset_t pending;
+    sigpending(&pending);
+    bool already_pending = sigismember(&pending, SIGPIPE) == 1;
+    sigset_t before;
+    pthread_sigmask(SIG_BLOCK, &pipe_signal, &before);
+    bool written = write_all(fd, bytes, length);
+    int saved_errno = errno;
+    if (!written && errno == EPIPE && !already_pending) {
+        timespec no_wait{0, 0};
+        while (sigtimedwait(&pipe_signal, nullptr, &no_wait) < 0 && errno == EINTR) {
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    errno = saved_errno;
+    return written;
+}
+
+}  // namespace
+
+bool platform_write(int fd, const char* bytes, std::size_t length)
+{
+    return fd == 2 ? write_without_sigpipe(fd, bytes, length) : write_all(fd, bytes, length);
+}
+
 long platform_read(int fd, char* buffer, std::size_t capacity)
 {
     for (;;) {
         ssize_t n = read(fd, buffer, capacity);
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            wait_until_ready(fd, POLLIN);
+            continue;
+        }
         return static_cast<long>(n);
     }
 }
@@ -173,7 +226,19 @@ void platform_drop_typed_ahead(int fd)
 
 int platform_open_file(const char* path)
 {
-    return open(path, O_RDONLY | O_CLOEXEC);
+    // Opened without waiting, so that a FIFO does not hang the program before it is seen
+    // to be no regular file; a device, a FIFO or a socket is no table.
+    int fd = open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return -1;
+    struct stat status;
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    int flags = fcntl(fd, F_GETFL);
+    if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
 }
 
 void platform_close_file(int fd)

@@ -46,9 +46,10 @@ void platform_wait_for_key(CharsetKind)
     SetConsoleCtrlHandler(on_control, TRUE);
     // Only a key pressed from now on counts.
     FlushConsoleInputBuffer(key_input);
-    // No line editing and no echo; Ctrl-C still interrupts.
+    // No line editing and no echo; Ctrl-C still interrupts. The flag goes up first, so that
+    // a Ctrl-C or a closed window while the mode changes finds it and puts the mode back.
+    InterlockedExchange(&mode_changed, 1);
     if (SetConsoleMode(key_input, saved_mode & ~static_cast<DWORD>(ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT)) != 0) {
-        InterlockedExchange(&mode_changed, 1);
         for (;;) {
             INPUT_RECORD record;
             DWORD count = 0;

@@ -3,6 +3,7 @@
 #include "../platform.h"
 #include "../utf8.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -139,10 +140,11 @@ std::size_t platform_encode_text(int fd, const char* utf8, std::size_t length, c
 
 std::size_t platform_encode_bytes(int fd, const char* bytes, std::size_t length, char* out, std::size_t capacity)
 {
-    // Bytes typed at a console are in its input code page; on their way to a console they
-    // are made UTF-8 like the texts around them.
+    // The user's bytes are in the set settled at start (the console's input code page where
+    // they were typed there); on their way to a console they are made UTF-8 like the texts
+    // around them.
     std::size_t written = 0;
-    if (to_console[fd] && convert(GetConsoleCP(), CP_UTF8, bytes, length, out, capacity, written)) return written;
+    if (to_console[fd] && convert(user_code_page, CP_UTF8, bytes, length, out, capacity, written)) return written;
     return copy_bytes(bytes, length, out, capacity);
 }
 
@@ -164,7 +166,11 @@ std::size_t platform_decode_character(const char* bytes, std::size_t length, cha
 
 bool platform_write(int fd, const char* bytes, std::size_t length)
 {
-    if (to_console[fd]) return write_console(fd, bytes, length);
+    if (to_console[fd]) {
+        if (write_console(fd, bytes, length)) return true;
+        errno = EIO;
+        return false;
+    }
     while (length > 0) {
         unsigned part = length < 65536 ? static_cast<unsigned>(length) : 65536u;
         int written = _write(fd, bytes, part);
@@ -178,7 +184,14 @@ bool platform_write(int fd, const char* bytes, std::size_t length)
 long platform_read(int fd, char* buffer, std::size_t capacity)
 {
     unsigned part = capacity < 65536 ? static_cast<unsigned>(capacity) : 65536u;
+    SetLastError(ERROR_SUCCESS);
     int n = _read(fd, buffer, part);
+    // Ctrl-C aborts a console read, which then returns no bytes: that is an interrupt, not
+    // the end of the input, and the process ends as the default Ctrl-C handling ends it
+    // (the handler runs on a thread of its own and may not have done so yet).
+    if (n <= 0 && GetLastError() == ERROR_OPERATION_ABORTED && platform_is_terminal(fd)) {
+        ExitProcess(STATUS_CONTROL_C_EXIT);
+    }
     // At a console, Ctrl-Z at the start of a line ends the input.
     if (n > 0 && buffer[0] == 0x1A && platform_is_terminal(fd)) return 0;
     return n;
@@ -196,7 +209,15 @@ void platform_drop_typed_ahead(int fd)
 
 int platform_open_file(const char* path)
 {
-    return _open(path, _O_RDONLY | _O_BINARY);
+    int fd = _open(path, _O_RDONLY | _O_BINARY);
+    if (fd < 0) return -1;
+    // A table is a file on a disk, not a pipe or a device (CON, NUL).
+    if (GetFileType(handle_of(fd)) != FILE_TYPE_DISK) {
+        _close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
 }
 
 void platform_close_file(int fd)

@@ -15,7 +15,7 @@ bool read_boiling_coefficients(InputReader& input, BoilingCoefficients& c)
         }
         if (status == ReadStatus::ok) return true;
         if (input_over(status)) return false;
-        console_text("숫자 네 개를 빈칸으로 띄어 입력하세요 (소수점은 '.', 예: 1 4000 1.5 -8).\n");
+        console_text("숫자 네 개를 빈칸으로 띄어 입력하세요(소수점은 '.', 예: 1 4000 1.5 -8).\n");
         discard_pending_input(input);
     }
 }
@@ -28,14 +28,15 @@ int boiling_dialogue(InputReader& input)
     BoilingCoefficients c{};
     if (!read_boiling_coefficients(input, c)) {
         console_text("\n");
-        console_error("입력이 끝나 p, A, B, C를 모두 받지 못했습니다. 네 숫자를 모두 입력하세요.\n");
+        console_error("입력이 끝나 p, A, B, C를 모두 받지 못했습니다. 다시 실행해 네 숫자를\n"
+                      "모두 입력하세요.\n");
         return 1;
     }
 
     BoilingResult result = find_boiling_temperature(c);
     int status = 0;
     if (result.status == BoilingStatus::no_root) {
-        console_error("이 p, A, B, C 값으로는 비등온도가 없습니다. 증기압 곡선이 T와 함께 오르는\n"
+        console_error("이 p, A, B, C 값으로는 비등온도가 없습니다. 온도가 오를수록 증기압이 커지는\n"
                       "구간에서 압력 p에 이르지 않습니다. p가 0보다 큰지, A, B, C 값이 맞는지\n"
                       "확인하세요.\n");
         status = 1;

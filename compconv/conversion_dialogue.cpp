@@ -15,25 +15,29 @@ DirectionTexts texts_for(Direction direction)
 {
     if (direction == Direction::mole_to_wt) {
         return {"%d번째 원소의 이름, 몰분율 : ",
-                "몰분율은 원소 기호 뒤에 한 칸 띄어 숫자로 입력하세요 (소수점은 '.', 예: Fe 0.5).\n"
-                "이 원소를 다시 입력하세요.\n",
-                "\n몰분율과 원자량으로 만든 합이 0이거나 결과가 유한한 수가 아니어서 변환할 수\n"
-                "없습니다. 입력한 몰분율과 file2.txt의 원자량을 확인하고 다시 변환하세요.\n",
+                "몰분율은 원소 기호 뒤에 빈칸을 두고 숫자만 입력하세요(소수점은 '.', 예: Fe 0.5).\n",
+                "\n몰분율과 원자량을 곱한 값의 합이 0이거나 값이 너무 커서 계산할 수 없습니다.\n"
+                "입력한 몰분율과 file2.txt의 원자량을 확인하고 다시 변환하세요.\n",
                 "경고: 마지막 원소의 몰분율이 음수입니다. 몰분율의 합이 1을 넘는지 확인하세요.\n"};
     }
     return {"%d번째 원소의 이름, wt%% : ",
-            "wt%는 원소 기호 뒤에 한 칸 띄어 숫자만 입력하세요 (소수점은 '.', 예: Al 30).\n"
-            "이 원소를 다시 입력하세요.\n",
-            "\nwt%와 원자량으로 만든 합이 0이거나 결과가 유한한 수가 아니어서 변환할 수\n"
-            "없습니다. 입력한 wt%와 file2.txt의 원자량을 확인하고 다시 변환하세요.\n",
+            "wt%는 원소 기호 뒤에 빈칸을 두고 숫자만 입력하세요(소수점은 '.', 예: Al 30).\n",
+            "\nwt%를 원자량으로 나눈 값의 합이 0이거나 값이 너무 커서 계산할 수 없습니다.\n"
+            "입력한 wt%와 file2.txt의 원자량을 확인하고 다시 변환하세요.\n",
             "경고: 마지막 원소의 wt%가 음수입니다. wt%의 합이 100을 넘는지 확인하세요.\n"};
 }
 
 constexpr char RULE[] = "-----------------------------------------\n";
 
+// Asks for element k (from 0) again, from its symbol on.
+void ask_again(int k)
+{
+    console_printf("%d번째 원소를 원소 기호부터 다시 입력하세요.\n", k + 1);
+}
+
 // Says that a typed symbol is not in the table, with the table's symbol where only the
 // case of its letters differs.
-void report_unknown_symbol(const ElementTable& table, const Token& token)
+void report_unknown_symbol(const ElementTable& table, const Token& token, int k)
 {
     char shown[TOKEN_SHOWN_SIZE];
     describe_token(token, shown);
@@ -43,7 +47,7 @@ void report_unknown_symbol(const ElementTable& table, const Token& token)
         describe_token(symbol_token(*other_case), shown);
         console_printf("원소 기호는 대소문자를 구별합니다. file1.txt에 있는 원소 기호: %s\n", shown);
     }
-    console_text("이 원소를 다시 입력하세요.\n");
+    ask_again(k);
 }
 
 // Reads one symbol that the table knows into entry.symbols[k] and its weight into
@@ -59,7 +63,7 @@ ReadStatus read_known_symbol(InputReader& input, const ElementTable& table, Comp
     std::optional<double> weight = find_atomic_weight(table, symbol);
     found = weight.has_value();
     if (!found) {
-        report_unknown_symbol(table, token);
+        report_unknown_symbol(table, token, k);
         discard_pending_input(input);
         return status;
     }
@@ -100,6 +104,7 @@ bool run_conversion(InputReader& input, const ElementTable& table, Direction dir
         if (input_over(status)) return false;
         if (status == ReadStatus::invalid) {
             console_text(texts.share_unreadable);
+            ask_again(k);
             discard_pending_input(input);
             continue;
         }

@@ -12,7 +12,7 @@ void explain_table_files()
 {
     console_error("file1.txt와 file2.txt는 프로그램을 시작한 폴더에 있어야 합니다. 두 파일이\n"
                   "그 폴더에 있는지, 폴더가 아니라 읽을 수 있는 파일인지 확인하고 다시 실행하세요.\n"
-                  "예시 원소 표가 설치된 폴더:\n  %s\n",
+                  "예시 원소 표를 쓰려면 이 폴더에서 실행하거나 두 파일을 복사하세요:\n  %s\n",
                   CHEMTOOLS_EXAMPLES_DIR);
 }
 
@@ -32,7 +32,7 @@ bool report_load(const LoadReport& report)
     case LoadStatus::weight_invalid: {
         char shown[TOKEN_SHOWN_SIZE];
         describe_token(report.failed_symbol, shown);
-        console_error("file2.txt의 %d번째 원자량이 없거나 숫자가 아닙니다.\n"
+        console_error("file2.txt의 %d번째 원자량이 없거나 숫자가 아닙니다(소수점은 '.').\n"
                       "file1.txt의 %d번째 원소 기호: %s\n"
                       "file2.txt에 원자량을 file1.txt의 원소 기호와 같은 순서로 하나씩, 빈칸이나\n"
                       "줄바꿈으로 띄어 적고 다시 실행하세요.\n",
@@ -44,7 +44,7 @@ bool report_load(const LoadReport& report)
     }
     if (report.symbols_found > MAX_ELEMENTS) {
         console_error("경고: file1.txt에 원소 기호가 %lld개 있어 앞의 %d개만 사용합니다.\n"
-                      "변환할 원소의 기호가 앞의 %d개 안에 있는지 확인하세요.\n",
+                      "변환할 원소 기호가 앞의 %d개 안에 있는지 확인하세요.\n",
                       report.symbols_found, MAX_ELEMENTS, MAX_ELEMENTS);
     } else if (report.symbols_found == 0) {
         console_error("경고: file1.txt에 원소 기호가 하나도 없어 어떤 원소도 변환할 수 없습니다.\n"
@@ -88,7 +88,8 @@ int conversion_menu(InputReader& input)
         }
         if (!went_on) {
             console_text("\n");
-            console_error("입력이 끝나 변환을 마치지 못했습니다. 원소의 개수만큼 원소를 모두 입력하세요.\n");
+            console_error("입력이 끝나 변환을 마치지 못했습니다. 다시 실행해 원소의 개수만큼 원소를\n"
+                          "모두 입력하세요.\n");
             return 1;
         }
     }

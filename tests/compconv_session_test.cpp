@@ -47,8 +47,8 @@ std::string report(const std::string& lines)
 }
 using messages::unknown_symbol;
 const std::string& BAD_COUNT = messages::BAD_COUNT;
-const std::string& BAD_MOLE_FRACTION = messages::BAD_MOLE_FRACTION;
-const std::string& BAD_WT_PERCENT = messages::BAD_WT_PERCENT;
+using messages::bad_mole_fraction;
+using messages::bad_wt_percent;
 const std::string& ENDED = messages::CONVERSION_ENDED;
 
 const std::string FE_NI = report("Fe: 48.756574%\nNi: 51.243426%\n");
@@ -127,22 +127,22 @@ INSTANTIATE_TEST_SUITE_P(
                      0, "",
                      "compconv: a count outside 1-100: message, asked again"},
             MenuCase{"UnknownSymbolsAskedAgain", "1\n2\nXx 0.5\nFe 0.5\nfe\nNi\n3\n",
-                     BANNER + MENU + COUNT + mole_pair(1) + unknown_symbol("Xx") + mole_pair(1) + last(2) + unknown_symbol("fe", "Fe") +
+                     BANNER + MENU + COUNT + mole_pair(1) + unknown_symbol(1, "Xx") + mole_pair(1) + last(2) + unknown_symbol(2, "fe", "Fe") +
                          last(2) + FE_NI + MENU,
                      0, "",
                      "compconv: a symbol not in the table: shown as typed, the same element again"},
             MenuCase{"SharesAskedAgain", "1\n2\nFe abc\nFe 0.5\nNi\n2\n2\nAl x\nAl 30\nCu\n3\n",
-                     BANNER + MENU + COUNT + mole_pair(1) + BAD_MOLE_FRACTION + mole_pair(1) + last(2) + FE_NI +
-                         MENU + COUNT + wt_pair(1) + BAD_WT_PERCENT + wt_pair(1) + last(2) +
+                     BANNER + MENU + COUNT + mole_pair(1) + bad_mole_fraction(1) + mole_pair(1) + last(2) + FE_NI +
+                         MENU + COUNT + wt_pair(1) + bad_wt_percent(1) + wt_pair(1) + last(2) +
                          report("Al: 0.502358\nCu: 0.497642\n") + MENU,
                      0, ""},
             // A number is all of its token; the menu alone takes the integer an answer begins with.
             MenuCase{"GluedShare", "1\n2\nFe 0,5\nFe 0.5\nNi\n3\n",
-                     BANNER + MENU + COUNT + mole_pair(1) + BAD_MOLE_FRACTION + mole_pair(1) + last(2) + FE_NI + MENU, 0,
+                     BANNER + MENU + COUNT + mole_pair(1) + bad_mole_fraction(1) + mole_pair(1) + last(2) + FE_NI + MENU, 0,
                      "",
                      "compconv: a share that is not a whole number: message, the same element again"},
             MenuCase{"PercentSignAfterAShare", "2\n2\nAl 30%\nAl 30\nCu\n3\n",
-                     BANNER + MENU + COUNT + wt_pair(1) + BAD_WT_PERCENT + wt_pair(1) + last(2) +
+                     BANNER + MENU + COUNT + wt_pair(1) + bad_wt_percent(1) + wt_pair(1) + last(2) +
                          report("Al: 0.502358\nCu: 0.497642\n") + MENU,
                      0, ""},
             MenuCase{"FractionalCount", "1\n2.5\n2\nFe 0.5\nNi\n3\n",
@@ -155,16 +155,16 @@ INSTANTIATE_TEST_SUITE_P(
             // A symbol is shown as typed, whole or cut, with the table's symbol as a hint
             // where only the case differs.
             MenuCase{"SymbolInAnotherCase", "1\n1\nFE\nFe\n3\n",
-                     BANNER + MENU + COUNT + last(1) + unknown_symbol("FE", "Fe") + last(1) +
+                     BANNER + MENU + COUNT + last(1) + unknown_symbol(1, "FE", "Fe") + last(1) +
                          report("Fe: 100.000000%\n") + MENU,
                      0, "",
                      "compconv: a symbol in another case: the table's symbol named as well"},
             MenuCase{"HangulSymbol", "1\n1\n철\nFe\n3\n",
-                     BANNER + MENU + COUNT + last(1) + unknown_symbol("철") + last(1) + report("Fe: 100.000000%\n") +
+                     BANNER + MENU + COUNT + last(1) + unknown_symbol(1, "철") + last(1) + report("Fe: 100.000000%\n") +
                          MENU,
                      0, ""},
             MenuCase{"LongSymbol", "1\n1\n" + std::string(40, 'x') + "\nFe\n3\n",
-                     BANNER + MENU + COUNT + last(1) + unknown_symbol(std::string(24, 'x') + "...") + last(1) +
+                     BANNER + MENU + COUNT + last(1) + unknown_symbol(1, std::string(24, 'x') + "...") + last(1) +
                          report("Fe: 100.000000%\n") + MENU,
                      0, ""},
             // 2·10 + (1 - 2)·20 and -100/10 + (100 + 100)/20 are both exactly zero.
@@ -257,11 +257,11 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"ByteOrderMarks", "\xEF\xBB\xBF" "Fe\n", "\xEF\xBB\xBF" "55.845\n", 0, FE_SESSION, "",
                   "compconv: a UTF-8 byte-order mark at the start of a table file: skipped"},
         TableCase{"ByteOrderMarkOnlyAtTheStart", "Ni\n\xEF\xBB\xBF" "Fe\n", "58.6934\n55.845\n", 1,
-                  BANNER + MENU + COUNT + last(1) + unknown_symbol("Fe") + last(1) + unknown_symbol("3") + last(1) +
+                  BANNER + MENU + COUNT + last(1) + unknown_symbol(1, "Fe") + last(1) + unknown_symbol(1, "3") + last(1) +
                       "\n",
                   ENDED},
         TableCase{"EmptySymbolFile", "", "", 1,
-                  BANNER + MENU + COUNT + last(1) + unknown_symbol("Fe") + last(1) + unknown_symbol("3") + last(1) + "\n",
+                  BANNER + MENU + COUNT + last(1) + unknown_symbol(1, "Fe") + last(1) + unknown_symbol(1, "3") + last(1) + "\n",
                   messages::NO_SYMBOLS + ENDED}),
     [](const testing::TestParamInfo<TableCase>& table) { return table.param.name; });
 
@@ -474,7 +474,7 @@ TEST_P(SymbolInTerminalCharset, IsShownAsTyped)
     ASSERT_TRUE(wait_for_text(session, in_charset("원소의 이름 : ", charset)));
     type(session, k.typed + "\n");
     std::string message = in_charset("file1.txt에 없는 원소 기호입니다: ", charset) + k.shown + "\r\n" +
-                          in_charset("이 원소를 다시 입력하세요.", charset);
+                          in_charset("1번째 원소를 원소 기호부터 다시 입력하세요.", charset);
     EXPECT_TRUE(wait_for_text(session, message)) << escaped(session.screen);
     std::size_t after_message = session.screen.size();
     type(session, "Fe\n");

@@ -9,13 +9,14 @@ namespace messages {
 // ---------------------------------------------------------------- boilcalc
 
 inline const std::string NOT_FOUR_NUMBERS =
-    "숫자 네 개를 빈칸으로 띄어 입력하세요 (소수점은 '.', 예: 1 4000 1.5 -8).\n";
+    "숫자 네 개를 빈칸으로 띄어 입력하세요(소수점은 '.', 예: 1 4000 1.5 -8).\n";
 inline const std::string NO_BOILING_TEMPERATURE =
-    "이 p, A, B, C 값으로는 비등온도가 없습니다. 증기압 곡선이 T와 함께 오르는\n"
+    "이 p, A, B, C 값으로는 비등온도가 없습니다. 온도가 오를수록 증기압이 커지는\n"
     "구간에서 압력 p에 이르지 않습니다. p가 0보다 큰지, A, B, C 값이 맞는지\n"
     "확인하세요.\n";
 inline const std::string FOUR_NUMBERS_ENDED =
-    "입력이 끝나 p, A, B, C를 모두 받지 못했습니다. 네 숫자를 모두 입력하세요.\n";
+    "입력이 끝나 p, A, B, C를 모두 받지 못했습니다. 다시 실행해 네 숫자를\n"
+    "모두 입력하세요.\n";
 
 // ---------------------------------------------------------------- both: output that cannot be written
 
@@ -38,7 +39,7 @@ inline std::string table_files_help()
 {
     return "file1.txt와 file2.txt는 프로그램을 시작한 폴더에 있어야 합니다. 두 파일이\n"
            "그 폴더에 있는지, 폴더가 아니라 읽을 수 있는 파일인지 확인하고 다시 실행하세요.\n"
-           "예시 원소 표가 설치된 폴더:\n  " +
+           "예시 원소 표를 쓰려면 이 폴더에서 실행하거나 두 파일을 복사하세요:\n  " +
            installed_examples() + "\n";
 }
 inline std::string symbols_unreadable()
@@ -52,7 +53,7 @@ inline std::string weights_unreadable()
 inline std::string weight_invalid(int position, const std::string& symbol)
 {
     std::string k = std::to_string(position);
-    return "file2.txt의 " + k + "번째 원자량이 없거나 숫자가 아닙니다.\nfile1.txt의 " + k +
+    return "file2.txt의 " + k + "번째 원자량이 없거나 숫자가 아닙니다(소수점은 '.').\nfile1.txt의 " + k +
            "번째 원소 기호: " + symbol +
            "\nfile2.txt에 원자량을 file1.txt의 원소 기호와 같은 순서로 하나씩, 빈칸이나\n"
            "줄바꿈으로 띄어 적고 다시 실행하세요.\n";
@@ -60,7 +61,7 @@ inline std::string weight_invalid(int position, const std::string& symbol)
 inline std::string too_many_symbols(long long found)
 {
     return "경고: file1.txt에 원소 기호가 " + std::to_string(found) +
-           "개 있어 앞의 100개만 사용합니다.\n변환할 원소의 기호가 앞의 100개 안에 있는지 확인하세요.\n";
+           "개 있어 앞의 100개만 사용합니다.\n변환할 원소 기호가 앞의 100개 안에 있는지 확인하세요.\n";
 }
 inline const std::string NO_SYMBOLS =
     "경고: file1.txt에 원소 기호가 하나도 없어 어떤 원소도 변환할 수 없습니다.\n"
@@ -69,24 +70,31 @@ inline const std::string NO_SYMBOLS =
 // ---------------------------------------------------------------- compconv: the conversions
 
 inline const std::string BAD_COUNT = "원소의 개수는 1에서 100 사이의 정수로 입력하세요.\n";
-inline std::string unknown_symbol(const std::string& shown, const std::string& hint = "")
+// The line that asks for element k again, from its symbol on.
+inline std::string again(int k)
+{
+    return std::to_string(k) + "번째 원소를 원소 기호부터 다시 입력하세요.\n";
+}
+inline std::string unknown_symbol(int k, const std::string& shown, const std::string& hint = "")
 {
     std::string text = "file1.txt에 없는 원소 기호입니다: " + shown + "\n";
     if (!hint.empty()) text += "원소 기호는 대소문자를 구별합니다. file1.txt에 있는 원소 기호: " + hint + "\n";
-    return text + "이 원소를 다시 입력하세요.\n";
+    return text + again(k);
 }
-inline const std::string BAD_MOLE_FRACTION =
-    "몰분율은 원소 기호 뒤에 한 칸 띄어 숫자로 입력하세요 (소수점은 '.', 예: Fe 0.5).\n"
-    "이 원소를 다시 입력하세요.\n";
-inline const std::string BAD_WT_PERCENT =
-    "wt%는 원소 기호 뒤에 한 칸 띄어 숫자만 입력하세요 (소수점은 '.', 예: Al 30).\n"
-    "이 원소를 다시 입력하세요.\n";
+inline std::string bad_mole_fraction(int k)
+{
+    return "몰분율은 원소 기호 뒤에 빈칸을 두고 숫자만 입력하세요(소수점은 '.', 예: Fe 0.5).\n" + again(k);
+}
+inline std::string bad_wt_percent(int k)
+{
+    return "wt%는 원소 기호 뒤에 빈칸을 두고 숫자만 입력하세요(소수점은 '.', 예: Al 30).\n" + again(k);
+}
 inline const std::string MOLE_NOT_CONVERTIBLE =
-    "\n몰분율과 원자량으로 만든 합이 0이거나 결과가 유한한 수가 아니어서 변환할 수\n"
-    "없습니다. 입력한 몰분율과 file2.txt의 원자량을 확인하고 다시 변환하세요.\n";
+    "\n몰분율과 원자량을 곱한 값의 합이 0이거나 값이 너무 커서 계산할 수 없습니다.\n"
+    "입력한 몰분율과 file2.txt의 원자량을 확인하고 다시 변환하세요.\n";
 inline const std::string WT_NOT_CONVERTIBLE =
-    "\nwt%와 원자량으로 만든 합이 0이거나 결과가 유한한 수가 아니어서 변환할 수\n"
-    "없습니다. 입력한 wt%와 file2.txt의 원자량을 확인하고 다시 변환하세요.\n";
+    "\nwt%를 원자량으로 나눈 값의 합이 0이거나 값이 너무 커서 계산할 수 없습니다.\n"
+    "입력한 wt%와 file2.txt의 원자량을 확인하고 다시 변환하세요.\n";
 inline const std::string MOLE_NEGATIVE_LAST =
     "경고: 마지막 원소의 몰분율이 음수입니다. 몰분율의 합이 1을 넘는지 확인하세요.\n";
 inline const std::string WT_NEGATIVE_LAST =
@@ -100,6 +108,7 @@ inline const std::string MENU_UNREADABLE =
     "입력을 읽을 수 없어 프로그램을 끝냅니다. 입력으로 준 파일이나 파이프를\n"
     "확인하고 다시 실행하세요.\n";
 inline const std::string CONVERSION_ENDED =
-    "입력이 끝나 변환을 마치지 못했습니다. 원소의 개수만큼 원소를 모두 입력하세요.\n";
+    "입력이 끝나 변환을 마치지 못했습니다. 다시 실행해 원소의 개수만큼 원소를\n"
+    "모두 입력하세요.\n";
 
 }  // namespace messages

@@ -47,11 +47,12 @@ int decode_status(int raw)
     setrlimit(RLIMIT_CORE, &no_core);
     // Programs of another platform run through its launcher (wine for a Windows build).
     const char* launcher = std::getenv("CHEMTOOLS_PROGRAM_LAUNCHER");
-    if (launcher != nullptr && launcher[0] != '\0') {
-        execl(launcher, launcher, program.c_str(), static_cast<char*>(nullptr));
-    } else {
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-    }
+    std::vector<char*> argv;
+    if (launcher != nullptr && launcher[0] != '\0') argv.push_back(const_cast<char*>(launcher));
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& argument : options.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
     _exit(127);
 }
 

@@ -29,6 +29,7 @@ std::string program_under_test(const char* variable, const char* built_path);
 struct RunOptions {
     std::string directory = ".";            // working directory of the child
     std::vector<std::string> environment;   // NAME=value entries added to the child's
+    std::vector<std::string> arguments;     // the program's command-line arguments
     OutputTarget output = OutputTarget::pipe;
     // Scripted runs: where standard error goes.
     OutputTarget error = OutputTarget::pipe;

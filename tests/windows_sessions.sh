@@ -12,7 +12,7 @@ export CHEMTOOLS_BOILCALC=$boilcalc CHEMTOOLS_COMPCONV=$compconv CHEMTOOLS_PROGR
 export CHEMTOOLS_INSTALLED_EXAMPLES=$examples
 # Make the wine prefix before the first timed session.
 "$launcher" "$boilcalc" </dev/null >/dev/null 2>&1
-"$native" --gtest_filter='Runs/BoilcalcScripted.*:Sessions/CompconvScripted.*:Cases/TableFiles.*:TableFiles.*:SampleTable.*:NegativeLastShare.*:BoilcalcUnreadableInput.*:CompconvUnreadableInput.*'
+"$native" --gtest_filter='Runs/BoilcalcScripted.*:Sessions/CompconvScripted.*:Cases/TableFiles.*:TableFiles.*:SampleTable.*:NegativeLastShare.*:BoilcalcUnreadableInput.*:CompconvUnreadableInput.*:Arguments/CommandLine.*'
 status=$?
 
 # Redirected output is in the active code page: 949 where wine takes a Korean locale.

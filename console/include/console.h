@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
 // ---------------------------------------------------------------- text output
 
@@ -35,6 +36,15 @@ void console_flush();
 // Name of the character set that console_init found for texts ("UTF-8" where the locale
 // names none).
 const char* console_charset();
+
+// ---------------------------------------------------------------- command line
+
+// Answers the options that every program takes: -h or --help prints usage (a UTF-8 text)
+// and --version the program, the package, its version and the licence, both on standard
+// output; any other argument gets one line on standard error that names it. Returns the
+// exit status where the command line was answered (0, or 2 for a wrong argument), and
+// nothing where there are no arguments and the program runs as usual.
+std::optional<int> answer_command_line(int argc, char** argv, const char* program, const char* usage);
 
 // ---------------------------------------------------------------- banner
 

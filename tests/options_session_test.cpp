@@ -1,0 +1,94 @@
+// The command line that both programs answer: --help, --version, and any other argument.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "session.h"
+
+namespace {
+
+const std::string BOILCALC = program_under_test("CHEMTOOLS_BOILCALC", BOILCALC_PATH);
+const std::string COMPCONV = program_under_test("CHEMTOOLS_COMPCONV", COMPCONV_PATH);
+
+struct OptionCase {
+    const char* name;
+    bool compconv;
+    std::vector<std::string> arguments;
+    int status;
+    std::string first_line;  // of standard output; empty where nothing goes there
+    std::string err;         // standard error, exactly
+};
+
+void PrintTo(const OptionCase& k, std::ostream* out)
+{
+    *out << k.name;
+}
+
+std::string first_line(const std::string& text)
+{
+    std::size_t end = text.find('\n');
+    return end == std::string::npos ? text : text.substr(0, end + 1);
+}
+
+class CommandLine : public testing::TestWithParam<OptionCase> {};
+
+// Run in an empty folder: compconv answers its options without reading a table, and
+// neither program prints its banner or reads its input.
+TEST_P(CommandLine, IsAnsweredWithoutTheDialogue)
+{
+    const OptionCase& k = GetParam();
+    RunOptions options;
+    options.directory = make_temp_directory();
+    options.arguments = k.arguments;
+    ScriptedRun run = run_scripted(k.compconv ? COMPCONV : BOILCALC, "1 4000 0 2\n3\n", InputKind::pipe, options);
+    ASSERT_FALSE(run.timed_out);
+    EXPECT_EQ(run.status, k.status);
+    EXPECT_EQ(first_line(run.out), k.first_line) << escaped(run.out);
+    EXPECT_EQ(run.err, k.err);
+    EXPECT_EQ(run.out.find("////"), std::string::npos) << "no banner";
+}
+
+const std::string BOILCALC_USAGE = "사용법: boilcalc [-h | --help | --version]\n";
+const std::string COMPCONV_USAGE = "사용법: compconv [-h | --help | --version]\n";
+
+std::string unknown(const char* program, const std::string& shown)
+{
+    return std::string(program) + ": 알 수 없는 인자입니다: " + shown + " (사용법: " + program + " --help)\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLine,
+    testing::Values(
+        OptionCase{"BoilcalcHelp", false, {"--help"}, 0, BOILCALC_USAGE, ""},
+        OptionCase{"BoilcalcShortHelp", false, {"-h"}, 0, BOILCALC_USAGE, ""},
+        OptionCase{"BoilcalcVersion", false, {"--version"}, 0, "boilcalc (chemtools) 1.0.0, MIT 라이선스\n", ""},
+        OptionCase{"BoilcalcUnknown", false, {"--verbose"}, 2, "", unknown("boilcalc", "--verbose")},
+        OptionCase{"BoilcalcNumbers", false, {"1", "4000", "0", "2"}, 2, "", unknown("boilcalc", "1")},
+        OptionCase{"BoilcalcUnknownAfterHelp", false, {"--help", "x"}, 2, "", unknown("boilcalc", "x")},
+        OptionCase{"BoilcalcControlBytes", false, {"\x1b[2J"}, 2, "", unknown("boilcalc", "\\x1B[2J")},
+        OptionCase{"CompconvHelp", true, {"--help"}, 0, COMPCONV_USAGE, ""},
+        OptionCase{"CompconvVersion", true, {"--version"}, 0, "compconv (chemtools) 1.0.0, MIT 라이선스\n", ""},
+        OptionCase{"CompconvVersionThenHelp", true, {"--version", "-h"}, 0,
+                   "compconv (chemtools) 1.0.0, MIT 라이선스\n", ""},
+        OptionCase{"CompconvUnknown", true, {"file1.txt"}, 2, "", unknown("compconv", "file1.txt")},
+        OptionCase{"CompconvEmptyArgument", true, {""}, 2, "", unknown("compconv", "")}),
+    [](const testing::TestParamInfo<OptionCase>& k) { return k.param.name; });
+
+// In a terminal the usage is in the terminal's character set, and nothing waits for a key.
+TEST(CommandLineInTerminal, HelpIsInTheTerminalsCharsetAndWaitsForNothing)
+{
+    if (korean_locale_directory().empty()) GTEST_SKIP() << "localedef cannot make the ko_KR locales here";
+    RunOptions options;
+    options.arguments = {"--help"};
+    options.environment = {"LC_ALL=ko_KR.CP949", "LOCPATH=" + korean_locale_directory()};
+    TerminalSession session = start_in_terminal(BOILCALC, options);
+    EXPECT_EQ(wait_for_exit(session, 5000), 0);
+    EXPECT_EQ(session.screen.substr(0, session.screen.find('\n') + 1),
+              in_charset("사용법: boilcalc [-h | --help | --version]\r\n", "CP949"))
+        << escaped(session.screen);
+    close_session(session);
+}
+
+}  // namespace

@@ -30,6 +30,15 @@ void write_file(const std::string& path, const std::string& contents)
 const std::string& korean_locale_directory()
 {
     static const std::string directory = [] {
+        // Made once for the whole test run, where the run says so (a CTest fixture).
+        const char* shared = std::getenv("CHEMTOOLS_LOCALE_DIR");
+        if (shared != nullptr && shared[0] != '\0') {
+            std::string folder = shared;
+            for (const char* charset : {"UTF-8", "CP949", "EUC-KR"}) {
+                if (!std::filesystem::is_directory(folder + "/ko_KR." + charset)) return std::string();
+            }
+            return folder;
+        }
         std::string made = make_temp_directory();
         const char* charsets[] = {"UTF-8", "CP949", "EUC-KR"};
         for (const char* charset : charsets) {

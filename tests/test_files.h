@@ -8,8 +8,9 @@ std::string make_temp_directory();
 
 void write_file(const std::string& path, const std::string& contents);
 
-// The directory holding compiled Korean locales (UTF-8, CP949, EUC-KR) for LOCPATH, made
-// once per process; empty where localedef cannot make them.
+// The directory holding compiled Korean locales (UTF-8, CP949, EUC-KR) for LOCPATH: the
+// one that CHEMTOOLS_LOCALE_DIR names (made once per test run), or else one made once per
+// process; empty where localedef cannot make them.
 const std::string& korean_locale_directory();
 
 #ifndef _WIN32

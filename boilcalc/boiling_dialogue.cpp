@@ -3,6 +3,10 @@
 
 #include "console.h"
 
+namespace {
+
+// Reads p, A, B and C from input, asking again while an answer is not four numbers.
+// Returns false where the input ends or fails first.
 bool read_boiling_coefficients(InputReader& input, BoilingCoefficients& c)
 {
     for (;;) {
@@ -19,6 +23,8 @@ bool read_boiling_coefficients(InputReader& input, BoilingCoefficients& c)
         discard_pending_input(input);
     }
 }
+
+}  // namespace
 
 int boiling_dialogue(InputReader& input)
 {

@@ -1,24 +1,35 @@
-// The arithmetic of the composition conversions, in the order of evaluation that the
-// results are kept to.
+// The arithmetic of the composition conversions, in the order of evaluation that the tests
+// pin bit for bit.
 #include "composition.h"
 
 #include <cmath>
 #include <cstdio>
 
-namespace {
+const Direction MOLE_TO_WT = {
+    1.0,
+    &CompositionEntry::mole_fractions,
+    &CompositionEntry::wt_percents,
+    true,
+    "%",
+    "%d번째 원소의 이름, 몰분율 : ",
+    "몰분율은 원소 기호 뒤에 빈칸을 두고 숫자만 입력하세요(소수점은 '.', 예: Fe 0.5).\n",
+    "\n몰분율과 원자량을 곱한 값의 합이 0이거나 값이 너무 커서 계산할 수 없습니다.\n"
+    "입력한 몰분율과 file2.txt의 원자량을 확인하고 다시 변환하세요.\n",
+    "경고: 마지막 원소의 몰분율이 음수입니다. 몰분율의 합이 1을 넘는지 확인하세요.\n",
+};
 
-// What the shares of a direction add up to: 1 for mole fractions, 100 for weight percent.
-double direction_total(Direction direction)
-{
-    return direction == Direction::mole_to_wt ? 1.0 : 100.0;
-}
-
-}  // namespace
-
-double* entered_shares(CompositionEntry& entry, Direction direction)
-{
-    return direction == Direction::mole_to_wt ? entry.mole_fractions : entry.wt_percents;
-}
+const Direction WT_TO_MOLE = {
+    100.0,
+    &CompositionEntry::wt_percents,
+    &CompositionEntry::mole_fractions,
+    false,
+    "",
+    "%d번째 원소의 이름, wt%% : ",
+    "wt%는 원소 기호 뒤에 빈칸을 두고 숫자만 입력하세요(소수점은 '.', 예: Al 30).\n",
+    "\nwt%를 원자량으로 나눈 값의 합이 0이거나 값이 너무 커서 계산할 수 없습니다.\n"
+    "입력한 wt%와 file2.txt의 원자량을 확인하고 다시 변환하세요.\n",
+    "경고: 마지막 원소의 wt%가 음수입니다. wt%의 합이 100을 넘는지 확인하세요.\n",
+};
 
 std::optional<int> first_weight_not_above_zero(const CompositionEntry& entry)
 {
@@ -28,47 +39,45 @@ std::optional<int> first_weight_not_above_zero(const CompositionEntry& entry)
     return std::nullopt;
 }
 
-bool last_share_negative(const CompositionEntry& entry, Direction direction)
+bool last_share_negative(const CompositionEntry& entry, const Direction& direction)
 {
     // A remainder that rounding alone made negative (100 - 99.7 - 0.3) warns nothing.
-    const double* shares = direction == Direction::mole_to_wt ? entry.mole_fractions : entry.wt_percents;
-    return shares[entry.n - 1] < -1e-9 * direction_total(direction);
+    return (entry.*direction.entered)[entry.n - 1] < -1e-9 * direction.total;
 }
 
-bool compute_composition(CompositionEntry& entry, Direction direction)
+bool compute_composition(CompositionEntry& entry, const Direction& direction)
 {
-    bool to_wt = direction == Direction::mole_to_wt;
-    double* shares = entered_shares(entry, direction);
-    double* results = to_wt ? entry.wt_percents : entry.mole_fractions;
+    double* shares = entry.*direction.entered;
+    double* results = entry.*direction.converted;
+    const double* weights = entry.weights;
     int last = entry.n - 1;
 
-    double remainder = direction_total(direction);
+    double remainder = direction.total;
     for (int k = 0; k < last; ++k) remainder = remainder - shares[k];
     shares[last] = remainder;
 
+    // wt%ᵢ = ((100 · xᵢ) · Mᵢ) / Σ xⱼ · Mⱼ, and xᵢ = (wᵢ / Mᵢ) / Σ wⱼ / Mⱼ, each in this order.
     entry.sum = 0.0;
     for (int k = 0; k < entry.n; ++k) {
-        entry.sum = entry.sum + (to_wt ? shares[k] * entry.weights[k] : shares[k] / entry.weights[k]);
+        entry.sum = entry.sum + (direction.to_weight_percent ? shares[k] * weights[k] : shares[k] / weights[k]);
     }
     bool finite = entry.sum != 0.0 && std::isfinite(entry.sum);
     for (int k = 0; k < entry.n; ++k) {
-        results[k] = to_wt ? ((100.0 * shares[k]) * entry.weights[k]) / entry.sum
-                           : (shares[k] / entry.weights[k]) / entry.sum;
+        results[k] = direction.to_weight_percent ? ((100.0 * shares[k]) * weights[k]) / entry.sum
+                                                 : (shares[k] / weights[k]) / entry.sum;
         finite = finite && std::isfinite(results[k]);
     }
     return finite;
 }
 
-std::size_t format_report_line(const CompositionEntry& entry, Direction direction, int k, char* out,
+std::size_t format_report_line(const CompositionEntry& entry, const Direction& direction, int k, char* out,
                                std::size_t capacity)
 {
     // The two symbol bytes and what snprintf writes after them, cut to the capacity.
     std::size_t symbol_bytes = capacity < 2 ? capacity : 2;
     for (std::size_t i = 0; i < symbol_bytes; ++i) out[i] = entry.symbols[k].bytes[i];
     if (capacity <= 2) return symbol_bytes;
-    int n = direction == Direction::mole_to_wt
-                ? std::snprintf(out + 2, capacity - 2, ": %.6f%%\n", entry.wt_percents[k])
-                : std::snprintf(out + 2, capacity - 2, ": %.6f\n", entry.mole_fractions[k]);
+    int n = std::snprintf(out + 2, capacity - 2, ": %.6f%s\n", (entry.*direction.converted)[k], direction.unit);
     if (n < 0) return 2;
     // snprintf counts what it would have written; a line cut short keeps what it wrote,
     // without the terminating zero byte.

@@ -8,11 +8,6 @@
 
 #include "element_table.h"
 
-enum class Direction {
-    mole_to_wt,  // menu choice 1
-    wt_to_mole,  // menu choice 2
-};
-
 // The working record of one conversion, in entry order.
 struct CompositionEntry {
     int n;
@@ -23,8 +18,25 @@ struct CompositionEntry {
     double sum;
 };
 
-// The shares that a direction reads (mole fractions or weight percent), in entry order.
-double* entered_shares(CompositionEntry& entry, Direction direction);
+// One direction of conversion, chosen once when a conversion starts: what it reads, what
+// it computes and prints, and what it says.
+struct Direction {
+    double total;                                         // what the entered shares add up to
+    double (CompositionEntry::*entered)[MAX_ELEMENTS];    // the shares read, in entry order
+    double (CompositionEntry::*converted)[MAX_ELEMENTS];  // the results
+    // The sum term is share · weight and the result is in percent (mole fractions to wt%);
+    // else the term is share / weight and the result a fraction.
+    bool to_weight_percent;
+    const char* unit;  // after a result in its report line
+    // The dialogue's texts: the prompt for element k's symbol and share, and its messages.
+    const char* pair_prompt;
+    const char* share_unreadable;
+    const char* not_convertible;
+    const char* negative_last;
+};
+
+extern const Direction MOLE_TO_WT;  // menu choice 1
+extern const Direction WT_TO_MOLE;  // menu choice 2
 
 // The first entered element whose atomic weight is not above zero, where there is one:
 // such a weight makes no conversion.
@@ -32,15 +44,15 @@ std::optional<int> first_weight_not_above_zero(const CompositionEntry& entry);
 
 // True where the last share, the remainder, came out negative beyond rounding: below minus
 // a billionth of the total. Call after compute_composition.
-bool last_share_negative(const CompositionEntry& entry, Direction direction);
+bool last_share_negative(const CompositionEntry& entry, const Direction& direction);
 
 // The last share is the remainder up to the total, subtracting in entry order;
 // then the normalising sum and every result. Returns false where the sum is zero or a
 // result is not a finite number.
-bool compute_composition(CompositionEntry& entry, Direction direction);
+bool compute_composition(CompositionEntry& entry, const Direction& direction);
 
 // One report line: the symbol's two bytes as stored, ": ", the result with six
 // decimals, and "%" for weight percent. Writes at most capacity bytes and returns the
 // number written: the whole line where it fits (400 bytes always do).
-std::size_t format_report_line(const CompositionEntry& entry, Direction direction, int k, char* out,
+std::size_t format_report_line(const CompositionEntry& entry, const Direction& direction, int k, char* out,
                                std::size_t capacity);

@@ -3,30 +3,6 @@
 
 namespace {
 
-// What the two directions say differently.
-struct DirectionTexts {
-    const char* pair_prompt;
-    const char* share_unreadable;
-    const char* not_convertible;
-    const char* negative_last;
-};
-
-DirectionTexts texts_for(Direction direction)
-{
-    if (direction == Direction::mole_to_wt) {
-        return {"%d번째 원소의 이름, 몰분율 : ",
-                "몰분율은 원소 기호 뒤에 빈칸을 두고 숫자만 입력하세요(소수점은 '.', 예: Fe 0.5).\n",
-                "\n몰분율과 원자량을 곱한 값의 합이 0이거나 값이 너무 커서 계산할 수 없습니다.\n"
-                "입력한 몰분율과 file2.txt의 원자량을 확인하고 다시 변환하세요.\n",
-                "경고: 마지막 원소의 몰분율이 음수입니다. 몰분율의 합이 1을 넘는지 확인하세요.\n"};
-    }
-    return {"%d번째 원소의 이름, wt%% : ",
-            "wt%는 원소 기호 뒤에 빈칸을 두고 숫자만 입력하세요(소수점은 '.', 예: Al 30).\n",
-            "\nwt%를 원자량으로 나눈 값의 합이 0이거나 값이 너무 커서 계산할 수 없습니다.\n"
-            "입력한 wt%와 file2.txt의 원자량을 확인하고 다시 변환하세요.\n",
-            "경고: 마지막 원소의 wt%가 음수입니다. wt%의 합이 100을 넘는지 확인하세요.\n"};
-}
-
 constexpr char RULE[] = "-----------------------------------------\n";
 
 // Asks for element k (from 0) again, from its symbol on.
@@ -88,22 +64,21 @@ bool read_element_count(InputReader& input, int& n)
 
 }  // namespace
 
-bool run_conversion(InputReader& input, const ElementTable& table, Direction direction)
+ConversionEnd run_conversion(InputReader& input, const ElementTable& table, const Direction& direction)
 {
     CompositionEntry entry;
-    if (!read_element_count(input, entry.n)) return false;
+    if (!read_element_count(input, entry.n)) return ConversionEnd::input_over;
 
-    const DirectionTexts texts = texts_for(direction);
-    double* shares = entered_shares(entry, direction);
+    double* shares = entry.*direction.entered;
     for (int k = 0; k < entry.n - 1;) {
-        console_printf(texts.pair_prompt, k + 1);
+        console_printf(direction.pair_prompt, k + 1);
         bool found = false;
-        if (input_over(read_known_symbol(input, table, entry, k, found))) return false;
+        if (input_over(read_known_symbol(input, table, entry, k, found))) return ConversionEnd::input_over;
         if (!found) continue;
         ReadStatus status = read_number(input, shares[k]);
-        if (input_over(status)) return false;
+        if (input_over(status)) return ConversionEnd::input_over;
         if (status == ReadStatus::invalid) {
-            console_text(texts.share_unreadable);
+            console_text(direction.share_unreadable);
             ask_again(k);
             discard_pending_input(input);
             continue;
@@ -112,7 +87,7 @@ bool run_conversion(InputReader& input, const ElementTable& table, Direction dir
     }
     for (bool found = false; !found;) {
         console_printf("%d번째 원소의 이름 : ", entry.n);
-        if (input_over(read_known_symbol(input, table, entry, entry.n - 1, found))) return false;
+        if (input_over(read_known_symbol(input, table, entry, entry.n - 1, found))) return ConversionEnd::input_over;
     }
 
     if (std::optional<int> k = first_weight_not_above_zero(entry)) {
@@ -122,11 +97,11 @@ bool run_conversion(InputReader& input, const ElementTable& table, Direction dir
                        "원소 기호: %s, file2.txt의 원자량: %g\n"
                        "file2.txt의 원자량을 고치고 다시 실행하세요.\n",
                        shown, entry.weights[*k]);
-        return true;
+        return ConversionEnd::refused;
     }
     if (!compute_composition(entry, direction)) {
-        console_text(texts.not_convertible);
-        return true;
+        console_text(direction.not_convertible);
+        return ConversionEnd::refused;
     }
     console_text("\n");
     console_text(RULE);
@@ -135,16 +110,16 @@ bool run_conversion(InputReader& input, const ElementTable& table, Direction dir
         console_bytes(line, format_report_line(entry, direction, k, line, sizeof line));
     }
     console_text(RULE);
-    if (last_share_negative(entry, direction)) console_error("%s", texts.negative_last);
-    return true;
+    if (last_share_negative(entry, direction)) console_error("%s", direction.negative_last);
+    return ConversionEnd::reported;
 }
 
-bool mole_to_wt_percent(InputReader& input, const ElementTable& table)
+ConversionEnd mole_to_wt_percent(InputReader& input, const ElementTable& table)
 {
-    return run_conversion(input, table, Direction::mole_to_wt);
+    return run_conversion(input, table, MOLE_TO_WT);
 }
 
-bool wt_percent_to_mole(InputReader& input, const ElementTable& table)
+ConversionEnd wt_percent_to_mole(InputReader& input, const ElementTable& table)
 {
-    return run_conversion(input, table, Direction::wt_to_mole);
+    return run_conversion(input, table, WT_TO_MOLE);
 }

@@ -6,10 +6,17 @@
 #include "console.h"
 #include "element_table.h"
 
-// One whole conversion dialogue on the answers that input gives, and its report, with a
-// warning on standard error where the last share came out negative. Returns false where
-// the input ends or fails.
-bool run_conversion(InputReader& input, const ElementTable& table, Direction direction);
+// How a conversion ended.
+enum class ConversionEnd {
+    reported,    // the report was printed
+    refused,     // a message said why no report can be made (a weight, a sum of zero)
+    input_over,  // the input ended or failed inside the conversion
+};
 
-bool mole_to_wt_percent(InputReader& input, const ElementTable& table);
-bool wt_percent_to_mole(InputReader& input, const ElementTable& table);
+// One whole conversion dialogue on the answers that input gives, and its report, with a
+// warning on standard error where the last share came out negative.
+ConversionEnd run_conversion(InputReader& input, const ElementTable& table, const Direction& direction);
+
+// The two conversions that the menu offers: run_conversion in each direction.
+ConversionEnd mole_to_wt_percent(InputReader& input, const ElementTable& table);
+ConversionEnd wt_percent_to_mole(InputReader& input, const ElementTable& table);

@@ -78,15 +78,19 @@ int conversion_menu(InputReader& input)
             return 1;
         }
         if (status != ReadStatus::ok) continue;
-        bool went_on = true;
+        ConversionEnd end = ConversionEnd::reported;
         if (choice == 1) {
-            went_on = mole_to_wt_percent(input, table);
+            end = mole_to_wt_percent(input, table);
         } else if (choice == 2) {
-            went_on = wt_percent_to_mole(input, table);
+            end = wt_percent_to_mole(input, table);
         } else if (choice == 3) {
             return 0;
         }
-        if (!went_on) {
+        switch (end) {
+        case ConversionEnd::reported:
+        case ConversionEnd::refused:
+            break;
+        case ConversionEnd::input_over:
             console_text("\n");
             console_error("입력이 끝나 변환을 마치지 못했습니다. 다시 실행해 원소의 개수만큼 원소를\n"
                           "모두 입력하세요.\n");

@@ -1,15 +1,16 @@
-// The line-oriented reader of typed answers (and of the element table's files).
+// The line-oriented reader of typed answers (and of the element table's files), with the
+// scan half of the number grammar; number_grammar.cpp converts what it collects.
 //
 // Bytes are read into a fixed buffer and taken one at a time, so a token or a line of
 // any length passes through without being held whole. A read skips leading whitespace
 // and takes the longest prefix of what follows that is of the kind asked for.
 #include "console.h"
 
-#include <charconv>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 
+#include "number_grammar.h"
 #include "platform.h"
 
 namespace {
@@ -104,43 +105,6 @@ bool skip_space(InputReader& reader)
 
 // ---------------------------------------------------------------- numbers
 
-// Significant digits kept of a decimal number. Correct rounding to a double needs at
-// most 768; the digits after those only matter as "something nonzero follows", which
-// one extra digit records.
-constexpr std::size_t KEPT_DIGITS = 800;
-// Decimal exponents beyond this are far past the range of a double either way.
-constexpr long long EXPONENT_LIMIT = 100000;
-// Where the point's position and the typed exponent stop counting: far beyond any input
-// that can be held or typed, and small enough that their sum never overflows.
-constexpr long long POSITION_SATURATION = 100'000'000'000'000'000LL;
-
-struct DecimalNumber {
-    char digits[KEPT_DIGITS + 1];
-    std::size_t count = 0;
-    bool more_nonzero = false;
-    long long point = 0;  // value = 0.digits × 10^point
-};
-
-// Moves a position one step, stopping at the saturation bound.
-void step_position(long long& position, int step)
-{
-    if (position > -POSITION_SATURATION && position < POSITION_SATURATION) position += step;
-}
-
-void add_digit(DecimalNumber& number, int c, bool fraction)
-{
-    if (number.count == 0 && c == '0') {
-        if (fraction) step_position(number.point, -1);
-        return;
-    }
-    if (number.count < KEPT_DIGITS) {
-        number.digits[number.count++] = static_cast<char>(c);
-    } else if (c != '0') {
-        number.more_nonzero = true;
-    }
-    if (!fraction) step_position(number.point, 1);
-}
-
 ReadStatus read_integer(InputReader& reader, int& value, bool whole_token)
 {
     if (!skip_space(reader)) return no_more_input(reader);
@@ -230,68 +194,39 @@ ReadStatus read_number(InputReader& reader, double& value)
     std::size_t at = (peek(reader) == '+' || peek(reader) == '-') ? 1 : 0;
     bool starts = is_digit(peek(reader, at)) || (peek(reader, at) == '.' && is_digit(peek(reader, at + 1)));
     if (!starts) return ReadStatus::invalid;
-    bool negative = peek(reader) == '-';
+    DecimalNumber number;
+    number.negative = peek(reader) == '-';
     if (at == 1) take(reader);
 
-    DecimalNumber number;
     for (int c = peek(reader); is_digit(c); c = peek(reader)) {
         take(reader);
-        add_digit(number, c, false);
+        add_digit(number, static_cast<char>(c), false);
     }
     if (peek(reader) == '.') {
         take(reader);
         for (int c = peek(reader); is_digit(c); c = peek(reader)) {
             take(reader);
-            add_digit(number, c, true);
+            add_digit(number, static_cast<char>(c), true);
         }
     }
-    long long exponent = 0;
+    // An exponent counts only where digits follow the e and its sign.
     int e = peek(reader);
     if (e == 'e' || e == 'E') {
         std::size_t sign_at = (peek(reader, 1) == '+' || peek(reader, 1) == '-') ? 1 : 0;
         if (is_digit(peek(reader, 1 + sign_at))) {
             take(reader);
-            bool negative_exponent = peek(reader) == '-';
+            number.exponent_negative = peek(reader) == '-';
             if (sign_at == 1) take(reader);
             for (int c = peek(reader); is_digit(c); c = peek(reader)) {
                 take(reader);
-                if (exponent < POSITION_SATURATION) exponent = exponent * 10 + (c - '0');
+                add_exponent_digit(number, static_cast<char>(c));
             }
-            if (exponent > POSITION_SATURATION) exponent = POSITION_SATURATION;
-            if (negative_exponent) exponent = -exponent;
         }
     }
     if (!token_ends(reader)) return ReadStatus::invalid;
-
-    if (number.count == 0) {
-        value = negative ? -0.0 : 0.0;
-        return ReadStatus::ok;
-    }
-    // The point's position and the exponent are combined first, then range-checked.
-    long long decimal_exponent = number.point + exponent;
-    if (decimal_exponent > EXPONENT_LIMIT) return ReadStatus::invalid;
-    if (decimal_exponent < -EXPONENT_LIMIT) {
-        value = negative ? -0.0 : 0.0;
-        return ReadStatus::ok;
-    }
-    char text[KEPT_DIGITS + 32];
-    std::size_t n = 0;
-    text[n++] = '0';
-    text[n++] = '.';
-    std::memcpy(text + n, number.digits, number.count);
-    n += number.count;
-    if (number.more_nonzero) text[n++] = '1';
-    n += static_cast<std::size_t>(std::snprintf(text + n, sizeof text - n, "e%lld", decimal_exponent));
-    double magnitude = 0.0;
-    auto [end, error] = std::from_chars(text, text + n, magnitude);
-    (void)end;
-    if (error == std::errc::result_out_of_range) {
-        if (decimal_exponent > 0) return ReadStatus::invalid;
-        magnitude = 0.0;
-    } else if (error != std::errc()) {
-        return ReadStatus::invalid;
-    }
-    value = negative ? -magnitude : magnitude;
+    std::optional<double> converted = decimal_value(number);
+    if (!converted) return ReadStatus::invalid;
+    value = *converted;
     return ReadStatus::ok;
 }
 

@@ -5,22 +5,9 @@
 
 #include <cstddef>
 
-// How the characters of a set are built, as far as reading a key needs to know.
-enum class CharsetKind {
-    utf8,         // one to four bytes, as the lead byte says
-    double_byte,  // a lead byte at or above 0x80 and one trail byte (CP949, EUC-KR)
-    single_byte,  // one byte each
-};
-
-// The set that texts are encoded to.
-struct Charset {
-    const char* name;  // "UTF-8", "CP949", ...
-    CharsetKind kind;
-};
-
 // Learns how texts reach standard output and standard error (the terminal's character set,
-// or the console), and returns the set that texts are encoded to.
-Charset platform_init_output();
+// or the console) and keeps it for the calls below. Call once, before anything is printed.
+void platform_init_output();
 
 // Encodes a fixed UTF-8 text for descriptor fd (1 or 2) into out (capacity bytes); returns
 // the length. What the target set cannot hold goes out as UTF-8.
@@ -51,10 +38,9 @@ bool platform_is_terminal(int fd);
 void platform_drop_typed_ahead(int fd);
 
 // Waits for one key straight from the terminal or console, without echo and without
-// Enter; keys typed ahead do not count, and a function or cursor key is one key. keys says
-// how the bytes of a key's character are built. Returns at once where the process has no
-// terminal or console.
-void platform_wait_for_key(CharsetKind keys);
+// Enter; keys typed ahead do not count, and a function or cursor key is one key. Returns
+// at once where the process has no terminal or console.
+void platform_wait_for_key();
 
 // Opens a regular file for reading (symbolic links followed), by a path relative to the
 // working directory. Returns a descriptor, or -1 where it cannot be opened or is no regular

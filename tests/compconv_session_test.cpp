@@ -235,6 +235,13 @@ std::string many_symbols(int count)
     return symbols;
 }
 
+std::string hundred_weights()
+{
+    std::string weights;
+    for (int i = 0; i < 100; ++i) weights += "55.845\n";
+    return weights;
+}
+
 const std::string FE_SESSION = BANNER + MENU + COUNT + last(1) + report("Fe: 100.000000%\n") + MENU;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -253,6 +260,8 @@ INSTANTIATE_TEST_SUITE_P(
                   messages::weight_invalid(2, "Ni")},
         TableCase{"SymbolShownWhole", "Fe\n니켈\n", "55.845\n", 1, "", messages::weight_invalid(2, "니켈")},
         TableCase{"MoreThanAHundred", many_symbols(130), "55.845\n", 1, "", messages::weight_invalid(2, "Xx")},
+        TableCase{"ExactlyAHundred", many_symbols(100), hundred_weights(), 0, FE_SESSION, "",
+                  "compconv: more than 100 symbols: 100 are no more, and warn nothing"},
         // A byte-order mark at the very start of a file, as Notepad writes UTF-8 (BOM).
         TableCase{"ByteOrderMarks", "\xEF\xBB\xBF" "Fe\n", "\xEF\xBB\xBF" "55.845\n", 0, FE_SESSION, "",
                   "compconv: a UTF-8 byte-order mark at the start of a table file: skipped"},

@@ -19,7 +19,7 @@ struct Element {
 };
 
 struct ConversionCase {
-    Direction direction;
+    const Direction* direction;
     std::vector<Element> elements;
     std::vector<std::string> lines;
 };
@@ -32,7 +32,7 @@ CompositionEntry entry_for(const ConversionCase& k)
         const Element& e = k.elements[i];
         entry.symbols[i] = ElementSymbol{{e.symbol[0], e.symbol[1]}};
         entry.weights[i] = e.weight;
-        (k.direction == Direction::mole_to_wt ? entry.mole_fractions : entry.wt_percents)[i] = e.share;
+        (entry.*k.direction->entered)[i] = e.share;
     }
     return entry;
 }
@@ -48,18 +48,18 @@ TEST_P(Conversion, PrintsEveryElementsConvertedShare)
 {
     const ConversionCase& k = GetParam();
     CompositionEntry entry = entry_for(k);
-    ASSERT_TRUE(compute_composition(entry, k.direction));
+    ASSERT_TRUE(compute_composition(entry, *k.direction));
     ASSERT_EQ(k.lines.size(), static_cast<std::size_t>(entry.n));
     for (int i = 0; i < entry.n; ++i) {
         char line[400];
-        std::size_t n = format_report_line(entry, k.direction, i, line, sizeof line);
+        std::size_t n = format_report_line(entry, *k.direction, i, line, sizeof line);
         EXPECT_EQ(std::string(line, n), k.lines[i]);
     }
 }
 
 using namespace std::string_literals;
-constexpr Direction TO_WT = Direction::mole_to_wt;
-constexpr Direction TO_MOLE = Direction::wt_to_mole;
+const Direction* const TO_WT = &MOLE_TO_WT;
+const Direction* const TO_MOLE = &WT_TO_MOLE;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Conversion,
@@ -79,11 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Conversion, TakesTheRemainderInEntryOrder)
 {
-    // (1 - 0.1) - 0.2 is 0.7; in the other order, (1 - 0.2) - 0.1 is 0.7000000000000001.
-    ConversionCase k{TO_WT, {{"Aa", 1, 0.1}, {"Bb", 1, 0.2}, {"Cc", 1, 0}}, {}};
+    // (1 - 0.7) - 0.2 is 0.10000000000000003; in the other order, and with the shares
+    // summed first, 1 - (0.7 + 0.2), it is 0.10000000000000009.
+    ConversionCase k{TO_WT, {{"Aa", 1, 0.7}, {"Bb", 1, 0.2}, {"Cc", 1, 0}}, {}};
     CompositionEntry entry = entry_for(k);
-    ASSERT_TRUE(compute_composition(entry, TO_WT));
-    EXPECT_EQ(entry.mole_fractions[2], 0.7) << std::hexfloat << entry.mole_fractions[2];
+    ASSERT_TRUE(compute_composition(entry, MOLE_TO_WT));
+    EXPECT_EQ(entry.mole_fractions[2], 0.10000000000000003) << std::hexfloat << entry.mole_fractions[2];
 }
 
 TEST(Conversion, RefusesAZeroSumOrAResultThatIsNotFinite)
@@ -91,27 +92,36 @@ TEST(Conversion, RefusesAZeroSumOrAResultThatIsNotFinite)
     // Mole fractions 1 and 0 of weights 0: the sum is zero.
     ConversionCase zero_sum{TO_WT, {{"Aa", 0, 0.5}, {"Bb", 0, 0}}, {}};
     CompositionEntry entry = entry_for(zero_sum);
-    EXPECT_FALSE(compute_composition(entry, TO_WT));
+    EXPECT_FALSE(compute_composition(entry, MOLE_TO_WT));
     // A weight of zero in wt% to mole fractions divides by zero.
     ConversionCase zero_weight{TO_MOLE, {{"Aa", 0, 50}, {"Bb", 10, 0}}, {}};
     entry = entry_for(zero_weight);
-    EXPECT_FALSE(compute_composition(entry, TO_MOLE));
+    EXPECT_FALSE(compute_composition(entry, WT_TO_MOLE));
     // Shares that cancel: the sum is zero again.
     ConversionCase cancelling{TO_WT, {{"Aa", 10, 2}, {"Bb", 20, 0}}, {}};
     entry = entry_for(cancelling);
-    EXPECT_FALSE(compute_composition(entry, TO_WT));
+    EXPECT_FALSE(compute_composition(entry, MOLE_TO_WT));
+    // Every term finite, the sum not: 50 / 4e-307 twice is beyond the range of a double,
+    // while each result, a finite term over an infinite sum, would be a plain zero.
+    ConversionCase sum_overflows{TO_MOLE, {{"Aa", 4e-307, 50}, {"Bb", 4e-307, 0}}, {}};
+    entry = entry_for(sum_overflows);
+    EXPECT_FALSE(compute_composition(entry, WT_TO_MOLE));
+    // The sum finite, a result not: (100 · 1) · 8e307 is beyond it too.
+    ConversionCase result_overflows{TO_WT, {{"Aa", 8e307, 0}}, {}};
+    entry = entry_for(result_overflows);
+    EXPECT_FALSE(compute_composition(entry, MOLE_TO_WT));
 }
 
 TEST(ReportLine, NeverWritesPastItsCapacityNorCountsWhatItDidNotWrite)
 {
     ConversionCase k{TO_WT, {{"Fe", 55.845, 0.5}, {"Ni", 58.6934, 0}}, {}};
     CompositionEntry entry = entry_for(k);
-    ASSERT_TRUE(compute_composition(entry, TO_WT));
+    ASSERT_TRUE(compute_composition(entry, MOLE_TO_WT));
     const std::string whole = "Fe: 48.756574%\n";
     for (std::size_t capacity = 0; capacity <= whole.size() + 2; ++capacity) {
         char line[64];
         std::memset(line, '#', sizeof line);
-        std::size_t n = format_report_line(entry, TO_WT, 0, line, capacity);
+        std::size_t n = format_report_line(entry, MOLE_TO_WT, 0, line, capacity);
         EXPECT_LE(n, capacity) << capacity;
         EXPECT_EQ(std::string(line, n), whole.substr(0, n)) << capacity;
         EXPECT_EQ(n, std::min(whole.size(), capacity > 2 ? capacity - 1 : capacity)) << capacity;

@@ -135,9 +135,10 @@ TEST_F(ElementTableFiles, KeepsTheFirstHundredSymbolsAndCountsThemAll)
 
 TEST_F(ElementTableFiles, HintsAtTheTablesSymbolInAnotherCase)
 {
-    files("Fe\nCo\nC\nCO\n", "55.845 58.933 12.011 28.010");
+    files("Fe\nCo\nC\nCO\nZz\n", "55.845 58.933 12.011 28.010 1");
     ASSERT_EQ(load().status, LoadStatus::loaded);
     EXPECT_EQ(other_case_of("fe"), "Fe");
+    EXPECT_EQ(other_case_of("zz"), "Zz") << "Z is a capital letter too";
     EXPECT_EQ(other_case_of("FE"), "Fe");
     EXPECT_EQ(other_case_of("co"), "CO") << "the last entry in file order, as the lookup has it";
     EXPECT_EQ(other_case_of("c"), "C");

@@ -102,51 +102,6 @@ TEST(NumberGrammar, KeepsTheSignOfZero)
     EXPECT_TRUE(value == 0.0 && std::signbit(value));
 }
 
-TEST(NumberGrammar, RoundsCorrectlyWhateverTheNumberOfDigits)
-{
-    // 2^53 + 1 lies halfway between two doubles: ties go to even, unless any digit far
-    // beyond the kept ones says the number lies above the halfway point.
-    {
-        FileReader in("9007199254740993");
-        double value = 0;
-        ASSERT_EQ(read_number(in.reader, value), ReadStatus::ok);
-        EXPECT_EQ(value, 9007199254740992.0);
-    }
-    {
-        FileReader in("9007199254740993." + std::string(2000, '0') + "1");
-        double value = 0;
-        ASSERT_EQ(read_number(in.reader, value), ReadStatus::ok);
-        EXPECT_EQ(value, 9007199254740994.0);
-    }
-}
-
-TEST(NumberGrammar, KeepsTheValueOfDigitsBeyondAnyExponentLimit)
-{
-    // The point's position and the exponent together give the value, however far each
-    // alone lies beyond the range of a double.
-    struct Case {
-        std::string text;
-        double value;
-    } cases[] = {
-        {"1" + std::string(5000, '0') + "e-5000", 1.0},
-        {"0." + std::string(5000, '0') + "1e5001", 1.0},
-        {"1" + std::string(100005, '0') + "e-100005", 1.0},
-        {"0." + std::string(100001, '0') + "1e100002", 1.0},
-        {"25" + std::string(200000, '0') + "e-200001", 2.5},
-        {"1e-" + std::string(30, '9'), 0.0},
-        {"0e" + std::string(30, '9'), 0.0},
-    };
-    for (const Case& k : cases) {
-        FileReader in(k.text);
-        double value = -1;
-        ASSERT_EQ(read_number(in.reader, value), ReadStatus::ok) << k.text.substr(0, 40);
-        EXPECT_EQ(value, k.value) << k.text.substr(0, 40);
-    }
-    FileReader huge("1e" + std::string(30, '9'));
-    double value = 0;
-    EXPECT_EQ(read_number(huge.reader, value), ReadStatus::invalid);
-}
-
 struct IntegerCase {
     const char* input;
     ReadStatus whole;    // read_int: the answer is a whole token

@@ -2,13 +2,15 @@
 //
 // Fixed texts are written in the source as UTF-8 and converted to the terminal's
 // character set on the way out; typed answers come in through one line-oriented
-// reader; the key wait reads straight from the terminal.
+// reader; the key wait reads straight from the terminal. Each section below has a source
+// of its own: output.cpp, command_line.cpp, banner.cpp, input_reader.cpp (with
+// number_grammar.cpp), token_display.cpp, key_wait.cpp.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 
-// ---------------------------------------------------------------- text output
+// ---------------------------------------------------------------- output
 
 // Learns the terminal's character set from the locale (LC_CTYPE only, so numbers
 // keep '.' as their decimal point). Call once, before anything is printed.
@@ -33,10 +35,6 @@ void console_error(const char* utf8_format, ...) __attribute__((format(printf, 1
 // error that gives the system's reason.
 void console_flush();
 
-// Name of the character set that console_init found for texts ("UTF-8" where the locale
-// names none).
-const char* console_charset();
-
 // ---------------------------------------------------------------- command line
 
 // Answers the options that every program takes: -h or --help prints usage (a UTF-8 text)
@@ -50,7 +48,8 @@ std::optional<int> answer_command_line(int argc, char** argv, const char* progra
 
 constexpr int BANNER_WIDTH = 64;
 
-// Display width of a UTF-8 text: a Hangul syllable counts two columns, anything else one.
+// Display width of a UTF-8 text: a wide character (Hangul, CJK, fullwidth forms) counts two
+// columns, anything else one.
 int display_width(const char* utf8);
 
 // Builds the title line: the title between two spaces on each side, centred in
@@ -146,6 +145,8 @@ ReadStatus read_token(InputReader& reader, Token& token);
 // current line, and never waits. On a terminal that is everything pending.
 void discard_pending_input(InputReader& reader);
 void discard_pending_input();
+
+// ---------------------------------------------------------------- token display
 
 // Columns of a token that a message shows at most; a longer one is cut and marked "...".
 constexpr int TOKEN_SHOWN_COLUMNS = 24;

@@ -1,5 +1,6 @@
 // The single-key wait, straight from the terminal (POSIX termios).
 #include "../platform.h"
+#include "terminal_charset.h"
 
 #include <cerrno>
 #include <csignal>
@@ -206,7 +207,7 @@ void swallow_rest_of_key(int first)
 
 }  // namespace
 
-void platform_wait_for_key(CharsetKind keys)
+void platform_wait_for_key()
 {
     terminal_fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (terminal_fd < 0) return;  // no terminal: nobody to press a key
@@ -220,7 +221,7 @@ void platform_wait_for_key(CharsetKind keys)
         std::atexit(restore_terminal);
         restore_registered = true;
     }
-    key_charset = keys;
+    key_charset = terminal_charset_kind();
     install_signal_handlers();
     sigset_t before = hold_key_signals();
     bool raw = enter_raw_mode();

@@ -2,6 +2,7 @@
 // the sets other than UTF-8), and plain descriptors for reading and writing.
 #include "../platform.h"
 #include "../utf8.h"
+#include "terminal_charset.h"
 
 #include <cerrno>
 #include <clocale>
@@ -23,9 +24,7 @@ namespace {
 
 // ---------------------------------------------------------------- character set
 
-constexpr std::size_t CHARSET_NAME_SIZE = 64;
-
-char charset_name[CHARSET_NAME_SIZE] = "UTF-8";
+CharsetKind charset_kind = CharsetKind::utf8;
 const iconv_t NO_CONVERTER = reinterpret_cast<iconv_t>(-1);
 iconv_t converter = NO_CONVERTER;  // UTF-8 to the terminal's set; none: texts go out as UTF-8
 iconv_t decoder = NO_CONVERTER;    // the terminal's set to UTF-8; none: the user's bytes are UTF-8
@@ -77,25 +76,28 @@ void close_converter(iconv_t& handle)
 
 }  // namespace
 
-Charset platform_init_output()
+void platform_init_output()
 {
     close_converter(converter);
     close_converter(decoder);
-    std::snprintf(charset_name, sizeof charset_name, "UTF-8");
-    const Charset utf8 = {charset_name, CharsetKind::utf8};
-    if (name_settles_utf8(ctype_locale_name())) return utf8;
+    charset_kind = CharsetKind::utf8;
+    if (name_settles_utf8(ctype_locale_name())) return;
     std::setlocale(LC_CTYPE, "");
     const char* codeset = nl_langinfo(CODESET);
-    if (names_utf8_or_nothing(codeset)) return utf8;
+    if (names_utf8_or_nothing(codeset)) return;
     converter = iconv_open(codeset, "UTF-8");
     decoder = iconv_open("UTF-8", codeset);
     if (converter == NO_CONVERTER || decoder == NO_CONVERTER) {
         close_converter(converter);
         close_converter(decoder);
-        return utf8;
+        return;
     }
-    std::snprintf(charset_name, sizeof charset_name, "%s", codeset);
-    return {charset_name, MB_CUR_MAX > 1 ? CharsetKind::double_byte : CharsetKind::single_byte};
+    charset_kind = MB_CUR_MAX > 1 ? CharsetKind::double_byte : CharsetKind::single_byte;
+}
+
+CharsetKind terminal_charset_kind()
+{
+    return charset_kind;
 }
 
 std::size_t platform_decode_character(const char* bytes, std::size_t length, char* out, std::size_t& out_length)

@@ -28,7 +28,7 @@ BOOL WINAPI on_control(DWORD)
 
 }  // namespace
 
-void platform_wait_for_key(CharsetKind)
+void platform_wait_for_key()
 {
     // The key comes from the console itself, also when standard input is redirected.
     key_input = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,

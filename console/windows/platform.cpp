@@ -4,7 +4,6 @@
 #include "../utf8.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include <fcntl.h>
@@ -21,7 +20,6 @@ UINT text_code_page = CP_UTF8;
 // file, the active code page where it holds the Korean texts, else UTF-8, in which the
 // texts then go out too.
 UINT user_code_page = CP_UTF8;
-char charset_name[32] = "UTF-8";
 
 HANDLE handle_of(int fd)
 {
@@ -104,7 +102,7 @@ bool write_console(int fd, const char* bytes, std::size_t length)
 
 }  // namespace
 
-Charset platform_init_output()
+void platform_init_output()
 {
     // Bytes in and out as they are: no CR LF translation, no end at Ctrl-Z in files.
     _setmode(0, _O_BINARY);
@@ -117,14 +115,6 @@ Charset platform_init_output()
     std::size_t probe_length = 0;
     bool holds_hangul = convert(CP_UTF8, text_code_page, "\xED\x95\x9C", 3, probe, sizeof probe, probe_length);
     user_code_page = is_console(0) ? GetConsoleCP() : holds_hangul ? text_code_page : CP_UTF8;
-    if (text_code_page == CP_UTF8) {
-        std::snprintf(charset_name, sizeof charset_name, "UTF-8");
-        return {charset_name, CharsetKind::utf8};
-    }
-    std::snprintf(charset_name, sizeof charset_name, "CP%u", text_code_page);
-    CPINFO info;
-    bool double_byte = GetCPInfo(text_code_page, &info) != 0 && info.MaxCharSize > 1;
-    return {charset_name, double_byte ? CharsetKind::double_byte : CharsetKind::single_byte};
 }
 
 std::size_t platform_encode_text(int fd, const char* utf8, std::size_t length, char* out, std::size_t capacity)

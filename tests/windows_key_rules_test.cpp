@@ -1,6 +1,6 @@
-// The rules of the Windows console side that run anywhere: which key events end the key
-// wait, and where output to the console may be cut between characters.
-#include "utf8.h"
+// Which Windows console key events end the key wait. A terminal under wine sends characters
+// and escape sequences, never a modifier or lock key alone nor a key's release, so those
+// events are shown here, on the rule itself, built on every platform.
 #include "windows/key_rules.h"
 
 #include <gtest/gtest.h>
@@ -43,22 +43,6 @@ TEST(WindowsKeyWait, EndsOnAKeyThatIsNotAModifierAlone)
         EXPECT_EQ(virtual_key_ends_wait(e.down, e.virtual_key, e.character), e.ends)
             << "down " << e.down << " key 0x" << std::hex << e.virtual_key << " char 0x" << e.character;
     }
-}
-
-TEST(WindowsConsoleOutput, IsCutOnlyBetweenWholeCharacters)
-{
-    const std::string text = "a비등";  // 1 + 3 + 3 bytes
-    struct Cut {
-        std::size_t length;
-        std::size_t whole;
-    } cuts[] = {{0, 0}, {1, 1}, {2, 1}, {3, 1}, {4, 4}, {5, 4}, {6, 4}, {7, 7}};
-    for (const Cut& cut : cuts) {
-        EXPECT_EQ(whole_utf8_characters(text.data(), cut.length), cut.whole) << cut.length;
-    }
-    // Bytes that are not UTF-8 at all are passed on, not held back for ever.
-    EXPECT_EQ(whole_utf8_characters("\x80\x80\x80\x80", 4), 4u);
-    EXPECT_EQ(whole_utf8_characters("\xF0\x9F\x98\x80", 4), 4u);
-    EXPECT_EQ(whole_utf8_characters("\xF0\x9F\x98", 3), 0u);
 }
 
 }  // namespace

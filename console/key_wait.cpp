@@ -1,0 +1,13 @@
+// The key wait's portable half: the screen is brought up to date, and only a screen is
+// waited at.
+#include "console.h"
+
+#include "platform.h"
+
+void wait_for_key()
+{
+    console_flush();
+    // Output that goes to a pipe or a file is not on a screen that anybody waits at.
+    if (!platform_is_terminal(1)) return;
+    platform_wait_for_key();
+}

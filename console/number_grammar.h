@@ -1,0 +1,36 @@
+// The conversion half of the "%lf" grammar: the digits, point and exponent that a scan of
+// the input collected, made into a correctly rounded double. No reader is behind it, so
+// that its cases are plain data.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+// Significant digits kept of a decimal number. Correct rounding to a double needs at
+// most 768; the digits after those only matter as "something nonzero follows", which
+// one extra digit records.
+constexpr std::size_t KEPT_DIGITS = 800;
+// Where the point's position and the typed exponent stop counting: far beyond any input
+// that can be held or typed, and small enough that their sum never overflows.
+constexpr long long POSITION_SATURATION = 100'000'000'000'000'000LL;
+
+// A decimal number as a scan collects it, one character at a time.
+struct DecimalNumber {
+    bool negative = false;
+    char digits[KEPT_DIGITS];  // significant digits, leading zeros dropped
+    std::size_t count = 0;
+    bool more_nonzero = false;  // a nonzero digit beyond the kept ones
+    long long point = 0;        // value = 0.digits × 10^(point + exponent)
+    bool exponent_negative = false;
+    long long exponent = 0;  // the typed exponent's magnitude, saturated
+};
+
+// Adds one digit character ('0' to '9'), before the point or after it (fraction).
+void add_digit(DecimalNumber& number, char digit, bool fraction);
+
+// Adds one digit character to the exponent, which stops at POSITION_SATURATION.
+void add_exponent_digit(DecimalNumber& number, char digit);
+
+// The double nearest the number; nothing where it is too large for a double. A number too
+// small for one is zero, with its sign.
+std::optional<double> decimal_value(const DecimalNumber& number);

@@ -1,0 +1,58 @@
+// How a token that the user typed, or a table file holds, is shown in a message.
+#include "console.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform.h"
+#include "utf8.h"
+
+namespace {
+
+// The character at the start of bytes as a message shows it: its UTF-8, its columns and the
+// number of bytes it takes; or 0 where the first byte is shown escaped instead (a control
+// byte or character, or no character of the terminal's set).
+std::size_t showable_character(const char* bytes, std::size_t length, char (&utf8)[8], std::size_t& utf8_length,
+                               int& columns)
+{
+    auto first = static_cast<unsigned char>(bytes[0]);
+    if (first < 0x20 || first == 0x7F) return 0;
+    std::size_t taken = platform_decode_character(bytes, length, utf8, utf8_length);
+    char32_t code_point = 0;
+    if (taken == 0 || utf8_character(utf8, utf8_length, code_point) != utf8_length) return 0;
+    if (code_point >= 0x80 && code_point <= 0x9F) return 0;
+    columns = character_columns(code_point);
+    return taken;
+}
+
+}  // namespace
+
+void describe_token(const Token& token, char (&out)[TOKEN_SHOWN_SIZE])
+{
+    std::size_t kept = token.length < TOKEN_KEPT_BYTES ? token.length : TOKEN_KEPT_BYTES;
+    std::size_t used = 0;
+    int columns = 0;
+    std::size_t at = 0;
+    while (at < kept) {
+        char utf8[8];
+        std::size_t utf8_length = 0;
+        int width = 4;  // \xNN
+        std::size_t taken = showable_character(token.bytes + at, kept - at, utf8, utf8_length, width);
+        if (columns + width > TOKEN_SHOWN_COLUMNS) break;
+        if (taken == 0) {
+            std::snprintf(out + used, 5, "\\x%02X", static_cast<unsigned char>(token.bytes[at]));
+            used += 4;
+            taken = 1;
+        } else {
+            std::memcpy(out + used, utf8, utf8_length);
+            used += utf8_length;
+        }
+        columns += width;
+        at += taken;
+    }
+    if (at < token.length) {
+        std::memcpy(out + used, "...", 3);
+        used += 3;
+    }
+    out[used] = '\0';
+}

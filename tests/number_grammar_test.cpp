@@ -1,0 +1,103 @@
+// The conversion half of the number grammar, on its own: what a scan collected (sign,
+// digits, point, exponent) to the nearest double, whatever the count of digits or the
+// size of the exponent.
+#include "number_grammar.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace {
+
+// The number a scan collects from digits "ddd.ddd" and an exponent "[-]ddd".
+DecimalNumber collected(const std::string& digits, const std::string& exponent = "")
+{
+    DecimalNumber number;
+    bool fraction = false;
+    for (char c : digits) {
+        if (c == '-') {
+            number.negative = true;
+        } else if (c == '.') {
+            fraction = true;
+        } else {
+            add_digit(number, c, fraction);
+        }
+    }
+    for (char c : exponent) {
+        if (c == '-') {
+            number.exponent_negative = true;
+        } else {
+            add_exponent_digit(number, c);
+        }
+    }
+    return number;
+}
+
+struct ConversionCase {
+    const char* name;
+    std::string digits;
+    std::string exponent;
+    std::optional<double> value;  // none: too large for a double
+};
+
+void PrintTo(const ConversionCase& k, std::ostream* out)
+{
+    *out << k.name;
+}
+
+class DecimalConversion : public testing::TestWithParam<ConversionCase> {};
+
+TEST_P(DecimalConversion, GivesTheNearestDoubleOrNone)
+{
+    const ConversionCase& k = GetParam();
+    std::optional<double> value = decimal_value(collected(k.digits, k.exponent));
+    ASSERT_EQ(value.has_value(), k.value.has_value());
+    if (k.value) {
+        EXPECT_EQ(*value, *k.value) << std::hexfloat << *value;
+    }
+}
+
+const std::string Z5000(5000, '0');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DecimalConversion,
+    testing::Values(
+        ConversionCase{"Plain", "2.5", "", 2.5},
+        ConversionCase{"Exponent", "4", "3", 4000.0},
+        ConversionCase{"NegativeExponent", "1", "-2", 0.01},
+        // 2^53 + 1 lies halfway between two doubles: ties go to even, unless a digit far
+        // beyond the kept ones says the number lies above the halfway point.
+        ConversionCase{"HalfwayTiesToEven", "9007199254740993", "", 9007199254740992.0},
+        ConversionCase{"FarDigitBreaksTheTie", "9007199254740993." + std::string(2000, '0') + "1", "",
+                       9007199254740994.0},
+        // The point's position and the exponent together give the value, however far each
+        // alone lies beyond the range of a double.
+        ConversionCase{"ZerosThenNegativeExponent", "1" + Z5000, "-5000", 1.0},
+        ConversionCase{"LeadingZerosThenExponent", "0." + Z5000 + "1", "5001", 1.0},
+        ConversionCase{"BeyondTheExponentLimit", "1" + std::string(100005, '0'), "-100005", 1.0},
+        ConversionCase{"FractionBeyondTheLimit", "0." + std::string(100001, '0') + "1", "100002", 1.0},
+        ConversionCase{"TwoSignificantDigits", "25" + std::string(200000, '0'), "-200001", 2.5},
+        // An exponent too long to count saturates: it never wraps round to a small one.
+        ConversionCase{"HugeNegativeExponent", "1", "-" + std::string(30, '9'), 0.0},
+        ConversionCase{"ZeroWithAHugeExponent", "0", std::string(30, '9'), 0.0},
+        ConversionCase{"HugeExponent", "1", std::string(30, '9'), std::nullopt},
+        ConversionCase{"ExponentTwoToTheSixtyFourPlusOne", "1", "18446744073709551617", std::nullopt},
+        ConversionCase{"TooLarge", "1", "400", std::nullopt},
+        ConversionCase{"Subnormal", "4", "-320", 4e-320},
+        ConversionCase{"UnderflowsToZero", "1", "-400", 0.0}),
+    [](const testing::TestParamInfo<ConversionCase>& k) { return k.param.name; });
+
+TEST(DecimalConversion, KeepsTheSignOfZero)
+{
+    std::optional<double> value = decimal_value(collected("-0"));
+    ASSERT_TRUE(value.has_value());
+    EXPECT_TRUE(*value == 0.0 && std::signbit(*value));
+    value = decimal_value(collected("-1", "-400"));
+    ASSERT_TRUE(value.has_value());
+    EXPECT_TRUE(*value == 0.0 && std::signbit(*value));
+}
+
+}  // namespace

@@ -27,6 +27,14 @@ void write_file(const std::string& path, const std::string& contents)
     file << contents;
 }
 
+std::string make_table_directory(const std::string& symbols, const std::string& weights)
+{
+    std::string directory = make_temp_directory();
+    write_file(directory + "/file1.txt", symbols);
+    write_file(directory + "/file2.txt", weights);
+    return directory;
+}
+
 const std::string& korean_locale_directory()
 {
     static const std::string directory = [] {

@@ -8,6 +8,10 @@ std::string make_temp_directory();
 
 void write_file(const std::string& path, const std::string& contents);
 
+// A fresh temporary directory that holds an element table: file1.txt with symbols and
+// file2.txt with weights.
+std::string make_table_directory(const std::string& symbols, const std::string& weights);
+
 // The directory holding compiled Korean locales (UTF-8, CP949, EUC-KR) for LOCPATH: the
 // one that CHEMTOOLS_LOCALE_DIR names (made once per test run), or else one made once per
 // process; empty where localedef cannot make them.

@@ -126,7 +126,8 @@ int wait_for_exit(TerminalSession& session, int timeout_ms = 10000);
 // Bytes typed but not read by anybody, left in the terminal's input queue.
 std::string pending_terminal_input(TerminalSession& session);
 
-bool same_settings(const termios& a, const termios& b);
+// True where the terminal's settings are those it had when the program started.
+bool terminal_as_before(TerminalSession& session);
 
 void close_session(TerminalSession& session);
 

@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include "messages.h"
+#include "expected_texts.h"
 #include "session.h"
 
 namespace {
@@ -34,14 +34,6 @@ void feed_text(int fd, const std::string& text)
     write_all_to(fd, text);
 }
 
-std::string table_directory(const std::string& symbols, const std::string& weights)
-{
-    std::string directory = make_temp_directory();
-    write_file(directory + "/file1.txt", symbols);
-    write_file(directory + "/file2.txt", weights);
-    return directory;
-}
-
 // ---------------------------------------------------------------- bounded resources
 
 class HugeInput : public testing::Test {
@@ -50,7 +42,7 @@ protected:
     {
         RunOptions options = measured();
         small_boilcalc_ = run_scripted(BOILCALC, "1 1000 0 1\n", InputKind::pipe, options).peak_rss_kb;
-        options.directory = table_directory("Fe\nNi\n", "55.845\n58.6934\n");
+        options.directory = make_table_directory("Fe\nNi\n", "55.845\n58.6934\n");
         small_compconv_ = run_scripted(COMPCONV, "1\n2\nFe 0.5\nNi\n3\n", InputKind::pipe, options).peak_rss_kb;
     }
     static RunOptions measured()
@@ -111,7 +103,7 @@ TEST_F(HugeInput, AGigabyteOfWhitespaceIsSkipped)
 TEST_F(HugeInput, AHundredMegabyteSymbolCountsByItsFirstTwoBytes)
 {
     RunOptions options = measured();
-    options.directory = table_directory("Fe\nNi\n", "55.845\n58.6934\n");
+    options.directory = make_table_directory("Fe\nNi\n", "55.845\n58.6934\n");
     ScriptedRun run = run_fed(
         COMPCONV,
         [](int fd) {
@@ -128,9 +120,9 @@ TEST_F(HugeInput, AHundredMegabyteSymbolCountsByItsFirstTwoBytes)
 
 TEST_F(HugeInput, AMillionMenuAnswersAllBringTheMenuBack)
 {
-    const std::string menu = "\n1. 몰분율을 wt%로\n2. wt%를 몰분율로\n3. 프로그램 종료\n\n선택하세요 : ";
+    const std::string& menu = messages::MENU;
     RunOptions options = measured();
-    options.directory = table_directory("Fe\n", "55.845\n");
+    options.directory = make_table_directory("Fe\n", "55.845\n");
     options.output_kept = 4096;
     ScriptedRun first = run_scripted(COMPCONV, "3\n", InputKind::pipe, options);
     ScriptedRun run = run_fed(
@@ -155,7 +147,7 @@ TEST_F(HugeInput, AMillionSymbolsInTheTableKeepTheFirstHundred)
     std::string weights;
     for (int i = 0; i < 100; ++i) weights += "55.845\n";
     RunOptions options = measured();
-    options.directory = table_directory(symbols, weights);
+    options.directory = make_table_directory(symbols, weights);
     ScriptedRun run = run_scripted(COMPCONV, "1\n1\nFe\n3\n", InputKind::file, options);
     ASSERT_FALSE(run.timed_out);
     EXPECT_EQ(run.status, 0);
@@ -178,9 +170,7 @@ protected:
     }
     void expect_terminal_as_before()
     {
-        termios now{};
-        tcgetattr(session.slave, &now);
-        EXPECT_TRUE(same_settings(session.before, now));
+        EXPECT_TRUE(terminal_as_before(session));
     }
     void TearDown() override
     {
@@ -273,7 +263,7 @@ TEST_P(BrokenOutput, EndsQuietlyWithAFailureStatus)
     RunOptions options;
     options.output = k.target;
     options.sigpipe_ignored = k.sigpipe_ignored;
-    options.directory = table_directory("Fe\nNi\n", "55.845\n58.6934\n");
+    options.directory = make_table_directory("Fe\nNi\n", "55.845\n58.6934\n");
     std::string input = k.compconv ? "1\n2\nFe 0.5\nNi\n3\n" : "1 4000 0 2\n";
     ScriptedRun run = run_scripted(k.compconv ? COMPCONV : BOILCALC, input, InputKind::pipe, options, 10000);
     ASSERT_FALSE(run.timed_out);
@@ -310,7 +300,7 @@ TEST_P(BrokenErrorOutput, StopsNothing)
         weights += "1\n";
     }
     RunOptions options;
-    options.directory = table_directory(symbols, weights);
+    options.directory = make_table_directory(symbols, weights);
     options.error = GetParam();
     ScriptedRun run = run_scripted(COMPCONV, "1\n1\nFe\n1\n2\nFe 2\nXx\n3\n", InputKind::pipe, options);
     ASSERT_FALSE(run.timed_out);
@@ -344,7 +334,7 @@ TEST(NonBlockingDescriptors, InputThatComesLaterIsWaitedFor)
     EXPECT_TRUE(run.out.ends_with("비등온도 : 1397.049601\n")) << escaped(run.out);
     EXPECT_EQ(run.err, "");
 
-    options.directory = table_directory("Fe\nNi\n", "55.845\n58.6934\n");
+    options.directory = make_table_directory("Fe\nNi\n", "55.845\n58.6934\n");
     run = run_scripted(COMPCONV, "1\n2\nFe 0.5\nNi\n3\n", InputKind::pipe, options);
     ASSERT_FALSE(run.timed_out);
     EXPECT_EQ(run.status, 0);
@@ -356,7 +346,7 @@ TEST(NonBlockingDescriptors, OutputThatFillsThePipeWaitsForRoom)
 {
     RunOptions options;
     options.nonblocking_output = true;
-    options.directory = table_directory("Fe\n", "55.845\n");
+    options.directory = make_table_directory("Fe\n", "55.845\n");
     std::string answers;
     for (int i = 0; i < 20000; ++i) answers += "7\n";
     ScriptedRun first = run_scripted(COMPCONV, "3\n", InputKind::pipe, options);
@@ -364,7 +354,7 @@ TEST(NonBlockingDescriptors, OutputThatFillsThePipeWaitsForRoom)
     ASSERT_FALSE(run.timed_out);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    const std::string menu = "\n1. 몰분율을 wt%로\n2. wt%를 몰분율로\n3. 프로그램 종료\n\n선택하세요 : ";
+    const std::string& menu = messages::MENU;
     EXPECT_EQ(run.out_bytes, first.out_bytes + 20000 * menu.size()) << "every byte, well past a pipe's 64 kB";
 }
 

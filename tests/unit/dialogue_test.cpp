@@ -13,7 +13,7 @@
 #include "boiling_dialogue.h"
 #include "captured_output.h"
 #include "conversion_menu.h"
-#include "messages.h"
+#include "expected_texts.h"
 #include "test_files.h"
 
 namespace {
@@ -48,19 +48,9 @@ DialogueRun run_dialogue(int (*dialogue)(InputReader&), const std::string& answe
     return {status, out.finish(), err_text};
 }
 
-const std::string BOILCALC_OPENING =
-    "////////////////////////////////////////////////////////////////\n"
-    "///////////////////  비등온도 계산 프로그램  ///////////////////\n"
-    "/////////////////////////////////////////////////  Zavrel Omdask\n"
-    "////////////////////////////////////////////////////////////////\n"
-    "\nlnp(atm) = -A/T + BlnT + C\n\np, A, B, C 를 입력하세요 : ";
-
-const std::string COMPCONV_BANNER =
-    "////////////////////////////////////////////////////////////////\n"
-    "/////////////////  몰분율 - wt% 변환프로그램  //////////////////\n"
-    "/////////////////////////////////////////////////  Zavrel Omdask\n"
-    "////////////////////////////////////////////////////////////////\n";
-const std::string MENU = "\n1. 몰분율을 wt%로\n2. wt%를 몰분율로\n3. 프로그램 종료\n\n선택하세요 : ";
+using messages::BOILCALC_OPENING;
+using messages::COMPCONV_BANNER;
+using messages::MENU;
 const std::string RULE = "-----------------------------------------\n";
 
 // Each case runs in a fresh working directory, where compconv's menu finds its table.
@@ -71,9 +61,7 @@ protected:
         char* here = getcwd(nullptr, 0);
         previous_ = here;
         free(here);
-        std::string directory = make_temp_directory();
-        write_file(directory + "/file1.txt", "Fe\nNi\n");
-        write_file(directory + "/file2.txt", "55.845\n58.6934\n");
+        std::string directory = make_table_directory("Fe\nNi\n", "55.845\n58.6934\n");
         ASSERT_EQ(chdir(directory.c_str()), 0);
     }
     void TearDown() override { ASSERT_EQ(chdir(previous_.c_str()), 0); }

@@ -11,7 +11,7 @@
 
 #include <sys/stat.h>
 
-#include "messages.h"
+#include "expected_texts.h"
 #include "session.h"
 
 namespace {
@@ -20,12 +20,8 @@ using namespace std::string_literals;
 
 const std::string COMPCONV = program_under_test("CHEMTOOLS_COMPCONV", COMPCONV_PATH);
 
-const std::string BANNER =
-    "////////////////////////////////////////////////////////////////\n"
-    "/////////////////  몰분율 - wt% 변환프로그램  //////////////////\n"
-    "/////////////////////////////////////////////////  Zavrel Omdask\n"
-    "////////////////////////////////////////////////////////////////\n";
-const std::string MENU = "\n1. 몰분율을 wt%로\n2. wt%를 몰분율로\n3. 프로그램 종료\n\n선택하세요 : ";
+const std::string& BANNER = messages::COMPCONV_BANNER;
+const std::string& MENU = messages::MENU;
 const std::string COUNT = "\n원소의 개수 : ";
 const std::string HYPHENS = "-----------------------------------------\n";
 
@@ -57,12 +53,8 @@ const std::string FE_NI = report("Fe: 48.756574%\nNi: 51.243426%\n");
 // weight zero and Xn of a negative weight.
 std::string table_directory()
 {
-    static const std::string directory = [] {
-        std::string made = make_temp_directory();
-        write_file(made + "/file1.txt", "Fe\nNi\nC\nAl\nCu\nAa\nBb\nZz\nXn\n");
-        write_file(made + "/file2.txt", "55.845\n58.6934\n12.011\n26.98\n63.55\n10\n20\n0\n-3\n");
-        return made;
-    }();
+    static const std::string directory = make_table_directory("Fe\nNi\nC\nAl\nCu\nAa\nBb\nZz\nXn\n",
+                                                              "55.845\n58.6934\n12.011\n26.98\n63.55\n10\n20\n0\n-3\n");
     return directory;
 }
 
@@ -278,11 +270,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TableFiles, KeepsTheFirstHundredSymbolsWithAWarning)
 {
     RunOptions options;
-    options.directory = make_temp_directory();
     std::string weights;
     for (int i = 0; i < 130; ++i) weights += "55.845\n";
-    write_file(options.directory + "/file1.txt", many_symbols(130));
-    write_file(options.directory + "/file2.txt", weights);
+    options.directory = make_table_directory(many_symbols(130), weights);
     ScriptedRun run = run_scripted(COMPCONV, "1\n1\nFe\n3\n", InputKind::file, options);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, FE_SESSION);
@@ -300,9 +290,7 @@ TEST_P(TableFileKinds, ThatAreNoRegularFileAreNamedInAMessage)
 {
     const auto& [kind, which] = GetParam();
     RunOptions options;
-    options.directory = make_temp_directory();
-    write_file(options.directory + "/file1.txt", "Fe\n");
-    write_file(options.directory + "/file2.txt", "55.845\n");
+    options.directory = make_table_directory("Fe\n", "55.845\n");
     std::string path = options.directory + "/file" + std::to_string(which) + ".txt";
     std::remove(path.c_str());
     if (kind == NotAFile::folder) {
@@ -337,9 +325,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TableFileKinds,
 TEST(NegativeLastShare, IsReportedAndThenWarnedAbout)
 {
     RunOptions options;
-    options.directory = make_temp_directory();
-    write_file(options.directory + "/file1.txt", "Aa\nBb\nCc\n");
-    write_file(options.directory + "/file2.txt", "10\n20\n30\n");
+    options.directory = make_table_directory("Aa\nBb\nCc\n", "10\n20\n30\n");
     ScriptedRun run = run_scripted(COMPCONV, "1\n3\nAa 0.7\nBb 0.5\nCc\n3\n", InputKind::pipe, options);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, BANNER + MENU + COUNT + mole_pair(1) + mole_pair(2) + last(3) +

@@ -1,10 +1,29 @@
-// The programs' own messages, as the session tests expect them byte for byte.
+// What the programs print, as the tests expect it byte for byte: the opening lines and the
+// menu, and every message.
 #pragma once
 
 #include <cstdlib>
 #include <string>
 
 namespace messages {
+
+// ---------------------------------------------------------------- opening lines and menu
+
+inline const std::string BOILCALC_OPENING =
+    "////////////////////////////////////////////////////////////////\n"
+    "///////////////////  비등온도 계산 프로그램  ///////////////////\n"
+    "/////////////////////////////////////////////////  Zavrel Omdask\n"
+    "////////////////////////////////////////////////////////////////\n"
+    "\n"
+    "lnp(atm) = -A/T + BlnT + C\n"
+    "\n"
+    "p, A, B, C 를 입력하세요 : ";
+inline const std::string COMPCONV_BANNER =
+    "////////////////////////////////////////////////////////////////\n"
+    "/////////////////  몰분율 - wt% 변환프로그램  //////////////////\n"
+    "/////////////////////////////////////////////////  Zavrel Omdask\n"
+    "////////////////////////////////////////////////////////////////\n";
+inline const std::string MENU = "\n1. 몰분율을 wt%로\n2. wt%를 몰분율로\n3. 프로그램 종료\n\n선택하세요 : ";
 
 // ---------------------------------------------------------------- boilcalc
 

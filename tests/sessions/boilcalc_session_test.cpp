@@ -9,22 +9,14 @@
 #include <string>
 #include <thread>
 
-#include "messages.h"
+#include "expected_texts.h"
 #include "session.h"
 
 namespace {
 
 const std::string BOILCALC = program_under_test("CHEMTOOLS_BOILCALC", BOILCALC_PATH);
 
-const std::string OPENING =
-    "////////////////////////////////////////////////////////////////\n"
-    "///////////////////  비등온도 계산 프로그램  ///////////////////\n"
-    "/////////////////////////////////////////////////  Zavrel Omdask\n"
-    "////////////////////////////////////////////////////////////////\n"
-    "\n"
-    "lnp(atm) = -A/T + BlnT + C\n"
-    "\n"
-    "p, A, B, C 를 입력하세요 : ";
+const std::string& OPENING = messages::BOILCALC_OPENING;
 
 const std::string& INVALID_MESSAGE = messages::NOT_FOUR_NUMBERS;
 
@@ -58,9 +50,7 @@ TEST_F(BoilcalcInTerminal, ShowsTheResultAndWaitsForOneKeyThatIsNotEchoed)
     type(session, "x");
     EXPECT_EQ(wait_for_exit(session), 0);
     EXPECT_EQ(session.screen, on_terminal(OPENING + "1 4000 1.5 -8\n비등온도 : 1397.049601\n"));
-    termios after{};
-    tcgetattr(session.slave, &after);
-    EXPECT_TRUE(same_settings(session.before, after)) << "the terminal is restored";
+    EXPECT_TRUE(terminal_as_before(session)) << "the terminal is restored";
     EXPECT_EQ(pending_terminal_input(session), "");
 }
 
@@ -113,9 +103,7 @@ TEST_P(KeyWaitAndOutput, EndsAtOnceWhereTheResultGoesIntoAFile)
     std::ifstream file(options.output_file, std::ios::binary);
     std::string out((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_EQ(out, OPENING + "비등온도 : 1397.049601\n");
-    termios after{};
-    tcgetattr(session.slave, &after);
-    EXPECT_TRUE(same_settings(session.before, after));
+    EXPECT_TRUE(terminal_as_before(session));
 }
 
 TEST_P(KeyWaitAndOutput, WaitsWhereTheResultIsOnTheScreen)
@@ -162,9 +150,7 @@ TEST_P(MultiByteKey, EndsTheWaitAndLeavesNoStrayBytes)
     EXPECT_EQ(wait_for_exit(session), 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(pending_terminal_input(session), "");
-    termios after{};
-    tcgetattr(session.slave, &after);
-    EXPECT_TRUE(same_settings(session.before, after));
+    EXPECT_TRUE(terminal_as_before(session));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, MultiByteKey,
@@ -200,9 +186,7 @@ TEST_P(SignalDuringWait, RestoresTheTerminal)
         kill(session.pid, GetParam().signal_number);
     }
     EXPECT_EQ(wait_for_exit(session), 128 + GetParam().signal_number);
-    termios after{};
-    tcgetattr(session.slave, &after);
-    EXPECT_TRUE(same_settings(session.before, after));
+    EXPECT_TRUE(terminal_as_before(session));
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, SignalDuringWait,

@@ -35,8 +35,10 @@ int decode_status(int raw)
     return -1;
 }
 
-// In the child: the working directory and environment, then the program.
-[[noreturn]] void exec_child(const std::string& program, const RunOptions& options)
+// In the child: the working directory and environment, then the program, started through
+// the launchers before it (the peak-memory launcher's command, say), if any.
+[[noreturn]] void exec_child(const std::string& program, const RunOptions& options,
+                             const std::vector<std::string>& launchers = {})
 {
     if (chdir(options.directory.c_str()) != 0) _exit(126);
     setenv("LC_ALL", "C.UTF-8", 1);
@@ -48,6 +50,7 @@ int decode_status(int raw)
     // Programs of another platform run through its launcher (wine for a Windows build).
     const char* launcher = std::getenv("CHEMTOOLS_PROGRAM_LAUNCHER");
     std::vector<char*> argv;
+    for (const std::string& part : launchers) argv.push_back(const_cast<char*>(part.c_str()));
     if (launcher != nullptr && launcher[0] != '\0') argv.push_back(const_cast<char*>(launcher));
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& argument : options.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -128,15 +131,9 @@ ScriptedRun run_without_terminal(const std::string& program, int in_fd, const In
         if (options.output == OutputTarget::no_descriptor) close(1);
         if (options.error == OutputTarget::no_descriptor) close(2);
         std::signal(SIGPIPE, options.sigpipe_ignored ? SIG_IGN : SIG_DFL);
-        if (options.measure_memory) {
-            // A forked child's peak counts the memory of this test process it began as; a
-            // small launcher in between reports the program's own.
-            if (chdir(options.directory.c_str()) != 0) _exit(126);
-            setenv("LC_ALL", "C.UTF-8", 1);
-            for (const std::string& entry : options.environment) putenv(const_cast<char*>(entry.c_str()));
-            execl(PEAK_RSS_PATH, PEAK_RSS_PATH, report.c_str(), program.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
+        // A forked child's peak counts the memory of this test process it began as; a small
+        // launcher in between reports the program's own.
+        if (options.measure_memory) exec_child(program, options, {PEAK_RSS_PATH, report});
         exec_child(program, options);
     }
     close(out_pipe[1]);
@@ -386,8 +383,11 @@ std::string pending_terminal_input(TerminalSession& session)
     return pending;
 }
 
-bool same_settings(const termios& a, const termios& b)
+bool terminal_as_before(TerminalSession& session)
 {
+    termios a{};
+    tcgetattr(session.slave, &a);
+    const termios& b = session.before;
     return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
            a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
 }

@@ -28,12 +28,13 @@ bool usable(double x)
     return std::isfinite(x);
 }
 
-BoilingResult none()
+BoilingResult no_root()
 {
     return {std::numeric_limits<double>::quiet_NaN(), 0, BoilingStatus::no_root};
 }
 
-BoilingResult found(double T)
+// The root that the bracketing search closed in on.
+BoilingResult bracketed_root(double T)
 {
     return {T, 0, BoilingStatus::bracketed};
 }
@@ -45,7 +46,7 @@ double boiling_newton_step(double T, double& residual, const BoilingCoefficients
     residual = residual_at(T, c);
     // The slope is A/T² + B/(T·ln 10), not the derivative A/T² + B/T: the B term is divided
     // by ln 10. How far each step goes, and so which inputs converge and in how many steps,
-    // depends on this slope, and the results are kept to it: with the derivative,
+    // depends on this slope, and the tests pin these results bit for bit: with the derivative,
     // p = 1, A = 6000, B = -3, C = 30 would fall below zero at its second estimate instead of
     // reaching 539.057815 after 18 steps.
     double u = (c.A / T) / T;
@@ -54,9 +55,16 @@ double boiling_newton_step(double T, double& residual, const BoilingCoefficients
     return T - residual / s;
 }
 
+// The root on the rising part of the curve, where A + B·T > 0 and f grows with T.
+//
+// Invariant, once both bounds are found: the root lies between lo and hi, with
+// f(lo) < 0 <= f(hi) and 0 < lo < hi. Each step halves the bit patterns between them
+// (positive doubles are ordered as their patterns), so the search ends with two
+// neighbouring doubles after at most 64 steps, and the one with the smaller |f| is the
+// result.
 BoilingResult bracket_boiling_temperature(const BoilingCoefficients& c)
 {
-    if (!(c.p > 0) || !usable(c.p) || !usable(c.A) || !usable(c.B) || !usable(c.C)) return none();
+    if (!(c.p > 0) || !usable(c.p) || !usable(c.A) || !usable(c.B) || !usable(c.C)) return no_root();
 
     // The curve rises with T where A + B·T > 0: the interval (low_end, high_end).
     constexpr double INF = std::numeric_limits<double>::infinity();
@@ -65,25 +73,25 @@ BoilingResult bracket_boiling_temperature(const BoilingCoefficients& c)
     if (c.B > 0) {
         if (c.A < 0) low_end = -c.A / c.B;
     } else if (c.B == 0) {
-        if (!(c.A > 0)) return none();
+        if (!(c.A > 0)) return no_root();
     } else {
-        if (!(c.A > 0)) return none();
+        if (!(c.A > 0)) return no_root();
         high_end = -c.A / c.B;
     }
-    if (!(high_end > low_end)) return none();
+    if (!(high_end > low_end)) return no_root();
 
     // A lower bound lo with f(lo) < 0. Where the rising part starts above zero, the
     // curve has its minimum there.
     double lo;
     if (low_end > 0) {
         double f = residual_at(low_end, c);
-        if (f == 0) return found(low_end);
-        if (!(f < 0)) return none();
+        if (f == 0) return bracketed_root(low_end);
+        if (!(f < 0)) return no_root();
         lo = low_end;
     } else {
         lo = std::isfinite(high_end) ? high_end / 2 : 1.0;
         while (lo > 0 && !(residual_at(lo, c) < 0)) lo /= 2;
-        if (!(lo > 0)) return none();
+        if (!(lo > 0)) return no_root();
     }
 
     // An upper bound hi with f(hi) >= 0. Where the rising part ends, the curve has its
@@ -91,16 +99,14 @@ BoilingResult bracket_boiling_temperature(const BoilingCoefficients& c)
     double hi;
     if (std::isfinite(high_end)) {
         hi = high_end;
-        if (!(residual_at(hi, c) >= 0)) return none();
+        if (!(residual_at(hi, c) >= 0)) return no_root();
     } else {
         hi = lo * 2;
         while (std::isfinite(hi) && !(residual_at(hi, c) >= 0)) hi *= 2;
-        if (!std::isfinite(hi)) return none();
+        if (!std::isfinite(hi)) return no_root();
     }
 
-    // Invariant: the root lies between lo and hi, f(lo) < 0 <= f(hi), 0 < lo < hi.
-    // Positive doubles are ordered as their bit patterns, so halving the patterns ends
-    // with two neighbouring doubles after at most 64 steps.
+    // From here the invariant holds.
     auto lo_bits = std::bit_cast<std::uint64_t>(lo);
     auto hi_bits = std::bit_cast<std::uint64_t>(hi);
     while (hi_bits - lo_bits > 1) {
@@ -113,7 +119,7 @@ BoilingResult bracket_boiling_temperature(const BoilingCoefficients& c)
     }
     lo = std::bit_cast<double>(lo_bits);
     hi = std::bit_cast<double>(hi_bits);
-    return found(std::fabs(residual_at(hi, c)) <= std::fabs(residual_at(lo, c)) ? hi : lo);
+    return bracketed_root(std::fabs(residual_at(hi, c)) <= std::fabs(residual_at(lo, c)) ? hi : lo);
 }
 
 BoilingResult find_boiling_temperature(const BoilingCoefficients& c)

@@ -131,11 +131,6 @@ struct KeyCase {
     const char* second;  // sent a little later, as a torn sequence arrives
 };
 
-void PrintTo(const KeyCase& k, std::ostream* out)
-{
-    *out << k.name;
-}
-
 class MultiByteKey : public BoilcalcInTerminal, public testing::WithParamInterface<KeyCase> {};
 
 TEST_P(MultiByteKey, EndsTheWaitAndLeavesNoStrayBytes)
@@ -168,11 +163,6 @@ struct SignalCase {
     int signal_number;
     bool typed;  // sent as its control key rather than with kill
 };
-
-void PrintTo(const SignalCase& k, std::ostream* out)
-{
-    *out << k.name;
-}
 
 class SignalDuringWait : public BoilcalcInTerminal, public testing::WithParamInterface<SignalCase> {};
 
@@ -208,11 +198,6 @@ struct LocaleCase {
     std::string prompt;
     bool generated;      // a locale that the tests compile first
 };
-
-void PrintTo(const LocaleCase& k, std::ostream* out)
-{
-    *out << k.name;
-}
 
 class TerminalCharset : public BoilcalcInTerminal, public testing::WithParamInterface<LocaleCase> {};
 
@@ -262,11 +247,6 @@ struct ScriptCase {
     const char* point = "";  // the README's point on open inputs that the row shows
 };
 
-void PrintTo(const ScriptCase& k, std::ostream* out)
-{
-    *out << k.name;
-}
-
 class BoilcalcScripted : public testing::TestWithParam<std::tuple<ScriptCase, InputKind>> {};
 
 TEST_P(BoilcalcScripted, PrintsTheResultWithoutATerminal)
@@ -293,11 +273,11 @@ INSTANTIATE_TEST_SUITE_P(
         testing::Values(
             ScriptCase{"StartIsTheRoot", "1 1000 0 1\n", 0, "입력하세요 : 비등온도 : 1000.000000\n", "",
                      "boilcalc: standard output is not a terminal: ends without waiting for the key"},
-            ScriptCase{"Row2", "1 4000 0 2\n", 0, ": 2000.000000\n", ""},
-            ScriptCase{"Row3", "1 4000 1.5 -8\n", 0, ": 1397.049601\n", ""},
-            ScriptCase{"Row4", "1 10000 -5 45\n", 0, ": 918.660078\n", ""},
-            ScriptCase{"Row5", "3 6000 -3 30\n", 0, ": 626.126278\n", ""},
-            ScriptCase{"Row6", "1\n6000\n-3\n30\n", 0, ": 539.057815\n", ""},
+            ScriptCase{"WithoutTheLogTerm", "1 4000 0 2\n", 0, ": 2000.000000\n", ""},
+            ScriptCase{"PositiveB", "1 4000 1.5 -8\n", 0, ": 1397.049601\n", ""},
+            ScriptCase{"NegativeB", "1 10000 -5 45\n", 0, ": 918.660078\n", ""},
+            ScriptCase{"ThreeAtmospheres", "3 6000 -3 30\n", 0, ": 626.126278\n", ""},
+            ScriptCase{"FourLines", "1\n6000\n-3\n30\n", 0, ": 539.057815\n", ""},
             ScriptCase{"NoLineEnd", "1 4000 0 2", 0, ": 2000.000000\n", ""},
             ScriptCase{"NewtonCannotReach", "1 5000 0 13\n", 0, "비등온도 : 384.615385\n", ""},
             ScriptCase{"EstimateBelowZero", "1 2000 0 5\n", 0, "입력하세요 : 비등온도 : 400.000000\n", "",
@@ -336,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Standard input that opens but cannot be read ends the dialogue as its end does (the
 // README's point "standard input cannot be read").
-TEST(BoilcalcUnreadableInput, EndsAsAtTheEndOfInput)
+TEST(BoilcalcUnreadableInputScripted, EndsAsAtTheEndOfInput)
 {
     ScriptedRun run = run_scripted(BOILCALC, "", InputKind::folder);
     ASSERT_FALSE(run.timed_out);

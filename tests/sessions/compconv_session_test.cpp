@@ -67,11 +67,6 @@ struct MenuCase {
     const char* point = "";  // the README's point on open inputs that the row shows
 };
 
-void PrintTo(const MenuCase& k, std::ostream* out)
-{
-    *out << k.name;
-}
-
 class CompconvScripted : public testing::TestWithParam<std::tuple<MenuCase, InputKind>> {};
 
 TEST_P(CompconvScripted, AnswersAsTheDialogueSays)
@@ -199,14 +194,9 @@ struct TableCase {
     const char* point = "";  // the README's point on open inputs that the row shows
 };
 
-void PrintTo(const TableCase& k, std::ostream* out)
-{
-    *out << k.name;
-}
+class TableFilesScripted : public testing::TestWithParam<TableCase> {};
 
-class TableFiles : public testing::TestWithParam<TableCase> {};
-
-TEST_P(TableFiles, AreLoadedOrNamedInAMessage)
+TEST_P(TableFilesScripted, AreLoadedOrNamedInAMessage)
 {
     const TableCase& k = GetParam();
     RunOptions options;
@@ -237,7 +227,7 @@ std::string hundred_weights()
 const std::string FE_SESSION = BANNER + MENU + COUNT + last(1) + report("Fe: 100.000000%\n") + MENU;
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, TableFiles,
+    Cases, TableFilesScripted,
     testing::Values(
         TableCase{"NoSymbolFile", std::nullopt, "1\n", 1, "", messages::symbols_unreadable(),
                   "compconv: file1.txt or file2.txt cannot be opened: message, status 1"},
@@ -267,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TableCase>& table) { return table.param.name; });
 
 // The README's point "more than 100 symbols".
-TEST(TableFiles, KeepsTheFirstHundredSymbolsWithAWarning)
+TEST(HundredSymbolsScripted, AreKeptWithAWarning)
 {
     RunOptions options;
     std::string weights;
@@ -322,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TableFileKinds,
 
 // Shares beyond the total give the report as it comes, and a warning after it (the
 // README's point "a negative last share").
-TEST(NegativeLastShare, IsReportedAndThenWarnedAbout)
+TEST(NegativeLastShareScripted, IsReportedAndThenWarnedAbout)
 {
     RunOptions options;
     options.directory = make_table_directory("Aa\nBb\nCc\n", "10\n20\n30\n");
@@ -346,7 +336,7 @@ TEST(NegativeLastShare, IsReportedAndThenWarnedAbout)
 
 // Standard input that opens but cannot be read ends the menu on a fresh line, as its end
 // does, but with a message and status 1: it is no success.
-TEST(CompconvUnreadableInput, EndsWithAMessageAndStatusOne)
+TEST(CompconvUnreadableInputScripted, EndsWithAMessageAndStatusOne)
 {
     RunOptions options;
     options.directory = table_directory();
@@ -357,7 +347,7 @@ TEST(CompconvUnreadableInput, EndsWithAMessageAndStatusOne)
     EXPECT_EQ(run.err, messages::MENU_UNREADABLE);
 }
 
-TEST(SampleTable, ConvertsIronNickelCarbon)
+TEST(SampleTableScripted, ConvertsIronNickelCarbon)
 {
     RunOptions options;
     options.directory = EXAMPLES_DIR;
@@ -444,11 +434,6 @@ struct SymbolCharsetCase {
     std::string typed;  // bytes as the terminal sends them
     std::string shown;  // the symbol's bytes in the message, in the same set
 };
-
-void PrintTo(const SymbolCharsetCase& k, std::ostream* out)
-{
-    *out << k.name;
-}
 
 class SymbolInTerminalCharset : public testing::TestWithParam<SymbolCharsetCase> {};
 

@@ -21,22 +21,17 @@ struct OptionCase {
     std::string err;         // standard error, exactly
 };
 
-void PrintTo(const OptionCase& k, std::ostream* out)
-{
-    *out << k.name;
-}
-
 std::string first_line(const std::string& text)
 {
     std::size_t end = text.find('\n');
     return end == std::string::npos ? text : text.substr(0, end + 1);
 }
 
-class CommandLine : public testing::TestWithParam<OptionCase> {};
+class CommandLineScripted : public testing::TestWithParam<OptionCase> {};
 
 // Run in an empty folder: compconv answers its options without reading a table, and
 // neither program prints its banner or reads its input.
-TEST_P(CommandLine, IsAnsweredWithoutTheDialogue)
+TEST_P(CommandLineScripted, IsAnsweredWithoutTheDialogue)
 {
     const OptionCase& k = GetParam();
     RunOptions options;
@@ -59,7 +54,7 @@ std::string unknown(const char* program, const std::string& shown)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Arguments, CommandLine,
+    Arguments, CommandLineScripted,
     testing::Values(
         OptionCase{"BoilcalcHelp", false, {"--help"}, 0, BOILCALC_USAGE, ""},
         OptionCase{"BoilcalcShortHelp", false, {"-h"}, 0, BOILCALC_USAGE, ""},

@@ -250,11 +250,6 @@ struct BrokenOutputCase {
     std::string err;  // the system's reason after the message; none where a signal ends it
 };
 
-void PrintTo(const BrokenOutputCase& k, std::ostream* out)
-{
-    *out << k.name;
-}
-
 class BrokenOutput : public testing::TestWithParam<BrokenOutputCase> {};
 
 TEST_P(BrokenOutput, EndsQuietlyWithAFailureStatus)

@@ -4,18 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include "test_names.h"
+
 #include <cmath>
 #include <cstdio>
 #include <ios>
 #include <ostream>
 #include <string>
 
-static void PrintTo(const BoilingCoefficients& c, std::ostream* out)
-{
-    *out << "p=" << c.p << " A=" << c.A << " B=" << c.B << " C=" << c.C;
-}
-
 namespace {
+
+// A row's name: its four numbers, as p A B C.
+std::string coefficients_name(const BoilingCoefficients& c, std::size_t index)
+{
+    char text[128];
+    std::snprintf(text, sizeof text, "%g %g %g %g", c.p, c.A, c.B, c.C);
+    return name_from(text, index);
+}
 
 std::string six_decimals(double T)
 {
@@ -31,11 +36,6 @@ struct NewtonCase {
     int steps;
 };
 
-void PrintTo(const NewtonCase& k, std::ostream* out)
-{
-    PrintTo(k.c, out);
-}
-
 class NewtonConverges : public testing::TestWithParam<NewtonCase> {};
 
 TEST_P(NewtonConverges, GivesTheValueAfterTheSteps)
@@ -46,7 +46,6 @@ TEST_P(NewtonConverges, GivesTheValueAfterTheSteps)
     EXPECT_EQ(six_decimals(result.temperature), k.printed);
     EXPECT_EQ(result.temperature, k.exact) << std::hexfloat << result.temperature;
     EXPECT_EQ(result.newton_steps, k.steps);
-    EXPECT_EQ(solve_boiling_temperature(k.c), result.temperature);
 }
 
 INSTANTIATE_TEST_SUITE_P(KnownRuns, NewtonConverges,
@@ -63,18 +62,14 @@ INSTANTIATE_TEST_SUITE_P(KnownRuns, NewtonConverges,
                              // The residual at 1000 is exactly -1e-10 (+1e-10): the bounds are
                              // strict, so a second step is taken (each step doubles T).
                              NewtonCase{{1, 1.0000000000000001e-7, 0, 0}, "4000.000000", 0x1.f4p+11, 2},
-                             NewtonCase{{1, -1.0000000000000001e-7, 0, 0}, "4000.000000", 0x1.f4p+11, 2}));
+                             NewtonCase{{1, -1.0000000000000001e-7, 0, 0}, "4000.000000", 0x1.f4p+11, 2}),
+                         [](const testing::TestParamInfo<NewtonCase>& k) { return coefficients_name(k.param.c, k.index); });
 
 // Runs whose Newton estimates fall to zero or below, or that would divide by a zero slope.
 struct FallbackCase {
     BoilingCoefficients c;
     const char* printed;
 };
-
-void PrintTo(const FallbackCase& k, std::ostream* out)
-{
-    PrintTo(k.c, out);
-}
 
 class BracketingFallback : public testing::TestWithParam<FallbackCase> {};
 
@@ -112,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(NewtonCannotEnd, BracketingFallback,
                                          FallbackCase{{1, 3000, 0, 8}, "375.000000"},
                                          // The residual is exactly zero at the curve's minimum,
                                          // T = -A/B = 1, where the rising part starts.
-                                         FallbackCase{{1, -1, 1, -1}, "1.000000"}));
+                                         FallbackCase{{1, -1, 1, -1}, "1.000000"}),
+                         [](const testing::TestParamInfo<FallbackCase>& k) { return coefficients_name(k.param.c, k.index); });
 
 TEST(BracketingFallback, AgreesWithNewtonWhereBothReachTheRoot)
 {
@@ -126,7 +122,7 @@ TEST_P(NoBoilingTemperature, IsReportedInsteadOfAValue)
 {
     BoilingResult result = find_boiling_temperature(GetParam());
     EXPECT_EQ(result.status, BoilingStatus::no_root);
-    EXPECT_TRUE(std::isnan(solve_boiling_temperature(GetParam())));
+    EXPECT_TRUE(std::isnan(result.temperature));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -138,6 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BoilingCoefficients{1, -5, 0, 1},       // falls with T everywhere
                     BoilingCoefficients{1, 1000, 0, -1},    // vapour pressure stays below p
                     BoilingCoefficients{1, 1000, -1, 0},    // its maximum is below p
-                    BoilingCoefficients{1, -1000, 1, 10})); // its minimum is above p
+                    BoilingCoefficients{1, -1000, 1, 10}),  // its minimum is above p
+    [](const testing::TestParamInfo<BoilingCoefficients>& k) { return coefficients_name(k.param, k.index); });
 
 }  // namespace

@@ -27,11 +27,6 @@ struct DialogueCase {
     std::string err;
 };
 
-void PrintTo(const DialogueCase& k, std::ostream* out)
-{
-    *out << k.name;
-}
-
 struct DialogueRun {
     int status;
     std::string out;

@@ -15,6 +15,7 @@
 #endif
 
 #include "test_files.h"
+#include "test_names.h"
 
 namespace {
 
@@ -36,11 +37,6 @@ struct NumberCase {
     ReadStatus status;
     double value;
 };
-
-void PrintTo(const NumberCase& k, std::ostream* out)
-{
-    *out << '"' << k.input << '"';
-}
 
 class NumberGrammar : public testing::TestWithParam<NumberCase> {};
 
@@ -92,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{",5", ReadStatus::invalid, 0},
                     NumberCase{"1e400", ReadStatus::invalid, 0},
                     NumberCase{"", ReadStatus::end, 0},
-                    NumberCase{" \n \n", ReadStatus::end, 0}));
+                    NumberCase{" \n \n", ReadStatus::end, 0}),
+    [](const testing::TestParamInfo<NumberCase>& k) { return name_from(k.param.input, k.index); });
 
 TEST(NumberGrammar, KeepsTheSignOfZero)
 {
@@ -108,11 +105,6 @@ struct IntegerCase {
     ReadStatus leading;  // read_leading_int: the integer the answer begins with
     int value;           // where the status is ok
 };
-
-void PrintTo(const IntegerCase& k, std::ostream* out)
-{
-    *out << '"' << k.input << '"';
-}
 
 class IntegerRead : public testing::TestWithParam<IntegerCase> {};
 
@@ -148,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, IntegerRead,
                                          IntegerCase{"1junk", INVALID, OK, 1},
                                          IntegerCase{"2147483648", INVALID, INVALID, 0},
                                          IntegerCase{"x", INVALID, INVALID, 0},
-                                         IntegerCase{"", ReadStatus::end, ReadStatus::end, 0}));
+                                         IntegerCase{"", ReadStatus::end, ReadStatus::end, 0}),
+                         [](const testing::TestParamInfo<IntegerCase>& k) { return name_from(k.param.input, k.index); });
 
 TEST(IntegerRead, TheMenuLeavesWhatFollowsTheIntegerUnread)
 {
@@ -182,11 +175,6 @@ struct DiscardCase {
     int expected;        // the int that a read after the discard finds
 };
 
-void PrintTo(const DiscardCase& k, std::ostream* out)
-{
-    *out << '"' << k.input << '"';
-}
-
 class DiscardOnAFile : public testing::TestWithParam<DiscardCase> {};
 
 TEST_P(DiscardOnAFile, DropsTheRestOfTheCurrentLineOnly)
@@ -211,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DiscardOnAFile,
                                          DiscardCase{"1\n2\n", "i", 2},           // only the line end
                                          DiscardCase{"x y\n5\n", "i", 5},         // a failed read's line
                                          DiscardCase{"Fe\n\n6\n", "t", 6},        // blank lines are no answer
-                                         DiscardCase{"1\n2 3\n4\n", "ii", 4}));   // mid-line again
+                                         DiscardCase{"1\n2 3\n4\n", "ii", 4}),    // mid-line again
+                         [](const testing::TestParamInfo<DiscardCase>& k) { return name_from(k.param.input, k.index); });
 
 #ifndef _WIN32
 // Input that opens but cannot be read (here a folder) is an error, not the end of input,
@@ -261,11 +250,6 @@ struct ShownCase {
     std::string shown;
 };
 
-void PrintTo(const ShownCase& k, std::ostream* out)
-{
-    *out << '"' << k.shown << '"';
-}
-
 class TokenShown : public testing::TestWithParam<ShownCase> {};
 
 TEST_P(TokenShown, AsTypedWithWhatCannotBeShownEscaped)
@@ -298,6 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Twelve syllables fill the 24 columns; the thirteenth is not split.
                     ShownCase{"가나다라마바사아자차카타파", "가나다라마바사아자차카타..."},
                     ShownCase{"x가나다라마바사아자차카타", "x가나다라마바사아자차카..."},
-                    ShownCase{std::string(7, '\x01'), "\\x01\\x01\\x01\\x01\\x01\\x01..."}));
+                    ShownCase{std::string(7, '\x01'), "\\x01\\x01\\x01\\x01\\x01\\x01..."}),
+    [](const testing::TestParamInfo<ShownCase>& k) { return name_from(k.param.token, k.index); });
 
 }  // namespace

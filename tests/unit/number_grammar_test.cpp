@@ -43,11 +43,6 @@ struct ConversionCase {
     std::optional<double> value;  // none: too large for a double
 };
 
-void PrintTo(const ConversionCase& k, std::ostream* out)
-{
-    *out << k.name;
-}
-
 class DecimalConversion : public testing::TestWithParam<ConversionCase> {};
 
 TEST_P(DecimalConversion, GivesTheNearestDoubleOrNone)
@@ -71,17 +66,17 @@ INSTANTIATE_TEST_SUITE_P(
         // 2^53 + 1 lies halfway between two doubles: ties go to even, unless a digit far
         // beyond the kept ones says the number lies above the halfway point.
         ConversionCase{"HalfwayTiesToEven", "9007199254740993", "", 9007199254740992.0},
-        ConversionCase{"FarDigitBreaksTheTie", "9007199254740993." + std::string(2000, '0') + "1", "",
+        ConversionCase{"FarDigitBreaksTheTie", std::string("9007199254740993.") + std::string(2000, '0') + "1", "",
                        9007199254740994.0},
         // The point's position and the exponent together give the value, however far each
         // alone lies beyond the range of a double.
-        ConversionCase{"ZerosThenNegativeExponent", "1" + Z5000, "-5000", 1.0},
-        ConversionCase{"LeadingZerosThenExponent", "0." + Z5000 + "1", "5001", 1.0},
-        ConversionCase{"BeyondTheExponentLimit", "1" + std::string(100005, '0'), "-100005", 1.0},
-        ConversionCase{"FractionBeyondTheLimit", "0." + std::string(100001, '0') + "1", "100002", 1.0},
-        ConversionCase{"TwoSignificantDigits", "25" + std::string(200000, '0'), "-200001", 2.5},
+        ConversionCase{"ZerosThenNegativeExponent", std::string("1") + Z5000, "-5000", 1.0},
+        ConversionCase{"LeadingZerosThenExponent", std::string("0.") + Z5000 + "1", "5001", 1.0},
+        ConversionCase{"BeyondTheExponentLimit", std::string("1") + std::string(100005, '0'), "-100005", 1.0},
+        ConversionCase{"FractionBeyondTheLimit", std::string("0.") + std::string(100001, '0') + "1", "100002", 1.0},
+        ConversionCase{"TwoSignificantDigits", std::string("25") + std::string(200000, '0'), "-200001", 2.5},
         // An exponent too long to count saturates: it never wraps round to a small one.
-        ConversionCase{"HugeNegativeExponent", "1", "-" + std::string(30, '9'), 0.0},
+        ConversionCase{"HugeNegativeExponent", "1", std::string("-") + std::string(30, '9'), 0.0},
         ConversionCase{"ZeroWithAHugeExponent", "0", std::string(30, '9'), 0.0},
         ConversionCase{"HugeExponent", "1", std::string(30, '9'), std::nullopt},
         ConversionCase{"ExponentTwoToTheSixtyFourPlusOne", "1", "18446744073709551617", std::nullopt},

@@ -12,7 +12,9 @@ export CHEMTOOLS_BOILCALC=$boilcalc CHEMTOOLS_COMPCONV=$compconv CHEMTOOLS_PROGR
 export CHEMTOOLS_INSTALLED_EXAMPLES=$examples
 # Make the wine prefix before the first timed session.
 "$launcher" "$boilcalc" </dev/null >/dev/null 2>&1
-"$native" --gtest_filter='Runs/BoilcalcScripted.*:Sessions/CompconvScripted.*:Cases/TableFiles.*:TableFiles.*:SampleTable.*:NegativeLastShare.*:BoilcalcUnreadableInput.*:CompconvUnreadableInput.*:Arguments/CommandLine.*'
+# Every suite whose name says Scripted drives a program through pipes and files alone, the
+# same on every platform.
+"$native" --gtest_filter='*Scripted*'
 status=$?
 
 # Redirected output is in the active code page: 949 where wine takes a Korean locale.

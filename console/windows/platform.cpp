@@ -100,10 +100,20 @@ bool write_console(int fd, const char* bytes, std::size_t length)
     return true;
 }
 
+// Ctrl-C or Ctrl-Break: the process ends as Windows ends a console program on an interrupt,
+// with STATUS_CONTROL_C_EXIT, whatever the console host's own default does (wine's ends
+// with status 0). The key wait's handler, added later, runs first and restores the mode.
+BOOL WINAPI on_interrupt(DWORD event)
+{
+    if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
+    ExitProcess(STATUS_CONTROL_C_EXIT);
+}
+
 }  // namespace
 
 void platform_init_output()
 {
+    SetConsoleCtrlHandler(on_interrupt, TRUE);
     // Bytes in and out as they are: no CR LF translation, no end at Ctrl-Z in files.
     _setmode(0, _O_BINARY);
     _setmode(1, _O_BINARY);

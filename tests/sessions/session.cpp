@@ -1,5 +1,7 @@
 #include "session.h"
 
+#include "screen.h"
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -286,6 +288,19 @@ bool wait_for_text(TerminalSession& session, const std::string& text, std::size_
         if (!read_some(session.master, session.screen, 50)) return false;
     }
     return true;
+}
+
+bool wait_for_screen(TerminalSession& session, const std::string& text, int occurrence, int timeout_ms)
+{
+    auto start = Clock::now();
+    for (;;) {
+        std::string seen = screen_text(session.screen);
+        int found = 0;
+        for (std::size_t at = seen.find(text); at != std::string::npos; at = seen.find(text, at + 1)) ++found;
+        if (found >= occurrence) return true;
+        if (elapsed_ms(start) >= timeout_ms) return false;
+        if (!read_some(session.master, session.screen, 50)) return false;
+    }
 }
 
 void collect_output(TerminalSession& session, int ms)

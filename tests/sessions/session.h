@@ -103,6 +103,11 @@ TerminalSession start_in_terminal(const std::string& program, const RunOptions& 
 bool wait_for_text(TerminalSession& session, const std::string& text, std::size_t from = 0,
                    int timeout_ms = 10000);
 
+// Reads output until the screen it makes (screen.h) shows text, the occurrence-th time.
+// Returns false on timeout or when the program ends first.
+bool wait_for_screen(TerminalSession& session, const std::string& text, int occurrence = 1,
+                     int timeout_ms = 20000);
+
 // Reads whatever output comes within ms.
 void collect_output(TerminalSession& session, int ms);
 

@@ -1,14 +1,29 @@
 #!/usr/bin/env bash
-# Runs a Windows program under wine, quietly, in a wine prefix of its own that is made once
-# (under a lock, since tests run side by side).
-export WINEDEBUG=-all
+# Runs a Windows program under wine, in a wine prefix of its own that is made once (under a
+# lock, since tests run side by side).
+#
+# Wine's error channel stays on: where wine itself has something to say about a run, it is
+# in that run's standard error (or on its screen) for the failing test to show. Where wine
+# cannot start at all, this script says so and ends with status 125, which no program under
+# test uses, so that the failure is told apart from a failing program.
+# Without a display, wine says at every start that it has no window driver (winediag,
+# systray); that says nothing about the run.
+export WINEDEBUG=${CHEMTOOLS_WINEDEBUG:--all,err+all,err-winediag,err-systray}
 export WINEPREFIX=${CHEMTOOLS_WINEPREFIX:-/tmp/chemtools-wine-$(id -u)}
+if ! command -v wine >/dev/null; then
+  echo "wine_run.sh: wine cannot start: no wine on this machine" >&2
+  exit 125
+fi
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   mkdir -p "$WINEPREFIX"
   (
     flock 9
-    [ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1 </dev/null
+    [ -f "$WINEPREFIX/system.reg" ] || WINEDEBUG=-all wineboot -i >/dev/null 2>&1 </dev/null
   ) 9>"$WINEPREFIX.lock"
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    echo "wine_run.sh: wine cannot start: wineboot made no prefix in $WINEPREFIX" >&2
+    exit 125
+  fi
 fi
 # One server for all the runs, kept 30 s after its last client: a client that starts while
 # an idle server is shutting down loses its connection ("recvmsg: Connection reset by peer").

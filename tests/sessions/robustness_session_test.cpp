@@ -177,6 +177,15 @@ protected:
         if (HasFailure()) std::fprintf(stderr, "screen:\n%s\n", escaped(session.screen).c_str());
         close_session(session);
     }
+    // A job with the library preloaded that sends a signal at the moment fault names.
+    static RunOptions with_fault(const char* fault)
+    {
+        RunOptions options;
+        options.as_job = true;
+        options.environment = {"LD_PRELOAD=" KEY_WAIT_FAULTS_PATH, "ASAN_OPTIONS=verify_asan_link_order=0",
+                               std::string("CHEMTOOLS_KEY_FAULT=") + fault};
+        return options;
+    }
     TerminalSession session;
 };
 
@@ -200,11 +209,7 @@ TEST_F(KeyWaitInterrupted, AStopRightAfterTheKeyLeavesTheTerminalAsItWas)
 {
     // The preloaded library raises SIGTSTP after the key has ended the wait and the
     // terminal is restored, before the wait's signal handlers are removed.
-    RunOptions options;
-    options.as_job = true;
-    options.environment = {"LD_PRELOAD=" KEY_WAIT_FAULTS_PATH, "ASAN_OPTIONS=verify_asan_link_order=0",
-                           "CHEMTOOLS_KEY_FAULT=stop_after_key"};
-    start(options);
+    start(with_fault("stop_after_key"));
     type(session, "k");
     ASSERT_TRUE(wait_until_stopped(session));
     expect_terminal_as_before();
@@ -218,11 +223,7 @@ TEST_F(KeyWaitInterrupted, ATerminationAsTheWaitResumesLeavesTheTerminalAsItWas)
     // The preloaded library raises SIGTERM right after the terminal is switched back into
     // key mode on continuing: the handlers must not nest, and the mode's flag must already
     // be up.
-    RunOptions options;
-    options.as_job = true;
-    options.environment = {"LD_PRELOAD=" KEY_WAIT_FAULTS_PATH, "ASAN_OPTIONS=verify_asan_link_order=0",
-                           "CHEMTOOLS_KEY_FAULT=term_after_reentry"};
-    start(options);
+    start(with_fault("term_after_reentry"));
     kill(session.program, SIGTSTP);
     ASSERT_TRUE(wait_until_stopped(session));
     kill(session.program, SIGCONT);

@@ -1,17 +1,26 @@
 #!/usr/bin/env bash
-# Runs the scripted sessions of the native session tests (pipes and redirected files, exact
-# output bytes, bad input, end of input) against the Windows programs under wine.
+# Runs sessions of the native session tests against the Windows programs under wine:
+#   scripted  every suite named Scripted (pipes and redirected files, exact output bytes,
+#             bad input, end of input, the options), then the code page 949 check;
+#   console   every suite named Console: the programs in a pseudo-terminal, where wine
+#             gives them a real console, compared by what the screen shows.
 set -u
-native=$1 boilcalc=$2 compconv=$3 launcher=$4 examples=$5
+mode=$1 native=$2 boilcalc=$3 compconv=$4 launcher=$5 extra=$6
 if [ ! -x "$native" ]; then
   echo "skipped: no native session_tests at $native (build the dev preset first)"
   exit 77
 fi
 export CHEMTOOLS_BOILCALC=$boilcalc CHEMTOOLS_COMPCONV=$compconv CHEMTOOLS_PROGRAM_LAUNCHER=$launcher
-# The sample table's folder that the Windows build names in its messages.
-export CHEMTOOLS_INSTALLED_EXAMPLES=$examples
 # Make the wine prefix before the first timed session.
-"$launcher" "$boilcalc" </dev/null >/dev/null 2>&1
+"$launcher" "$boilcalc" --version </dev/null >/dev/null 2>&1
+if [ "$mode" = console ]; then
+  # The Korean locale for wine's code page 949, compiled once here, into the folder extra.
+  bash "$(dirname "$0")/../shell/make_locales.sh" "$extra"
+  export CHEMTOOLS_LOCALE_DIR=$extra
+  exec "$native" --gtest_filter='Console*'
+fi
+# The sample table's folder that the Windows build names in its messages, given as extra.
+export CHEMTOOLS_INSTALLED_EXAMPLES=$extra
 # Every suite whose name says Scripted drives a program through pipes and files alone, the
 # same on every platform.
 "$native" --gtest_filter='*Scripted*'

@@ -7,7 +7,6 @@
 #include "console.h"
 
 #include <climits>
-#include <cstdio>
 #include <cstring>
 
 #include "number_grammar.h"

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <clocale>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -235,7 +234,6 @@ int platform_open_file(const char* path)
     struct stat status;
     if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         close(fd);
-        errno = EINVAL;
         return -1;
     }
     int flags = fcntl(fd, F_GETFL);

@@ -214,7 +214,6 @@ int platform_open_file(const char* path)
     // A table is a file on a disk, not a pipe or a device (CON, NUL).
     if (GetFileType(handle_of(fd)) != FILE_TYPE_DISK) {
         _close(fd);
-        errno = EINVAL;
         return -1;
     }
     return fd;

@@ -1,4 +1,5 @@
 // boilcalc: the boiling temperature of a substance at a given pressure.
+#include "boiling_command.h"
 #include "boiling_dialogue.h"
 #include "console.h"
 
@@ -24,10 +25,12 @@ int main(int argc, char** argv)
 {
     console_init();
     int status = 0;
-    if (std::optional<int> answered = answer_command_line(argc, argv, "boilcalc", USAGE)) {
+    if (argc < 2) {
+        status = boiling_dialogue(standard_input());
+    } else if (std::optional<int> answered = answer_help_or_version(argc, argv, "boilcalc", USAGE)) {
         status = *answered;
     } else {
-        status = boiling_dialogue(standard_input());
+        status = boiling_command(argc, argv);
     }
     console_flush();
     return status;

@@ -1,28 +1,56 @@
-// The options that both programs answer before their dialogue starts.
+// The options that both programs answer, and the words for an argument they do not take.
 #include "console.h"
 
 #include <cstring>
 
-std::optional<int> answer_command_line(int argc, char** argv, const char* program, const char* usage)
+namespace {
+
+bool is_help(const char* argument)
 {
-    if (argc < 2) return std::nullopt;
+    return std::strcmp(argument, "-h") == 0 || std::strcmp(argument, "--help") == 0;
+}
+
+bool is_version(const char* argument)
+{
+    return std::strcmp(argument, "--version") == 0;
+}
+
+}  // namespace
+
+std::optional<int> answer_help_or_version(int argc, char** argv, const char* program, const char* usage)
+{
     for (int i = 1; i < argc; ++i) {
-        const char* argument = argv[i];
-        bool known = std::strcmp(argument, "-h") == 0 || std::strcmp(argument, "--help") == 0 ||
-                     std::strcmp(argument, "--version") == 0;
-        if (known) continue;
-        Token token;
-        token.length = std::strlen(argument);
-        std::memcpy(token.bytes, argument, token.length < TOKEN_KEPT_BYTES ? token.length : TOKEN_KEPT_BYTES);
-        char shown[TOKEN_SHOWN_SIZE];
-        describe_token(token, shown);
-        console_error("%s: 알 수 없는 인자입니다: %s (사용법: %s --help)\n", program, shown, program);
-        return 2;
+        if (is_help(argv[i])) {
+            console_text(usage);
+            return 0;
+        }
+        if (is_version(argv[i])) {
+            console_printf("%s (chemtools) %s, MIT 라이선스\n", program, CHEMTOOLS_VERSION);
+            return 0;
+        }
     }
-    if (std::strcmp(argv[1], "--version") == 0) {
-        console_printf("%s (chemtools) %s, MIT 라이선스\n", program, CHEMTOOLS_VERSION);
-    } else {
-        console_text(usage);
-    }
-    return 0;
+    return std::nullopt;
+}
+
+bool is_option(const char* argument)
+{
+    if (argument[0] != '-' || argument[1] == '\0') return false;
+    char next = argument[1];
+    return !((next >= '0' && next <= '9') || next == '.');
+}
+
+Token argument_token(const char* argument)
+{
+    Token token;
+    token.length = std::strlen(argument);
+    std::memcpy(token.bytes, argument, token.length < TOKEN_KEPT_BYTES ? token.length : TOKEN_KEPT_BYTES);
+    return token;
+}
+
+int refuse_argument(const char* program, const char* argument)
+{
+    char shown[TOKEN_SHOWN_SIZE];
+    describe_token(argument_token(argument), shown);
+    console_error("%s: 알 수 없는 인자입니다: %s (도움말: %s --help)\n", program, shown, program);
+    return 2;
 }

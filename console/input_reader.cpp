@@ -127,6 +127,80 @@ ReadStatus read_integer(InputReader& reader, int& value, bool whole_token)
     return ReadStatus::ok;
 }
 
+// ---------------------------------------------------------------- the number scan
+
+// The scan of "%lf" over any source of bytes: the reader's input, or a command-line
+// argument. A source gives peek(ahead), the byte that many places on or -1, and take().
+struct ReaderSource {
+    InputReader& reader;
+    int peek(std::size_t ahead = 0) { return ::peek(reader, ahead); }
+    void take() { ::take(reader); }
+};
+
+struct TextSource {
+    const char* text;
+    std::size_t length;
+    std::size_t position;
+    int peek(std::size_t ahead = 0)
+    {
+        return position + ahead < length ? static_cast<unsigned char>(text[position + ahead]) : -1;
+    }
+    void take() { ++position; }
+};
+
+// Takes the longest prefix of the source that is a number; ok where it is a whole token
+// (whitespace or the end follows it) and a double can hold it, else invalid.
+template <typename Source>
+ReadStatus scan_number(Source& in, double& value)
+{
+    // A number starts with [sign] digit or [sign] '.' digit; nothing is taken otherwise.
+    std::size_t at = (in.peek() == '+' || in.peek() == '-') ? 1 : 0;
+    bool starts = is_digit(in.peek(at)) || (in.peek(at) == '.' && is_digit(in.peek(at + 1)));
+    if (!starts) return ReadStatus::invalid;
+    DecimalNumber number;
+    number.negative = in.peek() == '-';
+    if (at == 1) in.take();
+
+    for (int c = in.peek(); is_digit(c); c = in.peek()) {
+        in.take();
+        add_digit(number, static_cast<char>(c), false);
+    }
+    if (in.peek() == '.') {
+        in.take();
+        for (int c = in.peek(); is_digit(c); c = in.peek()) {
+            in.take();
+            add_digit(number, static_cast<char>(c), true);
+        }
+    }
+    // An exponent counts only where digits follow the e and its sign.
+    int e = in.peek();
+    if (e == 'e' || e == 'E') {
+        std::size_t sign_at = (in.peek(1) == '+' || in.peek(1) == '-') ? 1 : 0;
+        if (is_digit(in.peek(1 + sign_at))) {
+            in.take();
+            number.exponent_negative = in.peek() == '-';
+            if (sign_at == 1) in.take();
+            for (int c = in.peek(); is_digit(c); c = in.peek()) {
+                in.take();
+                add_exponent_digit(number, static_cast<char>(c));
+            }
+        }
+    }
+    int after = in.peek();
+    if (after != -1 && !is_space(after)) return ReadStatus::invalid;
+    std::optional<double> converted = decimal_value(number);
+    if (!converted) return ReadStatus::invalid;
+    value = *converted;
+    return ReadStatus::ok;
+}
+
+// ---------------------------------------------------------------- lines
+
+bool is_line_space(int c)
+{
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
+}
+
 void start_reading(InputReader& reader, int fd, bool takes_answers)
 {
     reader.fd = fd;
@@ -189,44 +263,19 @@ ReadStatus read_leading_int(InputReader& reader, int& value)
 ReadStatus read_number(InputReader& reader, double& value)
 {
     if (!skip_space(reader)) return no_more_input(reader);
-    // A number starts with [sign] digit or [sign] '.' digit; nothing is taken otherwise.
-    std::size_t at = (peek(reader) == '+' || peek(reader) == '-') ? 1 : 0;
-    bool starts = is_digit(peek(reader, at)) || (peek(reader, at) == '.' && is_digit(peek(reader, at + 1)));
-    if (!starts) return ReadStatus::invalid;
-    DecimalNumber number;
-    number.negative = peek(reader) == '-';
-    if (at == 1) take(reader);
+    ReaderSource source{reader};
+    return scan_number(source, value);
+}
 
-    for (int c = peek(reader); is_digit(c); c = peek(reader)) {
-        take(reader);
-        add_digit(number, static_cast<char>(c), false);
-    }
-    if (peek(reader) == '.') {
-        take(reader);
-        for (int c = peek(reader); is_digit(c); c = peek(reader)) {
-            take(reader);
-            add_digit(number, static_cast<char>(c), true);
-        }
-    }
-    // An exponent counts only where digits follow the e and its sign.
-    int e = peek(reader);
-    if (e == 'e' || e == 'E') {
-        std::size_t sign_at = (peek(reader, 1) == '+' || peek(reader, 1) == '-') ? 1 : 0;
-        if (is_digit(peek(reader, 1 + sign_at))) {
-            take(reader);
-            number.exponent_negative = peek(reader) == '-';
-            if (sign_at == 1) take(reader);
-            for (int c = peek(reader); is_digit(c); c = peek(reader)) {
-                take(reader);
-                add_exponent_digit(number, static_cast<char>(c));
-            }
-        }
-    }
-    if (!token_ends(reader)) return ReadStatus::invalid;
-    std::optional<double> converted = decimal_value(number);
-    if (!converted) return ReadStatus::invalid;
-    value = *converted;
-    return ReadStatus::ok;
+bool parse_number(const char* text, std::size_t length, double& value)
+{
+    TextSource source{text, length, 0};
+    double scanned = 0.0;
+    // The text must be the number and nothing else: no whitespace around it either.
+    if (length == 0 || is_space(text[0]) || scan_number(source, scanned) != ReadStatus::ok) return false;
+    if (source.position != length) return false;
+    value = scanned;
+    return true;
 }
 
 ReadStatus read_token(InputReader& reader, Token& token)
@@ -254,6 +303,42 @@ void discard_pending_input(InputReader& reader)
     // A file or a pipe behaves as its lines typed one by one: the rest of the current
     // line goes, and a line not yet begun stays.
     if (reader.line_started) reader.drop_to_line_end = true;
+}
+
+bool line_ended(InputReader& reader)
+{
+    int c = peek(reader);
+    while (is_line_space(c)) {
+        take(reader);
+        c = peek(reader);
+    }
+    return c == -1 || c == '\n';
+}
+
+void skip_token(InputReader& reader)
+{
+    for (int c = peek(reader); c != -1 && !is_space(c); c = peek(reader)) take(reader);
+}
+
+bool next_line(InputReader& reader)
+{
+    // The rest of the line goes a buffer at a time, as whitespace does.
+    for (;;) {
+        if (!make_available(reader, 1)) return false;
+        const char* start = reader.buffer + reader.position;
+        const void* end = std::memchr(start, '\n', reader.length - reader.position);
+        if (end != nullptr) {
+            reader.position += static_cast<std::size_t>(static_cast<const char*>(end) - start) + 1;
+            reader.line_started = false;
+            return make_available(reader, 1);
+        }
+        reader.position = reader.length;
+    }
+}
+
+bool input_left(InputReader& reader)
+{
+    return peek(reader) != -1;
 }
 
 void discard_pending_input()

@@ -37,12 +37,29 @@ void console_flush();
 
 // ---------------------------------------------------------------- command line
 
-// Answers the options that every program takes: -h or --help prints usage (a UTF-8 text)
-// and --version the program, the package, its version and the licence, both on standard
-// output; any other argument gets one line on standard error that names it. Returns the
-// exit status where the command line was answered (0, or 2 for a wrong argument), and
-// nothing where there are no arguments and the program runs as usual.
-std::optional<int> answer_command_line(int argc, char** argv, const char* program, const char* usage);
+// Answers the options that every program takes, wherever they stand among the arguments:
+// -h or --help prints usage (a UTF-8 text) and --version the program, the package, its
+// version and the licence, both on standard output; the first of them decides. Returns 0
+// where it answered, nothing where none of them was given.
+std::optional<int> answer_help_or_version(int argc, char** argv, const char* program, const char* usage);
+
+// True where an argument is an option (--name, or - and a letter) rather than a value: a
+// number such as -8 or -.5 is a value, and so is "-", which stands for standard input.
+bool is_option(const char* argument);
+
+// One line on standard error that names an argument the program does not take, with the
+// way to its help. Returns 2, the status of a wrong command line.
+int refuse_argument(const char* program, const char* argument);
+
+// ---------------------------------------------------------------- values for scripts
+
+// The text of a value that a command form writes: "%.6f", where a value that rounds to
+// zero is 0.000000 and never -0.000000; or, with full, the shortest decimal that reads
+// back as the same double (std::to_chars), 0 for either zero. nan where the value is not
+// a number, inf or -inf where it is infinite. Returns the length, without a zero byte;
+// the buffer has room after it for a separator or a newline.
+constexpr std::size_t VALUE_TEXT_SIZE = 330;  // "%.6f" of the largest double is 317 bytes
+std::size_t format_value(double value, bool full, char (&out)[VALUE_TEXT_SIZE]);
 
 // ---------------------------------------------------------------- banner
 
@@ -141,6 +158,31 @@ ReadStatus read_number(InputReader& reader, double& value);
 // "%s": a whitespace-delimited token of any length.
 ReadStatus read_token(InputReader& reader, Token& token);
 
+// A whole text (a command-line argument) as "%lf" reads a token: true, with the value,
+// where the text is one number and nothing else.
+bool parse_number(const char* text, std::size_t length, double& value);
+
+// Lines of tokens, for the command forms that read a line per task.
+
+// Skips spaces and tabs within the current line; true where the line has nothing more
+// (its end, or the end of the input, is next).
+bool line_ended(InputReader& reader);
+
+// Drops the bytes up to the next whitespace: the rest of a token that a read stopped in.
+void skip_token(InputReader& reader);
+
+// Drops the rest of the current line and its end. True where another line follows.
+bool next_line(InputReader& reader);
+
+// True where the input holds anything more.
+bool input_left(InputReader& reader);
+
+// True where the input ended by a read error rather than at its end.
+inline bool input_failed(const InputReader& reader)
+{
+    return reader.failed;
+}
+
 // Drops what has been taken in and not yet read, up to and including the end of the
 // current line, and never waits. On a terminal that is everything pending.
 void discard_pending_input(InputReader& reader);
@@ -156,6 +198,9 @@ constexpr int TOKEN_SHOWN_COLUMNS = 24;
 // \xNN, cut after TOKEN_SHOWN_COLUMNS columns with "..." after it.
 constexpr std::size_t TOKEN_SHOWN_SIZE = 4 * TOKEN_SHOWN_COLUMNS + 8;
 void describe_token(const Token& token, char (&out)[TOKEN_SHOWN_SIZE]);
+
+// A command-line argument as a token: its first bytes and its length.
+Token argument_token(const char* argument);
 
 // ---------------------------------------------------------------- key wait
 

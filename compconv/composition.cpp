@@ -11,11 +11,6 @@ const Direction MOLE_TO_WT = {
     &CompositionEntry::wt_percents,
     true,
     "%",
-    "%d번째 원소의 이름, 몰분율 : ",
-    "몰분율은 원소 기호 뒤에 빈칸을 두고 숫자만 입력하세요(소수점은 '.', 예: Fe 0.5).\n",
-    "\n몰분율과 원자량을 곱한 값의 합이 0이거나 값이 너무 커서 계산할 수 없습니다.\n"
-    "입력한 몰분율과 file2.txt의 원자량을 확인하고 다시 변환하세요.\n",
-    "경고: 마지막 원소의 몰분율이 음수입니다. 몰분율의 합이 1을 넘는지 확인하세요.\n",
 };
 
 const Direction WT_TO_MOLE = {
@@ -24,11 +19,6 @@ const Direction WT_TO_MOLE = {
     &CompositionEntry::mole_fractions,
     false,
     "",
-    "%d번째 원소의 이름, wt%% : ",
-    "wt%는 원소 기호 뒤에 빈칸을 두고 숫자만 입력하세요(소수점은 '.', 예: Al 30).\n",
-    "\nwt%를 원자량으로 나눈 값의 합이 0이거나 값이 너무 커서 계산할 수 없습니다.\n"
-    "입력한 wt%와 file2.txt의 원자량을 확인하고 다시 변환하세요.\n",
-    "경고: 마지막 원소의 wt%가 음수입니다. wt%의 합이 100을 넘는지 확인하세요.\n",
 };
 
 std::optional<int> first_weight_not_above_zero(const CompositionEntry& entry)
@@ -77,7 +67,9 @@ std::size_t format_report_line(const CompositionEntry& entry, const Direction& d
     std::size_t symbol_bytes = capacity < 2 ? capacity : 2;
     for (std::size_t i = 0; i < symbol_bytes; ++i) out[i] = entry.symbols[k].bytes[i];
     if (capacity <= 2) return symbol_bytes;
-    int n = std::snprintf(out + 2, capacity - 2, ": %.6f%s\n", (entry.*direction.converted)[k], direction.unit);
+    char value[VALUE_TEXT_SIZE];
+    std::size_t value_length = format_value((entry.*direction.converted)[k], false, value);
+    int n = std::snprintf(out + 2, capacity - 2, ": %.*s%s\n", static_cast<int>(value_length), value, direction.unit);
     if (n < 0) return 2;
     // snprintf counts what it would have written; a line cut short keeps what it wrote,
     // without the terminating zero byte.

@@ -18,8 +18,8 @@ struct CompositionEntry {
     double sum;
 };
 
-// One direction of conversion, chosen once when a conversion starts: what it reads, what
-// it computes and prints, and what it says.
+// One direction of conversion, chosen once when a conversion starts: what it reads, and
+// what it computes and prints.
 struct Direction {
     double total;                                         // what the entered shares add up to
     double (CompositionEntry::*entered)[MAX_ELEMENTS];    // the shares read, in entry order
@@ -28,11 +28,6 @@ struct Direction {
     // else the term is share / weight and the result a fraction.
     bool to_weight_percent;
     const char* unit;  // after a result in its report line
-    // The dialogue's texts: the prompt for element k's symbol and share, and its messages.
-    const char* pair_prompt;
-    const char* share_unreadable;
-    const char* not_convertible;
-    const char* negative_last;
 };
 
 extern const Direction MOLE_TO_WT;  // menu choice 1
@@ -52,7 +47,8 @@ bool last_share_negative(const CompositionEntry& entry, const Direction& directi
 bool compute_composition(CompositionEntry& entry, const Direction& direction);
 
 // One report line: the symbol's two bytes as stored, ": ", the result with six
-// decimals, and "%" for weight percent. Writes at most capacity bytes and returns the
+// decimals (0.000000 for a value that rounds to zero, whatever its sign), and "%" for
+// weight percent. Writes at most capacity bytes and returns the
 // number written: the whole line where it fits (400 bytes always do).
 std::size_t format_report_line(const CompositionEntry& entry, const Direction& direction, int k, char* out,
                                std::size_t capacity);

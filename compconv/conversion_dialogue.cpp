@@ -5,6 +5,36 @@ namespace {
 
 constexpr char RULE[] = "-----------------------------------------\n";
 
+// What the dialogue says in one direction: the prompt for element k's symbol and share,
+// and its messages.
+struct DialogueTexts {
+    const char* pair_prompt;
+    const char* share_unreadable;
+    const char* not_convertible;
+    const char* negative_last;
+};
+
+constexpr DialogueTexts MOLE_TO_WT_TEXTS = {
+    "%d번째 원소의 이름, 몰분율 : ",
+    "몰분율은 원소 기호 뒤에 빈칸을 두고 숫자만 입력하세요(소수점은 '.', 예: Fe 0.5).\n",
+    "\n몰분율과 원자량을 곱한 값의 합이 0이거나 값이 너무 커서 계산할 수 없습니다.\n"
+    "입력한 몰분율과 file2.txt의 원자량을 확인하고 다시 변환하세요.\n",
+    "경고: 마지막 원소의 몰분율이 음수입니다. 몰분율의 합이 1을 넘는지 확인하세요.\n",
+};
+
+constexpr DialogueTexts WT_TO_MOLE_TEXTS = {
+    "%d번째 원소의 이름, wt%% : ",
+    "wt%는 원소 기호 뒤에 빈칸을 두고 숫자만 입력하세요(소수점은 '.', 예: Al 30).\n",
+    "\nwt%를 원자량으로 나눈 값의 합이 0이거나 값이 너무 커서 계산할 수 없습니다.\n"
+    "입력한 wt%와 file2.txt의 원자량을 확인하고 다시 변환하세요.\n",
+    "경고: 마지막 원소의 wt%가 음수입니다. wt%의 합이 100을 넘는지 확인하세요.\n",
+};
+
+const DialogueTexts& texts_of(const Direction& direction)
+{
+    return direction.to_weight_percent ? MOLE_TO_WT_TEXTS : WT_TO_MOLE_TEXTS;
+}
+
 // Asks for element k (from 0) again, from its symbol on.
 void ask_again(int k)
 {
@@ -66,19 +96,20 @@ bool read_element_count(InputReader& input, int& n)
 
 ConversionEnd run_conversion(InputReader& input, const ElementTable& table, const Direction& direction)
 {
+    const DialogueTexts& texts = texts_of(direction);
     CompositionEntry entry;
     if (!read_element_count(input, entry.n)) return ConversionEnd::input_over;
 
     double* shares = entry.*direction.entered;
     for (int k = 0; k < entry.n - 1;) {
-        console_printf(direction.pair_prompt, k + 1);
+        console_printf(texts.pair_prompt, k + 1);
         bool found = false;
         if (input_over(read_known_symbol(input, table, entry, k, found))) return ConversionEnd::input_over;
         if (!found) continue;
         ReadStatus status = read_number(input, shares[k]);
         if (input_over(status)) return ConversionEnd::input_over;
         if (status == ReadStatus::invalid) {
-            console_text(direction.share_unreadable);
+            console_text(texts.share_unreadable);
             ask_again(k);
             discard_pending_input(input);
             continue;
@@ -100,7 +131,7 @@ ConversionEnd run_conversion(InputReader& input, const ElementTable& table, cons
         return ConversionEnd::refused;
     }
     if (!compute_composition(entry, direction)) {
-        console_text(direction.not_convertible);
+        console_text(texts.not_convertible);
         return ConversionEnd::refused;
     }
     console_text("\n");
@@ -110,7 +141,7 @@ ConversionEnd run_conversion(InputReader& input, const ElementTable& table, cons
         console_bytes(line, format_report_line(entry, direction, k, line, sizeof line));
     }
     console_text(RULE);
-    if (last_share_negative(entry, direction)) console_error("%s", direction.negative_last);
+    if (last_share_negative(entry, direction)) console_error("%s", texts.negative_last);
     return ConversionEnd::reported;
 }
 

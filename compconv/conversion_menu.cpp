@@ -4,61 +4,12 @@
 #include "conversion_dialogue.h"
 #include "console.h"
 #include "element_table.h"
+#include "table_report.h"
 
-namespace {
-
-// Where both table files are looked for, and where the sample table is.
-void explain_table_files()
-{
-    console_error("file1.txt와 file2.txt는 프로그램을 시작한 폴더에 있어야 합니다. 두 파일이\n"
-                  "그 폴더에 있는지, 폴더가 아니라 읽을 수 있는 파일인지 확인하고 다시 실행하세요.\n"
-                  "예시 원소 표를 쓰려면 이 폴더에서 실행하거나 두 파일을 복사하세요:\n  %s\n",
-                  CHEMTOOLS_EXAMPLES_DIR);
-}
-
-// Says why the table could not be loaded, or warns about what was left out of it.
-// Returns false where the program cannot go on.
-bool report_load(const LoadReport& report)
-{
-    switch (report.status) {
-    case LoadStatus::symbols_unreadable:
-        console_error("원소 기호 파일 file1.txt를 열거나 읽을 수 없습니다.\n");
-        explain_table_files();
-        return false;
-    case LoadStatus::weights_unreadable:
-        console_error("원자량 파일 file2.txt를 열거나 읽을 수 없습니다.\n");
-        explain_table_files();
-        return false;
-    case LoadStatus::weight_invalid: {
-        char shown[TOKEN_SHOWN_SIZE];
-        describe_token(report.failed_symbol, shown);
-        console_error("file2.txt의 %d번째 원자량이 없거나 숫자가 아닙니다(소수점은 '.').\n"
-                      "file1.txt의 %d번째 원소 기호: %s\n"
-                      "file2.txt에 원자량을 file1.txt의 원소 기호와 같은 순서로 하나씩, 빈칸이나\n"
-                      "줄바꿈으로 띄어 적고 다시 실행하세요.\n",
-                      report.failed_index + 1, report.failed_index + 1, shown);
-        return false;
-    }
-    case LoadStatus::loaded:
-        break;
-    }
-    if (report.symbols_found > MAX_ELEMENTS) {
-        console_error("경고: file1.txt에 원소 기호가 %lld개 있어 앞의 %d개만 사용합니다.\n"
-                      "변환할 원소 기호가 앞의 %d개 안에 있는지 확인하세요.\n",
-                      report.symbols_found, MAX_ELEMENTS, MAX_ELEMENTS);
-    } else if (report.symbols_found == 0) {
-        console_error("경고: file1.txt에 원소 기호가 하나도 없어 어떤 원소도 변환할 수 없습니다.\n"
-                      "file1.txt에 원소 기호를, file2.txt에 원자량을 같은 순서로 적으세요.\n");
-    }
-    return true;
-}
-
-}  // namespace
-
-int conversion_menu(InputReader& input)
+int conversion_menu(InputReader& input, const char* table_directory)
 {
     ElementTable table;
-    if (!report_load(load_element_table(table))) return 1;
+    if (!load_and_report_table(table, table_directory)) return 1;
 
     print_banner("몰분율 - wt% 변환프로그램");
     for (;;) {
@@ -97,4 +48,9 @@ int conversion_menu(InputReader& input)
             return 1;
         }
     }
+}
+
+int conversion_menu(InputReader& input)
+{
+    return conversion_menu(input, nullptr);
 }

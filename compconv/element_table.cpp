@@ -1,11 +1,31 @@
 // Loading the element table and looking symbols up in it.
 #include "element_table.h"
 
+#include <cstdio>
+#include <cstring>
+
 namespace {
 
 char lower_case(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Longer than any path the system opens.
+constexpr std::size_t PATH_CAPACITY = 8192;
+
+// The path of a table file: its bare name in the working directory, or the name in
+// directory. False where the path would not fit.
+bool table_file_path(const char* directory, const char* name, char (&path)[PATH_CAPACITY])
+{
+    if (directory == nullptr) {
+        std::snprintf(path, sizeof path, "%s", name);
+        return true;
+    }
+    std::size_t length = std::strlen(directory);
+    bool separated = length > 0 && (directory[length - 1] == '/' || directory[length - 1] == '\\');
+    int n = std::snprintf(path, sizeof path, "%s%s%s", directory, separated ? "" : "/", name);
+    return n > 0 && static_cast<std::size_t>(n) < sizeof path;
 }
 
 }  // namespace
@@ -29,7 +49,7 @@ bool same_symbol(ElementSymbol a, ElementSymbol b)
     return a.bytes[0] == b.bytes[0] && a.bytes[1] == b.bytes[1];
 }
 
-LoadReport load_element_table(ElementTable& table)
+LoadReport load_element_table(ElementTable& table, const char* directory)
 {
     table.count = 0;
     LoadReport report{LoadStatus::loaded, 0, 0, {}};
@@ -37,7 +57,8 @@ LoadReport load_element_table(ElementTable& table)
     // The tokens as read, so that a message can name the one whose weight is missing.
     Token tokens[MAX_ELEMENTS];
 
-    if (!reader_open_file(reader, "file1.txt")) {
+    char path[PATH_CAPACITY];
+    if (!table_file_path(directory, "file1.txt", path) || !reader_open_file(reader, path)) {
         report.status = LoadStatus::symbols_unreadable;
         return report;
     }
@@ -58,7 +79,7 @@ LoadReport load_element_table(ElementTable& table)
     }
     int count = report.symbols_found < MAX_ELEMENTS ? static_cast<int>(report.symbols_found) : MAX_ELEMENTS;
 
-    if (!reader_open_file(reader, "file2.txt")) {
+    if (!table_file_path(directory, "file2.txt", path) || !reader_open_file(reader, path)) {
         report.status = LoadStatus::weights_unreadable;
         return report;
     }

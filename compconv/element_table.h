@@ -41,8 +41,9 @@ struct LoadReport {
 };
 
 // Reads file1.txt to the end, then count numbers from file2.txt, both from the working
-// directory. The table is usable only where the status is loaded.
-LoadReport load_element_table(ElementTable& table);
+// directory, or from directory where one is given. The table is usable only where the
+// status is loaded.
+LoadReport load_element_table(ElementTable& table, const char* directory = nullptr);
 
 // The weight of the last entry, in file order, whose symbol equals symbol.
 std::optional<double> find_atomic_weight(const ElementTable& table, ElementSymbol symbol);

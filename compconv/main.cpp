@@ -6,7 +6,8 @@
 namespace {
 
 constexpr char USAGE[] =
-    "사용법: compconv [-h | --help | --version] [--table 폴더]\n"
+    "사용법: compconv [-h | --help | --version]\n"
+    "        compconv [--table 폴더]\n"
     "        compconv [--table 폴더] [--full] (--to-wt | --to-mole) 조성\n"
     "        compconv [--table 폴더] [--full] (--to-wt | --to-mole) -\n"
     "\n"

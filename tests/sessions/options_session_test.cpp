@@ -50,7 +50,7 @@ const std::string COMPCONV_USAGE = "사용법: compconv [-h | --help | --version
 
 std::string unknown(const char* program, const std::string& shown)
 {
-    return std::string(program) + ": 알 수 없는 인자입니다: " + shown + " (사용법: " + program + " --help)\n";
+    return std::string(program) + ": 알 수 없는 인자입니다: " + shown + " (도움말: " + program + " --help)\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,9 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"BoilcalcShortHelp", false, {"-h"}, 0, BOILCALC_USAGE, ""},
         OptionCase{"BoilcalcVersion", false, {"--version"}, 0, "boilcalc (chemtools) 1.0.0, MIT 라이선스\n", ""},
         OptionCase{"BoilcalcUnknown", false, {"--verbose"}, 2, "", unknown("boilcalc", "--verbose")},
-        OptionCase{"BoilcalcNumbers", false, {"1", "4000", "0", "2"}, 2, "", unknown("boilcalc", "1")},
-        OptionCase{"BoilcalcUnknownAfterHelp", false, {"--help", "x"}, 2, "", unknown("boilcalc", "x")},
-        OptionCase{"BoilcalcControlBytes", false, {"\x1b[2J"}, 2, "", unknown("boilcalc", "\\x1B[2J")},
+        // Help answers wherever it stands, before anything else is looked at.
+        OptionCase{"BoilcalcHelpBeforeAnything", false, {"x", "--help"}, 0, BOILCALC_USAGE, ""},
+        OptionCase{"BoilcalcControlBytes", false, {"--\x1b[2J"}, 2, "", unknown("boilcalc", "--\\x1B[2J")},
         OptionCase{"CompconvHelp", true, {"--help"}, 0, COMPCONV_USAGE, ""},
         OptionCase{"CompconvVersion", true, {"--version"}, 0, "compconv (chemtools) 1.0.0, MIT 라이선스\n", ""},
         OptionCase{"CompconvVersionThenHelp", true, {"--version", "-h"}, 0,

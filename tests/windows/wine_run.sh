@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a Windows program under wine, in a wine prefix of its own that is made once (under a
-# lock, since tests run side by side).
+# lock, since tests run side by side), inside the Windows build's tree, so that nothing a
+# machine kept from an earlier run can stand in for it.
 #
 # Wine's error channel stays on: where wine itself has something to say about a run, it is
 # in that run's standard error (or on its screen) for the failing test to show. Where wine
@@ -9,7 +10,8 @@
 # Without a display, wine says at every start that it has no window driver (winediag,
 # systray); that says nothing about the run.
 export WINEDEBUG=${CHEMTOOLS_WINEDEBUG:--all,err+all,err-winediag,err-systray}
-export WINEPREFIX=${CHEMTOOLS_WINEPREFIX:-/tmp/chemtools-wine-$(id -u)}
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+export WINEPREFIX=${CHEMTOOLS_WINEPREFIX:-$source_dir/build/windows/wine-prefix}
 if ! command -v wine >/dev/null; then
   echo "wine_run.sh: wine cannot start: no wine on this machine" >&2
   exit 125
@@ -18,7 +20,12 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   mkdir -p "$WINEPREFIX"
   (
     flock 9
-    [ -f "$WINEPREFIX/system.reg" ] || WINEDEBUG=-all wineboot -i >/dev/null 2>&1 </dev/null
+    # wineboot returns before the server has written the registry: wait for the server to
+    # finish, or the prefix is not there yet.
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+      WINEDEBUG=-all wineboot -i >/dev/null 2>&1 </dev/null
+      wineserver -w </dev/null >/dev/null 2>&1
+    fi
   ) 9>"$WINEPREFIX.lock"
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "wine_run.sh: wine cannot start: wineboot made no prefix in $WINEPREFIX" >&2

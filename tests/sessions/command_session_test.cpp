@@ -1,0 +1,339 @@
+// Both programs as commands for scripts: the arguments or lines of standard input in, the
+// answers alone out, a failure on standard error with its status.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "expected_texts.h"
+#include "session.h"
+#include "test_names.h"
+
+namespace {
+
+const std::string BOILCALC = program_under_test("CHEMTOOLS_BOILCALC", BOILCALC_PATH);
+const std::string COMPCONV = program_under_test("CHEMTOOLS_COMPCONV", COMPCONV_PATH);
+
+// A table with the design's weights, one of them not above zero.
+const std::string& table_directory()
+{
+    static const std::string directory = make_table_directory(
+        "Fe\nNi\nC\nCr\nAl\nCu\nAa\nBb\nCc\nZz\n", "55.845\n58.6934\n12.011\n51.996\n26.98\n63.55\n10\n20\n30\n0\n");
+    return directory;
+}
+
+std::string first_line(const std::string& text)
+{
+    std::size_t end = text.find('\n');
+    return end == std::string::npos ? text : text.substr(0, end + 1);
+}
+
+struct CommandCase {
+    bool compconv;
+    std::vector<std::string> arguments;
+    std::string input;  // standard input
+    int status;
+    std::string out;         // standard output, exactly
+    std::string first_err;   // the first line of standard error; empty where nothing goes there
+};
+
+std::string command_name(const testing::TestParamInfo<CommandCase>& k)
+{
+    std::string text = k.param.compconv ? "compconv" : "boilcalc";
+    for (const std::string& argument : k.param.arguments) text += " " + argument;
+    return name_from(text, k.index);
+}
+
+class CommandScripted : public testing::TestWithParam<CommandCase> {};
+
+TEST_P(CommandScripted, AnswersOnALineOfItsOwnOrFailsWithAReason)
+{
+    const CommandCase& k = GetParam();
+    RunOptions options;
+    options.directory = table_directory();
+    options.arguments = k.arguments;
+    ScriptedRun run = run_scripted(k.compconv ? COMPCONV : BOILCALC, k.input, InputKind::pipe, options);
+    ASSERT_FALSE(run.timed_out);
+    EXPECT_EQ(run.status, k.status) << escaped(run.err);
+    EXPECT_EQ(run.out, k.out) << escaped(run.out);
+    EXPECT_EQ(first_line(run.err), k.first_err) << escaped(run.err);
+}
+
+const std::string BOIL_HINT = "(예: boilcalc 1 4000 1.5 -8)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Boilcalc, CommandScripted,
+    testing::Values(
+        CommandCase{false, {"1", "4000", "1.5", "-8"}, "", 0, "1397.049601\n", ""},
+        CommandCase{false, {"3", "6000", "-3", "30"}, "", 0, "626.126278\n", ""},
+        // The start value is the root; a number with an exponent and a sign.
+        CommandCase{false, {"1", "1e3", "+0", "1"}, "", 0, "1000.000000\n", ""},
+        CommandCase{false, {"--full", "1", "4000", "1.5", "-8"}, "", 0, "1397.0496008953025\n", ""},
+        CommandCase{false, {"1", "4000", "1.5", "-8", "--full"}, "", 0, "1397.0496008953025\n", ""},
+        // The numbers come from the arguments alone; standard input is not read.
+        CommandCase{false, {"1", "4000", "0", "2"}, "x y z\n", 0, "2000.000000\n", ""},
+        CommandCase{false, {"0", "1", "1", "1"}, "", 1, "",
+                    "boilcalc: 이 p, A, B, C 값으로는 비등온도가 없습니다. p가 0보다 큰지,\n"},
+        CommandCase{false, {"1", "4000", "1.5"}, "", 2, "",
+                    "boilcalc: 숫자가 3개뿐입니다. p, A, B, C 네 숫자를 모두 적으세요" + BOIL_HINT + ".\n"},
+        CommandCase{false, {"1", "4000", "1.5", "-8", "9"}, "", 2, "",
+                    "boilcalc: 숫자는 p, A, B, C 네 개만 적습니다. 남는 인자: 9\n"},
+        CommandCase{false, {"1", "4000", "1,5", "-8"}, "", 2, "", "boilcalc: 숫자가 아닌 인자입니다: 1,5\n"},
+        CommandCase{false, {"1", "4000", "1.5", "inf"}, "", 2, "", "boilcalc: 숫자가 아닌 인자입니다: inf\n"},
+        CommandCase{false, {"1", "4000", "1.5", "1e999"}, "", 2, "", "boilcalc: 숫자가 아닌 인자입니다: 1e999\n"},
+        CommandCase{false, {"--full"}, "", 2, "",
+                    "boilcalc: 숫자가 0개뿐입니다. p, A, B, C 네 숫자를 모두 적으세요" + BOIL_HINT + ".\n"},
+        CommandCase{false, {"--fast", "1", "4000", "1.5", "-8"}, "", 2, "",
+                    "boilcalc: 알 수 없는 인자입니다: --fast (도움말: boilcalc --help)\n"},
+        CommandCase{false, {"-", "1"}, "", 2, "",
+                    "boilcalc: '-'를 쓰면 p, A, B, C는 표준 입력에서 한 줄에 네 개씩 읽습니다.\n"},
+        // Lines: good, blank, malformed and no-result lines mixed; \r\n and tabs are whitespace.
+        CommandCase{false, {"-"}, "0.01 4000 1.5 -8\n\n  \n0.1\t4000 1.5 -8\r\n1 4000 1.5 -8", 0,
+                    "636.109440\n890.737660\n1397.049601\n", ""},
+        CommandCase{false, {"-"}, "1 4000 0 2\n1 4000 x -8\n0 1 1 1\n1 2 3\n1,5 2 3 4\n1 4000 1.5 -8 9\n3 6000 -3 30\n",
+                    1, "2000.000000\nnan\nnan\nnan\nnan\nnan\n626.126278\n",
+                    "boilcalc: 2번째 줄: 3번째 값이 숫자가 아닙니다(소수점은 '.').\n"},
+        CommandCase{false, {"--full", "-"}, "1 4000 1.5 -8\n1 1000 0 1\n", 0, "1397.0496008953025\n1000\n", ""},
+        CommandCase{false, {"-"}, "", 0, "", ""},
+        CommandCase{false, {"-"}, "\n\n", 0, "", ""}),
+    command_name);
+
+// The reasons of the lines form, one line each in the order of the lines.
+TEST(CommandLinesScripted, GiveEachFailingLinesNumberAndReason)
+{
+    RunOptions options;
+    options.arguments = {"-"};
+    ScriptedRun run = run_scripted(
+        BOILCALC, "1 4000 0 2\n1 4000 x -8\n\n0 1 1 1\n1 2 3\n1 2 3 4 5\n1,5 2 3 4\n", InputKind::file, options);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "2000.000000\nnan\nnan\nnan\nnan\nnan\n");
+    EXPECT_EQ(run.err,
+              "boilcalc: 2번째 줄: 3번째 값이 숫자가 아닙니다(소수점은 '.').\n"
+              "boilcalc: 4번째 줄: 이 p, A, B, C 값으로는 비등온도가 없습니다.\n"
+              "boilcalc: 5번째 줄: 값이 3개입니다. p, A, B, C 네 숫자를 적으세요.\n"
+              "boilcalc: 6번째 줄: 값이 5개입니다. p, A, B, C 네 숫자를 적으세요.\n"
+              "boilcalc: 7번째 줄: 1번째 값이 숫자가 아닙니다(소수점은 '.').\n");
+}
+
+const std::string TO_WT_EXAMPLE = "(예: Fe 0.7 Cr 0.2 Ni)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Compconv, CommandScripted,
+    testing::Values(
+        CommandCase{true, {"--to-wt", "Fe", "0.7", "Cr", "0.2", "Ni"}, "", 0,
+                    "Fe\t70.613208\tCr\t18.784669\tNi\t10.602124\n", ""},
+        CommandCase{true, {"--to-wt", "Fe", "0.5", "Ni"}, "", 0, "Fe\t48.756574\tNi\t51.243426\n", ""},
+        // A one-letter symbol is its letter alone, without the dialogue's zero byte.
+        CommandCase{true, {"--to-wt", "C", "0.25", "Fe", "0.25", "Ni"}, "", 0,
+                    "C\t6.483923\tFe\t30.146921\tNi\t63.369157\n", ""},
+        CommandCase{true, {"--to-mole", "Al", "30", "Cu"}, "", 0, "Al\t0.502358\tCu\t0.497642\n", ""},
+        CommandCase{true, {"--to-mole", "Fe"}, "", 0, "Fe\t1.000000\n", ""},
+        CommandCase{true, {"--full", "--to-wt", "Fe"}, "", 0, "Fe\t100\n", ""},
+        // A remainder that rounding alone made negative is a zero, and prints as one.
+        CommandCase{true, {"--to-wt", "Fe", "0.3", "Ni", "0.6", "C", "0.1", "Cu"}, "", 0,
+                    "Fe\t31.508930\tNi\t66.232116\tC\t2.258953\tCu\t0.000000\n", ""},
+        CommandCase{true, {"--to-wt", "Carbon", "1", "Fe"}, "", 1, "",
+                    "compconv: file1.txt에 없는 원소 기호입니다: Carbon\n"},
+        CommandCase{true, {"--to-wt", "Fex", "0.5", "Ni"}, "", 1, "", "compconv: file1.txt에 없는 원소 기호입니다: Fex\n"},
+        CommandCase{true, {"--to-wt", "fe", "0.5", "Ni"}, "", 1, "", "compconv: file1.txt에 없는 원소 기호입니다: fe\n"},
+        CommandCase{true, {"--to-wt", "Fe", "0,5", "Ni"}, "", 2, "",
+                    "compconv: 1번째 원소의 몰분율이 숫자가 아닙니다(소수점은 '.'): 0,5\n"},
+        CommandCase{true, {"--to-mole", "Fe", "50%", "Ni"}, "", 2, "",
+                    "compconv: 1번째 원소의 wt%가 숫자가 아닙니다(소수점은 '.'): 50%\n"},
+        CommandCase{true, {"--to-wt", "Fe", "0.5", "Ni", "0.5"}, "", 2, "",
+                    "compconv: 마지막 원소는 원소 기호만 적습니다" + TO_WT_EXAMPLE + ".\n"},
+        CommandCase{true, {"--to-wt", "Aa", "0.7", "Bb", "0.5", "Cc"}, "", 1, "",
+                    "compconv: 몰분율의 합이 1을 넘습니다. 마지막 원소 기호: Cc\n"},
+        CommandCase{true, {"--to-mole", "Fe", "99.7", "Ni", "0.3"}, "", 2, "",
+                    "compconv: 마지막 원소는 원소 기호만 적습니다(예: Fe 70 Cr 20 Ni).\n"},
+        CommandCase{true, {"--to-mole", "Zz", "50", "Fe"}, "", 1, "",
+                    "compconv: 원자량이 0 이하라 변환할 수 없습니다. 원소 기호: Zz, 원자량: 0\n"},
+        CommandCase{true, {"--to-wt", "Aa", "2", "Bb"}, "", 1, "",
+                    "compconv: 몰분율과 원자량을 곱한 값의 합이 0이거나 너무 커서 계산할 수 없습니다.\n"},
+        CommandCase{true, {"--to-wt"}, "", 2, "", "compconv: 변환할 원소가 없습니다. 원소 기호와 값을 번갈아 적고 마지막\n"},
+        CommandCase{true, {"Fe", "0.5", "Ni"}, "", 2, "", "compconv: 알 수 없는 인자입니다: Fe (도움말: compconv --help)\n"},
+        CommandCase{true, {"--to-wt", "--to-mole", "Fe"}, "", 2, "",
+                    "compconv: --to-wt와 --to-mole 가운데 하나만 적으세요.\n"},
+        CommandCase{true, {"--full"}, "", 2, "", "compconv: --full은 --to-wt나 --to-mole과 함께 씁니다.\n"},
+        CommandCase{true, {"--to-wt", "Fe", "--table"}, "", 2, "",
+                    "compconv: --table 뒤에 file1.txt와 file2.txt가 있는 폴더를 적으세요.\n"},
+        CommandCase{true, {"--to-wt", "Fe", "-", "Ni"}, "", 2, "",
+                    "compconv: '-'를 쓰면 조성은 표준 입력에서 한 줄에 하나씩 읽습니다.\n"},
+        // Lines: a spreadsheet's tab-separated export, blank lines, and lines without a result.
+        CommandCase{true, {"--to-wt", "-"}, "Fe\t0.7\tCr\t0.2\tNi\r\n\nFe 0.5 Ni\n", 0,
+                    "Fe\t70.613208\tCr\t18.784669\tNi\t10.602124\nFe\t48.756574\tNi\t51.243426\n", ""},
+        CommandCase{true, {"--to-wt", "-"}, "Xx 0.5 Ni\nFe 0.5 Ni\nFe 0,5 Ni\nFe 0.5 Ni 0.5\nAa 0.7 Bb 0.5 Cc\n", 1,
+                    "nan\nFe\t48.756574\tNi\t51.243426\nnan\nnan\nnan\n",
+                    "compconv: 1번째 줄: file1.txt에 없는 원소 기호입니다: Xx\n"},
+        CommandCase{true, {"--to-mole", "--full", "-"}, "Al 30 Cu\n", 0, "Al\t0.5023583041290084\tCu\t0.49764169587099155\n",
+                    ""}),
+    command_name);
+
+// 100 elements convert; the 101st is refused by name, in both forms.
+TEST(CommandElementCountScripted, IsOneToAHundred)
+{
+    std::string hundred;
+    std::vector<std::string> arguments = {"--to-mole"};
+    for (int i = 0; i < 99; ++i) {
+        hundred += "Fe 1 ";
+        arguments.push_back("Fe");
+        arguments.push_back("1");
+    }
+    RunOptions options;
+    options.directory = table_directory();
+    options.arguments = arguments;
+    options.arguments.push_back("Ni");
+    ScriptedRun run = run_scripted(COMPCONV, "", InputKind::pipe, options);
+    EXPECT_EQ(run.status, 0) << escaped(run.err);
+    EXPECT_EQ(run.out.substr(run.out.size() - 12), "Ni\t0.009519\n") << escaped(run.out);
+
+    options.arguments.back() = "Fe";
+    options.arguments.push_back("1");
+    options.arguments.push_back("Ni");
+    run = run_scripted(COMPCONV, "", InputKind::pipe, options);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "compconv: 원소는 100개까지 변환할 수 있습니다.\n");
+
+    options.arguments = {"--to-mole", "-"};
+    run = run_scripted(COMPCONV, hundred + "Fe 1 Ni\n" + hundred + "Ni\n", InputKind::pipe, options);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out.substr(0, 4), "nan\n");
+    EXPECT_EQ(run.err, "compconv: 1번째 줄: 원소는 100개까지 변환할 수 있습니다.\n");
+}
+
+// --table reads the table from the folder it names, in the command form and the dialogue.
+TEST(CommandTableScripted, IsReadFromTheFolderGiven)
+{
+    RunOptions options;
+    options.directory = make_temp_directory();
+    options.arguments = {"--table", table_directory(), "--to-wt", "Fe", "0.5", "Ni"};
+    ScriptedRun run = run_scripted(COMPCONV, "", InputKind::pipe, options);
+    EXPECT_EQ(run.status, 0) << escaped(run.err);
+    EXPECT_EQ(run.out, "Fe\t48.756574\tNi\t51.243426\n");
+
+    options.arguments = {"--table", table_directory() + "/"};
+    run = run_scripted(COMPCONV, "1\n2\nFe 0.5\nNi\n3\n", InputKind::pipe, options);
+    EXPECT_EQ(run.status, 0) << escaped(run.err);
+    EXPECT_NE(run.out.find("Fe: 48.756574%\nNi: 51.243426%\n"), std::string::npos) << escaped(run.out);
+
+    // A folder without the table: the table's messages, status 1, nothing on standard output.
+    options.arguments = {"--table", options.directory, "--to-wt", "Fe"};
+    run = run_scripted(COMPCONV, "", InputKind::pipe, options);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(first_line(run.err), "원소 기호 파일 file1.txt를 열거나 읽을 수 없습니다.\n");
+}
+
+// ---------------------------------------------------------------- the same doubles as the dialogue
+
+// The value after the text marker on the dialogue's screen, up to the line's end.
+std::string value_after(const std::string& out, const std::string& marker)
+{
+    std::size_t at = out.find(marker);
+    if (at == std::string::npos) return "(none)";
+    at += marker.size();
+    return out.substr(at, out.find_first_of("%\n", at) - at);
+}
+
+TEST(CommandAndDialogueScripted, GiveTheSameTemperatures)
+{
+    const char* rows[] = {"1 1000 0 1", "1 4000 0 2",   "1 4000 1.5 -8", "1 10000 -5 45", "3 6000 -3 30",
+                          "1 6000 -3 30", "1 15000 -1 20", "2 12000 -1 18", "1 2000 0 5", "1 5000 -1 20",
+                          "1 1000 -2.30258509299405 16.9056943314652"};
+    std::string lines;
+    std::string dialogue;
+    for (const char* row : rows) {
+        lines += std::string(row) + "\n";
+        ScriptedRun run = run_scripted(BOILCALC, std::string(row) + "\n", InputKind::pipe);
+        dialogue += value_after(run.out, "비등온도 : ") + "\n";
+    }
+    RunOptions options;
+    options.arguments = {"-"};
+    ScriptedRun run = run_scripted(BOILCALC, lines, InputKind::pipe, options);
+    EXPECT_EQ(run.status, 0) << escaped(run.err);
+    EXPECT_EQ(run.out, dialogue);
+
+    // --full writes the same double: rounded to six decimals, it is the dialogue's value.
+    options.arguments = {"--full", "-"};
+    run = run_scripted(BOILCALC, lines, InputKind::pipe, options);
+    std::string rounded;
+    for (std::size_t at = 0; at < run.out.size();) {
+        std::size_t end = run.out.find('\n', at);
+        char text[64];
+        std::snprintf(text, sizeof text, "%.6f\n", std::strtod(run.out.substr(at, end - at).c_str(), nullptr));
+        rounded += text;
+        at = end + 1;
+    }
+    EXPECT_EQ(rounded, dialogue);
+}
+
+TEST(CommandAndDialogueScripted, GiveTheSameShares)
+{
+    struct Row {
+        const char* choice;
+        const char* composition;             // as the command takes it
+        std::vector<std::string> answers;    // as the dialogue takes it, after the choice
+        std::vector<std::string> symbols;
+    };
+    const Row rows[] = {
+        {"1", "Fe 0.7 Cr 0.2 Ni", {"3", "Fe 0.7", "Cr 0.2", "Ni"}, {"Fe", "Cr", "Ni"}},
+        {"1", "C 0.25 Fe 0.25 Ni", {"3", "C 0.25", "Fe 0.25", "Ni"}, {"C", "Fe", "Ni"}},
+        {"2", "Al 30 Cu", {"2", "Al 30", "Cu"}, {"Al", "Cu"}},
+        {"2", "Fe 98.9 C 0.8 Mn 0.3 Cr", {"4", "Fe 98.9", "C 0.8", "Mn 0.3", "Cr"}, {"Fe", "C", "Mn", "Cr"}},
+        {"1", "Fe 0.3 Ni 0.6 C 0.1 Cu", {"4", "Fe 0.3", "Ni 0.6", "C 0.1", "Cu"}, {"Fe", "Ni", "C", "Cu"}},
+    };
+    RunOptions options;
+    options.directory = make_table_directory("Fe\nNi\nC\nCr\nAl\nCu\nMn\n",
+                                             "55.845\n58.6934\n12.011\n51.996\n26.98\n63.55\n54.938\n");
+    for (const Row& row : rows) {
+        std::string answers = std::string(row.choice) + "\n";
+        for (const std::string& answer : row.answers) answers += answer + "\n";
+        ScriptedRun dialogue = run_scripted(COMPCONV, answers + "3\n", InputKind::pipe, options);
+        // The dialogue's report as the command's fields: symbol, tab, value. A one-letter
+        // symbol is followed by its zero byte there.
+        std::string expected;
+        for (const std::string& symbol : row.symbols) {
+            std::string marker = (symbol.size() == 1 ? symbol + std::string(1, '\0') : symbol) + ": ";
+            expected += (expected.empty() ? "" : "\t") + symbol + "\t" + value_after(dialogue.out, marker);
+        }
+        RunOptions command = options;
+        command.arguments = {row.choice[0] == '1' ? "--to-wt" : "--to-mole", "-"};
+        ScriptedRun run = run_scripted(COMPCONV, std::string(row.composition) + "\n", InputKind::pipe, command);
+        EXPECT_EQ(run.out, expected + "\n") << row.composition;
+    }
+}
+
+// ---------------------------------------------------------------- bounded resources
+
+TEST(CommandLinesScripted, KeepMemoryFlatAndTakeALongLineAsAnyOther)
+{
+    RunOptions options;
+    options.arguments = {"-"};
+    options.measure_memory = true;
+    ScriptedRun small = run_scripted(BOILCALC, "1 4000 0 2\n", InputKind::pipe, options);
+    options.output_kept = 64;
+    ScriptedRun run = run_fed(
+        BOILCALC,
+        [](int fd) {
+            std::string block;
+            for (int i = 0; i < 1000; ++i) block += "1 4000 1.5 -8\n";
+            for (int i = 0; i < 200; ++i) write_all_to(fd, block);
+            // One line of 16 MB: the numbers far apart.
+            std::string spaces(1 << 20, ' ');
+            write_all_to(fd, "1");
+            for (int i = 0; i < 16; ++i) write_all_to(fd, spaces);
+            write_all_to(fd, "4000 0 2\n");
+        },
+        options);
+    ASSERT_FALSE(run.timed_out);
+    EXPECT_EQ(run.status, 0) << escaped(run.err);
+    EXPECT_EQ(run.out_bytes, 200000 * std::string("1397.049601\n").size() + 12);
+    EXPECT_EQ(run.out.substr(run.out.size() - 12), "2000.000000\n");
+    EXPECT_LT(run.peak_rss_kb, small.peak_rss_kb + 2048) << "small run " << small.peak_rss_kb << " kB";
+}
+
+}  // namespace

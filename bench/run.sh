@@ -132,6 +132,35 @@ row "compconv: largest / smallest wall time per conversion" "$(ratio "$max_t" "$
 spread=$(echo "$peaks" | tr ' ' '\n' | sed '/^$/d' | sort -n | sed -n '1p;$p' | paste -sd' ' | awk '{ print $2 - $1 }')
 row "compconv: peak memory, largest - smallest of the three, kB" "$spread" "" ""
 
+# The command forms: 100,000 generated lines each, against a plain C program that reads the
+# same lines and prints the same bytes. Cost per line beyond a run of no lines.
+awk 'BEGIN { srand(7); for (i = 0; i < 100000; i++) printf "%.6g 4000 1.5 -8\n", exp(log(0.01) + rand() * log(100)) }' >lines-boilcalc.in
+awk 'BEGIN { srand(7); for (i = 0; i < 100000; i++) { x = rand() * 0.8; printf "Fe %.6g Cr %.6g Ni\n", x, rand() * (1 - x) * 0.9 } }' >lines-compconv.in
+: >lines-none.in
+cmp -s <(run "$boilcalc" - <lines-boilcalc.in) <(run "$build/bench/floor_boilcalc_lines" <lines-boilcalc.in) ||
+  { echo "boilcalc - and its floor differ" >&2; exit 1; }
+cmp -s <(run "$compconv" --to-wt - <lines-compconv.in) <(run "$build/bench/floor_compconv_lines" <lines-compconv.in) ||
+  { echo "compconv --to-wt - and its floor differ" >&2; exit 1; }
+per_line() {
+  local input=$1; shift
+  local none all
+  none=$(instructions lines-none.in "$@")
+  all=$(instructions "$input" "$@")
+  echo $(((all - none) / 100000))
+}
+bl_ours=$(per_line lines-boilcalc.in "$boilcalc" -)
+bl_floor=$(per_line lines-boilcalc.in "$build/bench/floor_boilcalc_lines")
+row "boilcalc -, 100000 lines: instructions per line" "$bl_ours" "$bl_floor" "$(ratio "$bl_ours" "$bl_floor")"
+cl_ours=$(per_line lines-compconv.in "$compconv" --to-wt -)
+cl_floor=$(per_line lines-compconv.in "$build/bench/floor_compconv_lines")
+row "compconv --to-wt -, 100000 lines: instructions per line" "$cl_ours" "$cl_floor" "$(ratio "$cl_ours" "$cl_floor")"
+bt_ours=$(wall_best_us 5 lines-boilcalc.in "$boilcalc" -)
+bt_floor=$(wall_best_us 5 lines-boilcalc.in "$build/bench/floor_boilcalc_lines")
+row "boilcalc -, 100000 lines: wall time, us (best of 5)" "$bt_ours" "$bt_floor" "$(ratio "$bt_ours" "$bt_floor")"
+ct_ours=$(wall_best_us 5 lines-compconv.in "$compconv" --to-wt -)
+ct_floor=$(wall_best_us 5 lines-compconv.in "$build/bench/floor_compconv_lines")
+row "compconv --to-wt -, 100000 lines: wall time, us (best of 5)" "$ct_ours" "$ct_floor" "$(ratio "$ct_ours" "$ct_floor")"
+
 # The root finder alone.
 "$build/bench/root_finder_benchmark" --benchmark_format=csv 2>/dev/null | tail -n +2 |
   while IFS=, read -r name _ real _ unit _; do

@@ -101,11 +101,11 @@ LoadReport load_element_table(ElementTable& table, const char* directory)
 
 std::optional<double> find_atomic_weight(const ElementTable& table, ElementSymbol symbol)
 {
-    std::optional<double> weight;
-    for (int i = 0; i < table.count; ++i) {
-        if (same_symbol(table.symbols[i], symbol)) weight = table.weights[i];
+    // The last match in file order is the first from the end.
+    for (int i = table.count - 1; i >= 0; --i) {
+        if (same_symbol(table.symbols[i], symbol)) return table.weights[i];
     }
-    return weight;
+    return std::nullopt;
 }
 
 std::optional<ElementSymbol> find_symbol_in_other_case(const ElementTable& table, ElementSymbol symbol)

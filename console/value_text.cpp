@@ -3,7 +3,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -26,9 +25,12 @@ std::size_t format_value(double value, bool full, char (&out)[VALUE_TEXT_SIZE])
         auto [end, error] = std::to_chars(out, out + VALUE_TEXT_SIZE, value);
         return error == std::errc() ? static_cast<std::size_t>(end - out) : 0;
     }
-    int n = std::snprintf(out, VALUE_TEXT_SIZE, "%.6f", value);
-    if (n < 0 || static_cast<std::size_t>(n) >= VALUE_TEXT_SIZE) return 0;
+    // The same digits as "%.6f" (to_chars with a precision is printf's conversion), at a
+    // fraction of its cost.
+    auto [end, error] = std::to_chars(out, out + VALUE_TEXT_SIZE, value, std::chars_format::fixed, 6);
+    if (error != std::errc()) return 0;
+    auto length = static_cast<std::size_t>(end - out);
     // A value that rounds to zero prints as zero: a minus sign before it says nothing true.
-    if (std::strcmp(out, "-0.000000") == 0) return copy_text("0.000000", out);
-    return static_cast<std::size_t>(n);
+    if (length == 9 && std::memcmp(out, "-0.000000", 9) == 0) return copy_text("0.000000", out);
+    return length;
 }

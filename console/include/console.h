@@ -3,8 +3,8 @@
 // Fixed texts are written in the source as UTF-8 and converted to the terminal's
 // character set on the way out; typed answers come in through one line-oriented
 // reader; the key wait reads straight from the terminal. Each section below has a source
-// of its own: output.cpp, command_line.cpp, banner.cpp, input_reader.cpp (with
-// number_grammar.cpp), token_display.cpp, key_wait.cpp.
+// of its own: output.cpp, command_line.cpp, value_text.cpp, banner.cpp, input_reader.cpp
+// (with number_grammar.cpp), token_display.cpp, key_wait.cpp.
 #pragma once
 
 #include <cstddef>

@@ -106,9 +106,8 @@ bool answer_line(InputReader& input, long number, bool full)
 }
 
 // Every line of standard input, in order.
-int answer_lines(bool full)
+int answer_lines(InputReader& input, bool full)
 {
-    InputReader& input = standard_input();
     int status = 0;
     long number = 1;
     for (bool more = input_left(input); more; more = next_line(input), ++number) {
@@ -163,7 +162,7 @@ int answer_arguments(const char* const (&numbers)[FIELDS + 1], int count, bool f
 
 }  // namespace
 
-int boiling_command(int argc, char** argv)
+int boiling_command(int argc, char** argv, InputReader& input)
 {
     bool full = false;
     bool lines = false;
@@ -188,6 +187,6 @@ int boiling_command(int argc, char** argv)
                       "숫자 인자는 빼고 다시 실행하세요.\n");
         return 2;
     }
-    if (lines) return answer_lines(full);
+    if (lines) return answer_lines(input, full);
     return answer_arguments(numbers, count, full);
 }

@@ -2,7 +2,10 @@
 // temperature on standard input; the answers alone on standard output.
 #pragma once
 
+#include "console.h"
+
 // Runs the command form on the program's arguments (at least one, none of them -h, --help
-// or --version). Returns the exit status: 0 where every temperature was found, 1 where one
-// was not (or the input could not be read), 2 for a wrong command line.
-int boiling_command(int argc, char** argv);
+// or --version), with input as its standard input for the lines form. Returns the exit
+// status: 0 where every temperature was found, 1 where one was not (or the input could not
+// be read), 2 for a wrong command line.
+int boiling_command(int argc, char** argv, InputReader& input);

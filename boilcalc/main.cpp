@@ -41,7 +41,7 @@ int main(int argc, char** argv)
     } else if (std::optional<int> answered = answer_help_or_version(argc, argv, "boilcalc", USAGE)) {
         status = *answered;
     } else {
-        status = boiling_command(argc, argv);
+        status = boiling_command(argc, argv, standard_input());
     }
     console_flush();
     return status;

@@ -249,9 +249,8 @@ bool answer_line(InputReader& input, Composition& c, long number, bool full)
     return true;
 }
 
-int answer_lines(const ElementTable& table, const Direction& direction, bool full)
+int answer_lines(InputReader& input, const ElementTable& table, const Direction& direction, bool full)
 {
-    InputReader& input = standard_input();
     Composition c;
     int status = 0;
     long number = 1;
@@ -365,14 +364,14 @@ std::optional<int> read_command_line(int argc, char** argv, CommandLine& line)
 
 }  // namespace
 
-int conversion_command(int argc, char** argv)
+int conversion_command(int argc, char** argv, InputReader& input)
 {
     CommandLine line;
     if (std::optional<int> wrong = read_command_line(argc, argv, line)) return *wrong;
-    if (line.direction == nullptr) return conversion_menu(standard_input(), line.table_directory);
+    if (line.direction == nullptr) return conversion_menu(input, line.table_directory);
 
     ElementTable table;
     if (!load_and_report_table(table, line.table_directory)) return 1;
-    if (line.lines) return answer_lines(table, *line.direction, line.full);
+    if (line.lines) return answer_lines(input, table, *line.direction, line.full);
     return answer_arguments(argv, argc, table, line);
 }

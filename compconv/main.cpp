@@ -49,7 +49,7 @@ int main(int argc, char** argv)
     } else if (std::optional<int> answered = answer_help_or_version(argc, argv, "compconv", USAGE)) {
         status = *answered;
     } else {
-        status = conversion_command(argc, argv);
+        status = conversion_command(argc, argv, standard_input());
     }
     console_flush();
     return status;

@@ -309,7 +309,8 @@ TEST(CommandAndDialogueScripted, GiveTheSameShares)
 
 // ---------------------------------------------------------------- bounded resources
 
-TEST(CommandLinesScripted, KeepMemoryFlatAndTakeALongLineAsAnyOther)
+// Linux alone: the peak memory is measured by the launcher of tools/.
+TEST(CommandHugeInput, KeepsMemoryFlatAndTakesALongLineAsAnyOther)
 {
     RunOptions options;
     options.arguments = {"-"};

@@ -1,0 +1,63 @@
+// The lines forms of both commands on the input as their standard input: the first byte
+// chooses boilcalc -, compconv --to-wt - or compconv --to-mole -, on a small table with a
+// zero weight and a duplicate symbol.
+#include <cstring>
+
+#include <unistd.h>
+
+#include "boiling_command.h"
+#include "console.h"
+#include "conversion_command.h"
+#include "fuzz_support.h"
+
+namespace {
+
+void write_text_file(const char* name, const char* text)
+{
+    write_whole_file(name, reinterpret_cast<const std::uint8_t*>(text), std::strlen(text));
+}
+
+char boilcalc_name[] = "boilcalc";
+char compconv_name[] = "compconv";
+char lines[] = "-";
+char to_wt[] = "--to-wt";
+char to_mole[] = "--to-mole";
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    detach_from_terminal();
+    console_init();
+    enter_temporary_directory();
+    write_text_file("file1.txt", "Fe\nNi\nC\nAl\nCu\nZz\nFe\n");
+    write_text_file("file2.txt", "55.845\n58.6934\n12.011\n26.98\n63.55\n0\n55.85\n");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0) return 0;
+    InputReader input;
+    int fd = open_answers(input, data + 1, size - 1);
+    switch (data[0] % 3) {
+    case 0: {
+        char* argv[] = {boilcalc_name, lines, nullptr};
+        boiling_command(2, argv, input);
+        break;
+    }
+    case 1: {
+        char* argv[] = {compconv_name, to_wt, lines, nullptr};
+        conversion_command(3, argv, input);
+        break;
+    }
+    default: {
+        char* argv[] = {compconv_name, to_mole, lines, nullptr};
+        conversion_command(3, argv, input);
+        break;
+    }
+    }
+    console_flush();
+    close(fd);
+    return 0;
+}

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -21,20 +22,32 @@ termios saved_settings;
 volatile std::sig_atomic_t raw_mode_on = 0;
 
 // Every signal that would end or stop the process while the terminal is in key mode. A
-// stop comes back to the wait; all the others end the process as they would have, after
-// the terminal is restored. SIGKILL and SIGSTOP cannot be caught.
-constexpr int FIXED_SIGNALS[] = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGTSTP, SIGUSR1, SIGUSR2,
-                                 SIGALRM, SIGPIPE, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGIO,
+// stop gives the terminal back and comes back to the wait; all the others end the process
+// as they would have, after the terminal is restored. SIGKILL and SIGSTOP cannot be caught.
+constexpr int FIXED_SIGNALS[] = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGUSR1,
+                                 SIGUSR2, SIGALRM, SIGPIPE, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGIO,
 #ifdef SIGPWR
                                  SIGPWR,
 #endif
 #ifdef SIGSTKFLT
                                  SIGSTKFLT,
 #endif
-                                 SIGSYS,  SIGTRAP, SIGABRT};
+                                 SIGSYS,  SIGTRAP, SIGABRT,
+                                 // A fault of the program's own: caught only where nothing (a
+                                 // sanitizer) handles it already.
+                                 SIGSEGV, SIGBUS,  SIGFPE,    SIGILL};
 constexpr int FIXED_COUNT = sizeof FIXED_SIGNALS / sizeof FIXED_SIGNALS[0];
 // The real-time signals end the process too; their range is known only at run time.
 constexpr int MAX_KEY_SIGNALS = FIXED_COUNT + 64;
+
+bool is_fault(int signal_number)
+{
+    return signal_number == SIGSEGV || signal_number == SIGBUS || signal_number == SIGFPE || signal_number == SIGILL;
+}
+
+// Set by a stop's handler once the process continues: the wait enters key mode again, from
+// the foreground only.
+volatile std::sig_atomic_t continued = 0;
 
 int key_signals[MAX_KEY_SIGNALS];
 int key_signal_count = 0;
@@ -92,12 +105,14 @@ bool enter_raw_mode()
     return true;
 }
 
-// A signal during the wait: the terminal is restored first. A stop that came while raw
-// mode was on resumes it on continuing; every other signal then takes its usual course.
+// A signal during the wait: the terminal is restored first, then the signal takes its usual
+// course. After a stop the handler returns once the process continues, and the wait enters
+// key mode again itself: not here, where the ending signals are held and a job that was
+// continued in the background would stop again at tcsetattr, with a SIGTERM that kill sent
+// it pending.
 void on_signal(int signal_number)
 {
     int saved_errno = errno;
-    bool was_raw = raw_mode_on != 0;
     restore_terminal();
     struct sigaction plain;
     std::memset(&plain, 0, sizeof plain);
@@ -113,13 +128,14 @@ void on_signal(int signal_number)
     raise(signal_number);
     // Only a stop comes back here, after SIGCONT.
     sigaction(signal_number, &ours, nullptr);
-    if (was_raw) enter_raw_mode();
+    continued = 1;
     errno = saved_errno;
 }
 
 // A signal that the program was started with ignored (nohup, a job started in the
-// background) stays ignored. While one handler runs, the other key signals are held, so
-// that handlers never nest.
+// background) stays ignored, and a fault signal that something already handles (a
+// sanitizer) stays with it. While one handler runs, the other key signals are held, so that
+// handlers never nest.
 void install_signal_handlers()
 {
     list_key_signals();
@@ -129,7 +145,9 @@ void install_signal_handlers()
     action.sa_mask = key_signal_set();
     for (int i = 0; i < key_signal_count; ++i) {
         sigaction(key_signals[i], nullptr, &previous_actions[i]);
-        if (previous_actions[i].sa_handler != SIG_IGN) sigaction(key_signals[i], &action, nullptr);
+        bool ignored = previous_actions[i].sa_handler == SIG_IGN;
+        bool handled = is_fault(key_signals[i]) && previous_actions[i].sa_handler != SIG_DFL;
+        if (!ignored && !handled) sigaction(key_signals[i], &action, nullptr);
     }
 }
 
@@ -154,20 +172,54 @@ void release_key_signals(const sigset_t& before)
     sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
+// Whether the process is in the terminal's foreground, where it may change the terminal
+// and read keys from it; nothing where the terminal is gone (hung up).
+std::optional<bool> in_foreground()
+{
+    pid_t foreground = tcgetpgrp(terminal_fd);
+    if (foreground < 0) return std::nullopt;
+    return foreground == getpgrp();
+}
+
+// Enters key mode from the foreground, waiting while the process is in the background (a
+// job started with & or continued with bg). Returns false where the terminal refuses or
+// is gone.
+bool enter_key_mode()
+{
+    constexpr int BACKGROUND_POLL_MS = 100;
+    for (;;) {
+        continued = 0;
+        // The key signals are held while the mode and its flag change together: one that
+        // comes meanwhile arrives after, and finds them in step.
+        sigset_t before = hold_key_signals();
+        std::optional<bool> foreground = in_foreground();
+        bool entered = foreground.value_or(false) && enter_raw_mode();
+        release_key_signals(before);
+        if (!foreground) return false;
+        if (*foreground) return entered;
+        poll(nullptr, 0, BACKGROUND_POLL_MS);
+    }
+}
+
 // ---------------------------------------------------------------- reading keys
 
 constexpr int SEQUENCE_TIMEOUT_MS = 100;
+constexpr int STOPPED = -2;  // read_byte: a stop came and the process has continued
 CharsetKind key_charset = CharsetKind::utf8;  // how a key's character is built
 constexpr int MAX_SEQUENCE_BYTES = 32;
 
 // Reads one byte, waiting at most timeout_ms (forever where negative).
-// Returns the byte, or -1 on timeout, hang-up or error.
+// Returns the byte, STOPPED where the process was stopped and has continued (the terminal
+// is then out of key mode), or -1 on timeout, hang-up or error.
 int read_byte(int timeout_ms)
 {
     for (;;) {
         pollfd wanted{terminal_fd, POLLIN, 0};
         int ready = poll(&wanted, 1, timeout_ms);
-        if (ready < 0 && errno == EINTR) continue;
+        if (ready < 0 && errno == EINTR) {
+            if (continued) return STOPPED;
+            continue;
+        }
         if (ready <= 0) return -1;
         if ((wanted.revents & POLLIN) == 0) return -1;  // hang-up or error
         unsigned char byte;
@@ -223,15 +275,12 @@ void platform_wait_for_key()
     }
     key_charset = terminal_charset_kind();
     install_signal_handlers();
-    sigset_t before = hold_key_signals();
-    bool raw = enter_raw_mode();
-    release_key_signals(before);
-    if (raw) {
-        int first = read_byte(-1);
-        if (first >= 0) swallow_rest_of_key(first);
-    }
+    // A stop during the wait gives the terminal back; on continuing, the wait starts again.
+    int first = STOPPED;
+    while (first == STOPPED && enter_key_mode()) first = read_byte(-1);
+    if (first >= 0) swallow_rest_of_key(first);
     // A signal from here on finds the terminal as it was and the handlers gone.
-    before = hold_key_signals();
+    sigset_t before = hold_key_signals();
     restore_terminal();
     remove_signal_handlers();
     close(terminal_fd);

@@ -161,14 +161,20 @@ INSTANTIATE_TEST_SUITE_P(Keys, MultiByteKey,
 struct SignalCase {
     const char* name;
     int signal_number;
-    bool typed;  // sent as its control key rather than with kill
+    bool typed;          // sent as its control key rather than with kill
+    bool fault = false;  // a fault signal: the sanitizers are told to leave it to the program
 };
 
 class SignalDuringWait : public BoilcalcInTerminal, public testing::WithParamInterface<SignalCase> {};
 
 TEST_P(SignalDuringWait, RestoresTheTerminal)
 {
-    start();
+    RunOptions options;
+    if (GetParam().fault) {
+        options.environment = {"ASAN_OPTIONS=handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0",
+                               "UBSAN_OPTIONS=handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0"};
+    }
+    start(options);
     answer("1 4000 0 2\n", "비등온도 : 2000.000000\n");
     if (GetParam().typed) {
         type(session, "\x03");
@@ -187,7 +193,15 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalDuringWait,
                                          SignalCase{"VirtualAlarm", SIGVTALRM, false},
                                          SignalCase{"Profile", SIGPROF, false},
                                          SignalCase{"CpuLimit", SIGXCPU, false},
-                                         SignalCase{"RealTime", SIGRTMIN + 1, false}),
+                                         SignalCase{"FileSize", SIGXFSZ, false},
+                                         SignalCase{"RealTime", SIGRTMIN + 1, false},
+                                         SignalCase{"LastRealTime", SIGRTMAX, false},
+                                         // Under sh or dash nothing resets the terminal after a
+                                         // crash, as an interactive bash does.
+                                         SignalCase{"Segfault", SIGSEGV, false, true},
+                                         SignalCase{"BusError", SIGBUS, false, true},
+                                         SignalCase{"FloatingPoint", SIGFPE, false, true},
+                                         SignalCase{"IllegalInstruction", SIGILL, false, true}),
                          [](const testing::TestParamInfo<SignalCase>& sig) { return sig.param.name; });
 
 // The Korean texts reach the terminal in the character set its locale names.

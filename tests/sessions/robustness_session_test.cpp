@@ -197,9 +197,82 @@ TEST_F(KeyWaitInterrupted, AStopRestoresTheTerminalAndContinuingWaitsAgain)
     kill(session.program, SIGTSTP);
     ASSERT_TRUE(wait_until_stopped(session));
     expect_terminal_as_before();
-    kill(session.program, SIGCONT);
+    continue_in_foreground(session);
     ASSERT_TRUE(wait_for_key_mode(session)) << "the wait goes on after SIGCONT";
     EXPECT_TRUE(still_running(session));
+    type(session, "k");
+    EXPECT_EQ(wait_for_exit(session), 0);
+    expect_terminal_as_before();
+}
+
+// Every stop gives the terminal back, and fg brings the wait back in key mode.
+struct StopCase {
+    const char* name;
+    int signal_number;
+    bool typed;  // Ctrl-Z rather than kill
+};
+
+class StopDuringWait : public KeyWaitInterrupted, public testing::WithParamInterface<StopCase> {};
+
+TEST_P(StopDuringWait, GivesTheTerminalBackAndWaitsAgainInTheForeground)
+{
+    RunOptions options;
+    options.as_job = true;
+    start(options);
+    if (GetParam().typed) {
+        type(session, "\x1a");
+    } else {
+        kill(session.program, GetParam().signal_number);
+    }
+    ASSERT_TRUE(wait_until_stopped(session));
+    expect_terminal_as_before();
+    continue_in_foreground(session);
+    ASSERT_TRUE(wait_for_key_mode(session)) << "the wait goes on after fg";
+    type(session, "k");
+    EXPECT_EQ(wait_for_exit(session), 0);
+    expect_terminal_as_before();
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, StopDuringWait,
+                         testing::Values(StopCase{"CtrlZ", SIGTSTP, true}, StopCase{"Tstp", SIGTSTP, false},
+                                         StopCase{"Ttin", SIGTTIN, false}, StopCase{"Ttou", SIGTTOU, false}),
+                         [](const testing::TestParamInfo<StopCase>& stop) { return stop.param.name; });
+
+// kill %1 on a stopped job: the signal, then SIGCONT. The program continues in the
+// background and ends by the signal, with the terminal as before.
+class StoppedJobKilled : public KeyWaitInterrupted, public testing::WithParamInterface<int> {};
+
+TEST_P(StoppedJobKilled, EndsByTheSignal)
+{
+    RunOptions options;
+    options.as_job = true;
+    start(options);
+    type(session, "\x1a");
+    ASSERT_TRUE(wait_until_stopped(session));
+    kill(session.program, GetParam());
+    kill(session.program, SIGCONT);
+    EXPECT_EQ(wait_for_exit(session), 128 + GetParam());
+    expect_terminal_as_before();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StoppedJobKilled, testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const testing::TestParamInfo<int>& signal) {
+                             return signal.param == SIGTERM ? "Term" : signal.param == SIGINT ? "Interrupt" : "HangUp";
+                         });
+
+TEST_F(KeyWaitInterrupted, InTheBackgroundLeavesTheTerminalToTheShellUntilFg)
+{
+    RunOptions options;
+    options.as_job = true;
+    start(options);
+    type(session, "\x1a");
+    ASSERT_TRUE(wait_until_stopped(session));
+    continue_in_background(session);
+    EXPECT_FALSE(wait_until_stopped(session, 500)) << "bg: running, not stopped again at tcsetattr";
+    EXPECT_TRUE(still_running(session));
+    expect_terminal_as_before();
+    continue_in_foreground(session);
+    ASSERT_TRUE(wait_for_key_mode(session)) << "fg: the wait in key mode again";
     type(session, "k");
     EXPECT_EQ(wait_for_exit(session), 0);
     expect_terminal_as_before();
@@ -213,7 +286,7 @@ TEST_F(KeyWaitInterrupted, AStopRightAfterTheKeyLeavesTheTerminalAsItWas)
     type(session, "k");
     ASSERT_TRUE(wait_until_stopped(session));
     expect_terminal_as_before();
-    kill(session.program, SIGCONT);
+    continue_in_foreground(session);
     EXPECT_EQ(wait_for_exit(session), 0);
     expect_terminal_as_before();
 }
@@ -226,7 +299,7 @@ TEST_F(KeyWaitInterrupted, ATerminationAsTheWaitResumesLeavesTheTerminalAsItWas)
     start(with_fault("term_after_reentry"));
     kill(session.program, SIGTSTP);
     ASSERT_TRUE(wait_until_stopped(session));
-    kill(session.program, SIGCONT);
+    continue_in_foreground(session);
     EXPECT_EQ(wait_for_exit(session), 128 + SIGTERM);
     expect_terminal_as_before();
 }

@@ -224,6 +224,51 @@ ScriptedRun run_fed(const std::string& program, const InputFeeder& feed, const R
 
 // ---------------------------------------------------------------- terminal sessions
 
+namespace {
+
+// What the test asks of the job's shell: fg or bg.
+volatile std::sig_atomic_t job_request = 0;
+constexpr std::sig_atomic_t REQUEST_FOREGROUND = 1;
+constexpr std::sig_atomic_t REQUEST_BACKGROUND = 2;
+
+void on_job_request(int signal_number)
+{
+    job_request = signal_number == SIGUSR1 ? REQUEST_FOREGROUND : REQUEST_BACKGROUND;
+}
+
+// The job's shell, as an interactive shell treats a job: it waits for the program through
+// stops, takes the terminal back when the program stops, continues it in the foreground
+// (SIGUSR1, as fg) or in the background (SIGUSR2, as bg), and ends as it ends.
+[[noreturn]] void run_job_shell(pid_t program)
+{
+    struct sigaction action{};
+    action.sa_handler = on_job_request;  // no SA_RESTART: a request ends the wait
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGUSR1, &action, nullptr);
+    sigaction(SIGUSR2, &action, nullptr);
+    std::signal(SIGTTOU, SIG_IGN);
+    for (;;) {
+        int raw = 0;
+        pid_t changed = waitpid(program, &raw, WUNTRACED);
+        if (changed < 0 && errno != EINTR) _exit(125);
+        if (changed == program) {
+            if (WIFEXITED(raw)) _exit(WEXITSTATUS(raw));
+            if (WIFSIGNALED(raw)) _exit(128 + WTERMSIG(raw));
+            if (WIFSTOPPED(raw)) tcsetpgrp(0, getpgrp());
+        }
+        if (job_request != 0) {
+            // A stop that has not been reported yet comes first, or it would take the
+            // terminal back after the program was given it.
+            if (waitpid(program, &raw, WUNTRACED | WNOHANG) == program && WIFSTOPPED(raw)) tcsetpgrp(0, getpgrp());
+            if (job_request == REQUEST_FOREGROUND) tcsetpgrp(0, program);
+            job_request = 0;
+            kill(program, SIGCONT);
+        }
+    }
+}
+
+}  // namespace
+
 TerminalSession start_in_terminal(const std::string& program, const RunOptions& options)
 {
     TerminalSession session;
@@ -266,13 +311,7 @@ TerminalSession start_in_terminal(const std::string& program, const RunOptions& 
         if (write(report[1], &program_pid, sizeof program_pid) != sizeof program_pid) _exit(125);
         close(report[1]);
         if (!options.as_job) exec_child(program, options);
-        // The job's shell: waits for the program through stops, and ends as it ends.
-        for (;;) {
-            int raw = 0;
-            if (waitpid(program_pid, &raw, WUNTRACED) < 0) _exit(125);
-            if (WIFEXITED(raw)) _exit(WEXITSTATUS(raw));
-            if (WIFSIGNALED(raw)) _exit(128 + WTERMSIG(raw));
-        }
+        run_job_shell(program_pid);
     }
     close(report[1]);
     if (read(report[0], &session.program, sizeof session.program) != sizeof session.program) session.program = -1;
@@ -466,4 +505,14 @@ std::string escaped(const std::string& bytes)
         }
     }
     return shown;
+}
+
+void continue_in_foreground(TerminalSession& session)
+{
+    kill(session.pid, SIGUSR1);
+}
+
+void continue_in_background(TerminalSession& session)
+{
+    kill(session.pid, SIGUSR2);
 }

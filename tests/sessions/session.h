@@ -118,8 +118,15 @@ bool wait_for_key_mode(TerminalSession& session, int timeout_ms = 10000);
 
 bool still_running(TerminalSession& session);
 
-// True once the program is stopped (as_job only), false after timeout_ms.
+// True once the program is stopped (as_job only), false after timeout_ms. The job's shell
+// then has the terminal back, as an interactive shell takes it.
 bool wait_until_stopped(TerminalSession& session, int timeout_ms = 10000);
+
+// The job's shell continues the program as fg does: in the terminal's foreground.
+void continue_in_foreground(TerminalSession& session);
+
+// The job's shell continues the program as bg does: in the background.
+void continue_in_background(TerminalSession& session);
 
 // Closes the terminal's master side, as when a terminal window is closed.
 void hang_up(TerminalSession& session);

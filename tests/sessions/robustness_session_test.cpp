@@ -268,6 +268,7 @@ TEST_F(KeyWaitInterrupted, InTheBackgroundLeavesTheTerminalToTheShellUntilFg)
     type(session, "\x1a");
     ASSERT_TRUE(wait_until_stopped(session));
     continue_in_background(session);
+    ASSERT_TRUE(wait_until_running(session));
     EXPECT_FALSE(wait_until_stopped(session, 500)) << "bg: running, not stopped again at tcsetattr";
     EXPECT_TRUE(still_running(session));
     expect_terminal_as_before();

@@ -396,21 +396,40 @@ int wait_for_exit(TerminalSession& session, int timeout_ms)
     return session.status;
 }
 
-bool wait_until_stopped(TerminalSession& session, int timeout_ms)
+namespace {
+
+// The program's state letter from /proc (R, S, T, ...), or 0 where it is gone.
+char program_state(const TerminalSession& session)
+{
+    std::ifstream stat("/proc/" + std::to_string(session.program) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    std::size_t after_name = line.rfind(')');
+    return after_name != std::string::npos && after_name + 2 < line.size() ? line[after_name + 2] : '\0';
+}
+
+// Reads output until the program's state is stopped (or not), false after timeout_ms.
+bool wait_for_state(TerminalSession& session, bool stopped, int timeout_ms)
 {
     auto start = Clock::now();
-    std::string stat_path = "/proc/" + std::to_string(session.program) + "/stat";
     while (elapsed_ms(start) < timeout_ms) {
-        std::ifstream stat(stat_path);
-        std::string line;
-        std::getline(stat, line);
-        std::size_t after_name = line.rfind(')');
-        if (after_name != std::string::npos && after_name + 2 < line.size() && line[after_name + 2] == 'T') {
-            return true;
-        }
+        char state = program_state(session);
+        if (state != '\0' && (state == 'T') == stopped) return true;
         read_some(session.master, session.screen, 10);
     }
     return false;
+}
+
+}  // namespace
+
+bool wait_until_stopped(TerminalSession& session, int timeout_ms)
+{
+    return wait_for_state(session, true, timeout_ms);
+}
+
+bool wait_until_running(TerminalSession& session, int timeout_ms)
+{
+    return wait_for_state(session, false, timeout_ms);
 }
 
 void hang_up(TerminalSession& session)

@@ -122,6 +122,9 @@ bool still_running(TerminalSession& session);
 // then has the terminal back, as an interactive shell takes it.
 bool wait_until_stopped(TerminalSession& session, int timeout_ms = 10000);
 
+// True once the program runs (is not stopped), false after timeout_ms.
+bool wait_until_running(TerminalSession& session, int timeout_ms = 10000);
+
 // The job's shell continues the program as fg does: in the terminal's foreground.
 void continue_in_foreground(TerminalSession& session);
 

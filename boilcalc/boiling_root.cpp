@@ -103,7 +103,11 @@ BoilingResult bracket_boiling_temperature(const BoilingCoefficients& c)
     } else {
         hi = lo * 2;
         while (std::isfinite(hi) && !(residual_at(hi, c) >= 0)) hi *= 2;
-        if (!std::isfinite(hi)) return no_root();
+        // Past the last finite doubling, the largest double is the last bound to try.
+        if (!std::isfinite(hi)) {
+            hi = std::numeric_limits<double>::max();
+            if (!(residual_at(hi, c) >= 0)) return no_root();
+        }
     }
 
     // From here the invariant holds.

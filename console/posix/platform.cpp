@@ -229,7 +229,8 @@ int platform_open_file(const char* path)
 {
     // Opened without waiting, so that a FIFO does not hang the program before it is seen
     // to be no regular file; a device, a FIFO or a socket is no table.
-    int fd = open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // O_NOCTTY: a terminal named as a table file never becomes the controlling terminal.
+    int fd = open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return -1;
     struct stat status;
     if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {

@@ -116,6 +116,20 @@ TEST(BracketingFallback, AgreesWithNewtonWhereBothReachTheRoot)
     EXPECT_NEAR(bracket_boiling_temperature(c).temperature, 2000.0, 1e-9);
 }
 
+// ln T = 709.5: the root, about 1.355e308, lies above the last finite doubling of the
+// bracket's upper end, and below the largest double.
+TEST(BracketingFallback, ReachesTheLargestDoubleForARootNearIt)
+{
+    BoilingResult result = find_boiling_temperature(BoilingCoefficients{1, 1, 1, -709.5});
+    ASSERT_EQ(result.status, BoilingStatus::bracketed);
+    // e^709.5 = 1.35498631931463283...e308; ln T's own rounding (an ulp of 709.5 is 1.1e-13)
+    // is all that separates the result from it.
+    EXPECT_NEAR(result.temperature / 1.3549863193146328e308, 1.0, 1e-12);
+    double f = 0;
+    boiling_newton_step(result.temperature, f, BoilingCoefficients{1, 1, 1, -709.5});
+    EXPECT_LT(std::fabs(f), RESIDUAL_TOLERANCE);
+}
+
 class NoBoilingTemperature : public testing::TestWithParam<BoilingCoefficients> {};
 
 TEST_P(NoBoilingTemperature, IsReportedInsteadOfAValue)

@@ -10,13 +10,41 @@
 #include <iconv.h>
 #endif
 
+namespace {
+
+// Every folder a test process makes lies in one root of its own, removed with all it
+// holds when the process ends, whether its tests passed or failed. The root's path is never
+// destroyed, so that the removal at exit, which runs after the statics are gone, can use it.
+const std::filesystem::path& temporary_root()
+{
+    static const std::filesystem::path* root = [] {
+        auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+        for (unsigned attempt = 0;; ++attempt) {
+            auto* candidate = new std::filesystem::path(
+                std::filesystem::temp_directory_path() /
+                ("chemtools-test-" + std::to_string(stamp) + "-" + std::to_string(attempt)));
+            if (std::filesystem::create_directory(*candidate)) return candidate;
+            delete candidate;
+        }
+    }();
+    static const bool removal_registered = [] {
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(*root, ignored);
+        });
+        return true;
+    }();
+    (void)removal_registered;
+    return *root;
+}
+
+}  // namespace
+
 std::string make_temp_directory()
 {
     static std::atomic<unsigned> made{0};
-    auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
     for (;;) {
-        std::filesystem::path candidate = std::filesystem::temp_directory_path() /
-                                          ("chemtools-test-" + std::to_string(stamp) + "-" + std::to_string(made++));
+        std::filesystem::path candidate = temporary_root() / std::to_string(made++);
         if (std::filesystem::create_directory(candidate)) return candidate.string();
     }
 }

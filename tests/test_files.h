@@ -3,7 +3,7 @@
 
 #include <string>
 
-// A fresh temporary directory.
+// A fresh temporary directory, removed with everything in it when the test process ends.
 std::string make_temp_directory();
 
 void write_file(const std::string& path, const std::string& contents);

@@ -128,18 +128,26 @@ INSTANTIATE_TEST_SUITE_P(Input, KeyWaitAndOutput, testing::Bool(),
 struct KeyCase {
     const char* name;
     const char* first;
-    const char* second;  // sent a little later, as a torn sequence arrives
+    // Sent a little later, as a torn sequence arrives; the wait for it is then made to last
+    // a minute, so that no delay of a loaded machine lets the key end without its tail.
+    const char* second;
 };
 
 class MultiByteKey : public BoilcalcInTerminal, public testing::WithParamInterface<KeyCase> {};
 
 TEST_P(MultiByteKey, EndsTheWaitAndLeavesNoStrayBytes)
 {
-    start();
+    bool torn = GetParam().second[0] != '\0';
+    RunOptions options;
+    if (torn) {
+        options.environment = {"LD_PRELOAD=" KEY_WAIT_FAULTS_PATH, "ASAN_OPTIONS=verify_asan_link_order=0",
+                               "CHEMTOOLS_KEY_FAULT=patient_tail"};
+    }
+    start(options);
     answer("1 4000 0 2\n", "비등온도 : 2000.000000\n");
     type(session, GetParam().first);
-    if (GetParam().second[0] != '\0') {
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    if (torn) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
         type(session, GetParam().second);
     }
     EXPECT_EQ(wait_for_exit(session), 0);
@@ -153,6 +161,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, MultiByteKey,
                                          KeyCase{"F1", "\x1bOP", ""},
                                          KeyCase{"CtrlF5", "\x1b[15;5~", ""},
                                          KeyCase{"TornCursorKey", "\x1b[", "1;5A"},
+                                         KeyCase{"TornHangulSyllable", "\xed\x95", "\x9c"},
+                                         // The key typed after the one that counts goes too.
+                                         KeyCase{"TwoKeysAtOnce", "xy", ""},
                                          KeyCase{"HangulSyllable", "한", ""},
                                          // Flow control is a key too, and suspends no output.
                                          KeyCase{"CtrlS", "\x13", ""}),

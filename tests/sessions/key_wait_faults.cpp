@@ -4,11 +4,15 @@
 //                       signal's action first raises SIGTSTP, so that a stop arrives after
 //                       the key and before the wait's signal handlers are gone;
 //   term_after_reentry  the second switch into key mode (the one after SIGCONT) raises
-//                       SIGTERM right after the terminal has changed.
+//                       SIGTERM right after the terminal has changed;
+//   patient_tail        a wait for the rest of a key (a poll with a timeout) lasts a minute
+//                       instead, so that a torn key's tail, typed a moment later, arrives
+//                       inside it however loaded the machine is.
 #include <cstdlib>
 #include <cstring>
 
 #include <dlfcn.h>
+#include <poll.h>
 #include <signal.h>
 #include <termios.h>
 
@@ -49,4 +53,12 @@ extern "C" int sigaction(int signal_number, const struct sigaction* action, stru
         raise(SIGTSTP);
     }
     return real(signal_number, action, previous);
+}
+
+extern "C" int poll(struct pollfd* fds, nfds_t count, int timeout_ms)
+{
+    using Real = int (*)(struct pollfd*, nfds_t, int);
+    static Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "poll"));
+    if (timeout_ms > 0 && fault_is("patient_tail")) timeout_ms = 60000;
+    return real(fds, count, timeout_ms);
 }

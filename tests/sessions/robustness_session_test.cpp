@@ -403,6 +403,9 @@ TEST(NonBlockingDescriptors, InputThatComesLaterIsWaitedFor)
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.ends_with("비등온도 : 1397.049601\n")) << escaped(run.out);
     EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(run.input_waited_for) << "the read met EAGAIN and waited in poll";
+    // A read that spun on EAGAIN instead would burn the processor until the input came.
+    EXPECT_LT(run.cpu_ms, 300) << "waiting costs no processor time";
 
     options.directory = make_table_directory("Fe\nNi\n", "55.845\n58.6934\n");
     run = run_scripted(COMPCONV, "1\n2\nFe 0.5\nNi\n3\n", InputKind::pipe, options);

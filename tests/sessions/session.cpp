@@ -17,6 +17,7 @@
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utmp.h>
@@ -28,6 +29,26 @@ using Clock = std::chrono::steady_clock;
 int elapsed_ms(Clock::time_point since)
 {
     return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count());
+}
+
+// True once process pid is seen blocked in poll or ppoll (its current system call, as
+// /proc shows it), false after timeout_ms.
+bool wait_until_polling(pid_t pid, int timeout_ms)
+{
+    auto start = Clock::now();
+    std::string path = "/proc/" + std::to_string(pid) + "/syscall";
+    while (elapsed_ms(start) < timeout_ms) {
+        std::ifstream syscall(path);
+        long number = -1;
+        if (syscall >> number) {
+#ifdef SYS_poll
+            if (number == SYS_poll) return true;
+#endif
+            if (number == SYS_ppoll) return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
 }
 
 int decode_status(int raw)
@@ -148,8 +169,11 @@ ScriptedRun run_without_terminal(const std::string& program, int in_fd, const In
         close(feed_pipe[0]);
         int write_end = feed_pipe[1];
         bool pause = options.nonblocking_input;
-        feeder = std::thread([feed, write_end, pause] {
-            if (pause) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        bool* waited = &run.input_waited_for;
+        feeder = std::thread([feed, write_end, pause, pid, waited] {
+            // The input comes only once the program is seen waiting for it (or after a
+            // while, where it never is), however slowly it started.
+            if (pause) *waited = wait_until_polling(pid, 2000);
             feed(write_end);
             close(write_end);
         });
@@ -187,8 +211,11 @@ ScriptedRun run_without_terminal(const std::string& program, int in_fd, const In
         kill(pid, SIGKILL);
     }
     int raw = 0;
-    waitpid(pid, &raw, 0);
+    rusage usage{};
+    wait4(pid, &raw, 0, &usage);
     run.status = decode_status(raw);
+    run.cpu_ms = usage.ru_utime.tv_sec * 1000L + usage.ru_utime.tv_usec / 1000 + usage.ru_stime.tv_sec * 1000L +
+                 usage.ru_stime.tv_usec / 1000;
     if (options.measure_memory) {
         std::ifstream figure(report);
         figure >> run.peak_rss_kb;

@@ -33,8 +33,9 @@ struct RunOptions {
     OutputTarget output = OutputTarget::pipe;
     // Scripted runs: where standard error goes.
     OutputTarget error = OutputTarget::pipe;
-    // Scripted runs: standard input a pipe left non-blocking, whose input comes only after
-    // a pause, as a program that set O_NONBLOCK on a shared pipe leaves it.
+    // Scripted runs: standard input a pipe left non-blocking, as a program that set
+    // O_NONBLOCK on a shared pipe leaves it, whose input comes only once the program is seen
+    // waiting in poll (ScriptedRun::input_waited_for).
     bool nonblocking_input = false;
     // Scripted runs: standard output a pipe left non-blocking, read only after a pause, so
     // that the program fills it first.
@@ -69,6 +70,8 @@ struct ScriptedRun {
     int status = -1;       // exit status, or 128 + signal
     bool timed_out = false;
     long peak_rss_kb = 0;  // the program's peak resident memory, where measured
+    long cpu_ms = 0;       // the program's processor time, user and system
+    bool input_waited_for = false;  // nonblocking_input: the program was seen polling first
 };
 
 // Writes a run's standard input to fd; returns when all is written.

@@ -9,6 +9,7 @@ namespace messages {
 
 // ---------------------------------------------------------------- opening lines and menu
 
+inline const std::string BOILCALC_PROMPT = "p, A, B, C 를 입력하세요 : ";
 inline const std::string BOILCALC_OPENING =
     "////////////////////////////////////////////////////////////////\n"
     "///////////////////  비등온도 계산 프로그램  ///////////////////\n"
@@ -16,14 +17,21 @@ inline const std::string BOILCALC_OPENING =
     "////////////////////////////////////////////////////////////////\n"
     "\n"
     "lnp(atm) = -A/T + BlnT + C\n"
-    "\n"
-    "p, A, B, C 를 입력하세요 : ";
+    "\n" +
+    BOILCALC_PROMPT;
 inline const std::string COMPCONV_BANNER =
     "////////////////////////////////////////////////////////////////\n"
     "/////////////////  몰분율 - wt% 변환프로그램  //////////////////\n"
     "/////////////////////////////////////////////////  Zavrel Omdask\n"
     "////////////////////////////////////////////////////////////////\n";
 inline const std::string MENU = "\n1. 몰분율을 wt%로\n2. wt%를 몰분율로\n3. 프로그램 종료\n\n선택하세요 : ";
+
+// The rule of hyphens above and below a conversion's report.
+inline const std::string RULE = "-----------------------------------------\n";
+
+// The first line of each program's usage.
+inline const std::string BOILCALC_USAGE = "사용법: boilcalc [-h | --help | --version]\n";
+inline const std::string COMPCONV_USAGE = "사용법: compconv [-h | --help | --version]\n";
 
 // ---------------------------------------------------------------- boilcalc
 

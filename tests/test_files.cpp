@@ -55,6 +55,17 @@ void write_file(const std::string& path, const std::string& contents)
     file << contents;
 }
 
+WorkingDirectory::WorkingDirectory(const std::string& directory) : previous_(std::filesystem::current_path())
+{
+    std::filesystem::current_path(directory);
+}
+
+WorkingDirectory::~WorkingDirectory()
+{
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
+}
+
 std::string make_table_directory(const std::string& symbols, const std::string& weights)
 {
     std::string directory = make_temp_directory();
@@ -75,14 +86,15 @@ const std::string& korean_locale_directory()
             }
             return folder;
         }
-        std::string made = make_temp_directory();
-        const char* charsets[] = {"UTF-8", "CP949", "EUC-KR"};
-        for (const char* charset : charsets) {
-            std::string command = std::string("localedef -i ko_KR -f ") + charset + " " + made +
-                                  "/ko_KR." + charset + " >/dev/null 2>&1";
-            if (std::system(command.c_str()) != 0) return std::string();
-        }
+#ifdef MAKE_LOCALES_SCRIPT
+        // Run outside CTest: the same script makes them, once for this process.
+        std::string made = make_temp_directory() + "/locales";
+        std::string command = std::string("bash " MAKE_LOCALES_SCRIPT " ") + made + " >/dev/null 2>&1";
+        if (std::system(command.c_str()) != 0 || !std::filesystem::is_directory(made)) return std::string();
         return made;
+#else
+        return std::string();
+#endif
     }();
     return directory;
 }

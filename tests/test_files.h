@@ -1,12 +1,26 @@
 // Temporary folders and files for the tests, on every platform.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 // A fresh temporary directory, removed with everything in it when the test process ends.
 std::string make_temp_directory();
 
 void write_file(const std::string& path, const std::string& contents);
+
+// Makes directory the working directory for as long as the object lives, then puts the
+// earlier one back.
+class WorkingDirectory {
+public:
+    explicit WorkingDirectory(const std::string& directory);
+    ~WorkingDirectory();
+    WorkingDirectory(const WorkingDirectory&) = delete;
+    WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+
+private:
+    std::filesystem::path previous_;
+};
 
 // A fresh temporary directory that holds an element table: file1.txt with symbols and
 // file2.txt with weights.

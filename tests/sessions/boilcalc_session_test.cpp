@@ -11,24 +11,21 @@
 
 #include "expected_texts.h"
 #include "session.h"
+#include "terminal_test.h"
 
 namespace {
 
 const std::string BOILCALC = program_under_test("CHEMTOOLS_BOILCALC", BOILCALC_PATH);
 
 const std::string& OPENING = messages::BOILCALC_OPENING;
+const std::string& ASK = messages::BOILCALC_PROMPT;
 
 const std::string& INVALID_MESSAGE = messages::NOT_FOUR_NUMBERS;
 
 // A session in a terminal with the failure context printed when an expectation fails.
-class BoilcalcInTerminal : public testing::Test {
+class BoilcalcInTerminal : public TerminalTest {
 protected:
     void start(const RunOptions& options = {}) { session = start_in_terminal(BOILCALC, options); }
-    void TearDown() override
-    {
-        if (HasFailure()) std::fprintf(stderr, "screen:\n%s\n", escaped(session.screen).c_str());
-        close_session(session);
-    }
     // Types the answer after the prompt and waits for the result line and the key wait.
     void answer(const std::string& line, const std::string& result)
     {
@@ -37,7 +34,6 @@ protected:
         ASSERT_TRUE(wait_for_text(session, on_terminal(result)));
         ASSERT_TRUE(wait_for_key_mode(session));
     }
-    TerminalSession session;
 };
 
 TEST_F(BoilcalcInTerminal, ShowsTheResultAndWaitsForOneKeyThatIsNotEchoed)
@@ -78,7 +74,7 @@ TEST_F(BoilcalcInTerminal, AsksAgainAfterAReplyThatIsNotFourNumbers)
     start();
     ASSERT_TRUE(wait_for_text(session, on_terminal(OPENING)));
     type(session, "1,5 2 3 4\n");
-    std::string again = INVALID_MESSAGE + "p, A, B, C 를 입력하세요 : ";
+    std::string again = INVALID_MESSAGE + ASK;
     ASSERT_TRUE(wait_for_text(session, on_terminal(again)));
     type(session, "1 4000 0 2\n");
     ASSERT_TRUE(wait_for_text(session, on_terminal("비등온도 : 2000.000000\n")));
@@ -248,7 +244,7 @@ TEST_P(TerminalCharset, CarriesTheKoreanTexts)
 }
 
 const std::string TITLE_UTF8 = "비등온도 계산 프로그램";
-const std::string PROMPT_UTF8 = "p, A, B, C 를 입력하세요 : ";
+const std::string& PROMPT_UTF8 = ASK;
 // The same texts in CP949, whose Hangul syllables here are also those of EUC-KR.
 const std::string TITLE_CP949 = "\xba\xf1\xb5\xee\xbf\xc2\xb5\xb5 \xb0\xe8\xbb\xea \xc7\xc1\xb7\xce\xb1\xd7\xb7\xa5";
 const std::string PROMPT_CP949 = "p, A, B, C \xb8\xa6 \xc0\xd4\xb7\xc2\xc7\xcf\xbc\xbc\xbf\xe4 : ";
@@ -290,7 +286,6 @@ TEST_P(BoilcalcScripted, PrintsTheResultWithoutATerminal)
 
 const std::string& NO_ROOT = messages::NO_BOILING_TEMPERATURE;
 const std::string& ENDED = messages::FOUR_NUMBERS_ENDED;
-const std::string ASK = "p, A, B, C 를 입력하세요 : ";
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, BoilcalcScripted,

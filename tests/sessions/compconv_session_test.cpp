@@ -13,6 +13,7 @@
 
 #include "expected_texts.h"
 #include "session.h"
+#include "terminal_test.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ const std::string COMPCONV = program_under_test("CHEMTOOLS_COMPCONV", COMPCONV_P
 const std::string& BANNER = messages::COMPCONV_BANNER;
 const std::string& MENU = messages::MENU;
 const std::string COUNT = "\n원소의 개수 : ";
-const std::string HYPHENS = "-----------------------------------------\n";
+const std::string& HYPHENS = messages::RULE;
 
 std::string mole_pair(int k)
 {
@@ -360,7 +361,7 @@ TEST(SampleTableScripted, ConvertsIronNickelCarbon)
 
 // ---------------------------------------------------------------- in a terminal
 
-class CompconvInTerminal : public testing::Test {
+class CompconvInTerminal : public TerminalTest {
 protected:
     void SetUp() override
     {
@@ -369,11 +370,6 @@ protected:
         session = start_in_terminal(COMPCONV, options);
         ASSERT_TRUE(wait_for_text(session, on_terminal(BANNER + MENU)));
     }
-    void TearDown() override
-    {
-        if (HasFailure()) std::fprintf(stderr, "screen:\n%s\n", escaped(session.screen).c_str());
-        close_session(session);
-    }
     // Nothing more is shown within a while: the program waits for an answer.
     void expect_waiting_with(const std::string& shown)
     {
@@ -381,7 +377,6 @@ protected:
         EXPECT_TRUE(still_running(session));
         EXPECT_EQ(session.screen, on_terminal(shown));
     }
-    TerminalSession session;
 };
 
 TEST_F(CompconvInTerminal, RunsAConversionTypedOnOneLineAndEndsAtChoiceThree)
@@ -435,7 +430,7 @@ struct SymbolCharsetCase {
     std::string shown;  // the symbol's bytes in the message, in the same set
 };
 
-class SymbolInTerminalCharset : public testing::TestWithParam<SymbolCharsetCase> {};
+class SymbolInTerminalCharset : public TerminalTest, public testing::WithParamInterface<SymbolCharsetCase> {};
 
 TEST_P(SymbolInTerminalCharset, IsShownAsTyped)
 {
@@ -444,7 +439,7 @@ TEST_P(SymbolInTerminalCharset, IsShownAsTyped)
     RunOptions options;
     options.directory = table_directory();
     options.environment = {std::string("LC_ALL=") + k.locale, "LOCPATH=" + korean_locale_directory()};
-    TerminalSession session = start_in_terminal(COMPCONV, options);
+    session = start_in_terminal(COMPCONV, options);
     const char* charset = std::strchr(k.locale, '.') + 1;
     // Each answer after its prompt: a terminal drops what is typed ahead of the count.
     ASSERT_TRUE(wait_for_text(session, in_charset("선택하세요 : ", charset)));
@@ -461,7 +456,6 @@ TEST_P(SymbolInTerminalCharset, IsShownAsTyped)
     ASSERT_TRUE(wait_for_text(session, in_charset("선택하세요 : ", charset), after_message));
     type(session, "3\n");
     EXPECT_EQ(wait_for_exit(session), 0);
-    close_session(session);
 }
 
 INSTANTIATE_TEST_SUITE_P(

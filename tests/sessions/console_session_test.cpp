@@ -13,16 +13,17 @@
 #include "expected_texts.h"
 #include "screen.h"
 #include "session.h"
+#include "terminal_test.h"
 
 namespace {
 
 const std::string BOILCALC = program_under_test("CHEMTOOLS_BOILCALC", BOILCALC_PATH);
 const std::string COMPCONV = program_under_test("CHEMTOOLS_COMPCONV", COMPCONV_PATH);
 
-const std::string ASK = "p, A, B, C 를 입력하세요 : ";
+const std::string& ASK = messages::BOILCALC_PROMPT;
 
 // A session whose screen is printed, and compared, as a user sees it.
-class ConsoleSession : public testing::Test {
+class ConsoleSession : public TerminalTest {
 protected:
     void start(const std::string& program, RunOptions options = {})
     {
@@ -34,11 +35,8 @@ protected:
             ASSERT_TRUE(wait_for_key_mode(session, 60000));
         }
     }
-    void TearDown() override
-    {
-        if (HasFailure()) std::fprintf(stderr, "screen:\n%s\n", screen_text(session.screen).c_str());
-        close_session(session);
-    }
+    // A failure prints the screen as a user sees it.
+    std::string shown_screen() const override { return screen_text(session.screen); }
     // The screen shows exactly what the lines of expected (answers echoed as typed) show.
     void expect_screen(const std::string& expected)
     {
@@ -51,7 +49,6 @@ protected:
         collect_output(session, 50);
         EXPECT_TRUE(still_running(session)) << "the wait was skipped";
     }
-    TerminalSession session;
 };
 
 // ---------------------------------------------------------------- boilcalc
@@ -174,7 +171,7 @@ protected:
     std::string typed;
 };
 
-const std::string RULE = "-----------------------------------------\n";
+using messages::RULE;
 
 TEST_F(ConsoleCompconv, ConvertsEachWayAndEndsOnChoiceThree)
 {

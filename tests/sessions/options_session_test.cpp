@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "expected_texts.h"
 #include "session.h"
+#include "terminal_test.h"
 
 namespace {
 
@@ -45,8 +47,8 @@ TEST_P(CommandLineScripted, IsAnsweredWithoutTheDialogue)
     EXPECT_EQ(run.out.find("////"), std::string::npos) << "no banner";
 }
 
-const std::string BOILCALC_USAGE = "사용법: boilcalc [-h | --help | --version]\n";
-const std::string COMPCONV_USAGE = "사용법: compconv [-h | --help | --version]\n";
+using messages::BOILCALC_USAGE;
+using messages::COMPCONV_USAGE;
 
 std::string unknown(const char* program, const std::string& shown)
 {
@@ -72,18 +74,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<OptionCase>& k) { return k.param.name; });
 
 // In a terminal the usage is in the terminal's character set, and nothing waits for a key.
-TEST(CommandLineInTerminal, HelpIsInTheTerminalsCharsetAndWaitsForNothing)
+class CommandLineInTerminal : public TerminalTest {};
+
+TEST_F(CommandLineInTerminal, HelpIsInTheTerminalsCharsetAndWaitsForNothing)
 {
     if (korean_locale_directory().empty()) GTEST_SKIP() << "localedef cannot make the ko_KR locales here";
     RunOptions options;
     options.arguments = {"--help"};
     options.environment = {"LC_ALL=ko_KR.CP949", "LOCPATH=" + korean_locale_directory()};
-    TerminalSession session = start_in_terminal(BOILCALC, options);
+    session = start_in_terminal(BOILCALC, options);
     EXPECT_EQ(wait_for_exit(session, 5000), 0);
     EXPECT_EQ(session.screen.substr(0, session.screen.find('\n') + 1),
-              in_charset("사용법: boilcalc [-h | --help | --version]\r\n", "CP949"))
+              in_charset(on_terminal(BOILCALC_USAGE), "CP949"))
         << escaped(session.screen);
-    close_session(session);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "expected_texts.h"
 #include "session.h"
+#include "terminal_test.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ TEST_F(HugeInput, AMillionSymbolsInTheTableKeepTheFirstHundred)
 
 // ---------------------------------------------------------------- signals and hang-up
 
-class KeyWaitInterrupted : public testing::Test {
+class KeyWaitInterrupted : public TerminalTest {
 protected:
     void start(const RunOptions& options)
     {
@@ -172,11 +173,6 @@ protected:
     {
         EXPECT_TRUE(terminal_as_before(session));
     }
-    void TearDown() override
-    {
-        if (HasFailure()) std::fprintf(stderr, "screen:\n%s\n", escaped(session.screen).c_str());
-        close_session(session);
-    }
     // A job with the library preloaded that sends a signal at the moment fault names.
     static RunOptions with_fault(const char* fault)
     {
@@ -186,7 +182,6 @@ protected:
                                std::string("CHEMTOOLS_KEY_FAULT=") + fault};
         return options;
     }
-    TerminalSession session;
 };
 
 TEST_F(KeyWaitInterrupted, AStopRestoresTheTerminalAndContinuingWaitsAgain)

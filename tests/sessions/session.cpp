@@ -396,7 +396,7 @@ bool wait_for_key_mode(TerminalSession& session, int timeout_ms)
 
 bool still_running(TerminalSession& session)
 {
-    if (session.status >= 0) return false;
+    if (session.status >= 0 || session.pid <= 0) return false;
     int raw = 0;
     pid_t done = waitpid(session.pid, &raw, WNOHANG);
     if (done == session.pid) {
@@ -494,6 +494,7 @@ bool terminal_as_before(TerminalSession& session)
 
 void close_session(TerminalSession& session)
 {
+    if (session.pid <= 0) return;  // never started (a test skipped before it began)
     if (session.program > 0 && session.program != session.pid) kill(session.program, SIGKILL);
     if (still_running(session)) {
         kill(session.pid, SIGKILL);

@@ -5,6 +5,7 @@
 
 #ifndef _WIN32
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -46,21 +47,14 @@ DialogueRun run_dialogue(int (*dialogue)(InputReader&), const std::string& answe
 using messages::BOILCALC_OPENING;
 using messages::COMPCONV_BANNER;
 using messages::MENU;
-const std::string RULE = "-----------------------------------------\n";
+using messages::RULE;
 
 // Each case runs in a fresh working directory, where compconv's menu finds its table.
 class Dialogue : public testing::TestWithParam<DialogueCase> {
 protected:
-    void SetUp() override
-    {
-        char* here = getcwd(nullptr, 0);
-        previous_ = here;
-        free(here);
-        std::string directory = make_table_directory("Fe\nNi\n", "55.845\n58.6934\n");
-        ASSERT_EQ(chdir(directory.c_str()), 0);
-    }
-    void TearDown() override { ASSERT_EQ(chdir(previous_.c_str()), 0); }
-    std::string previous_;
+    void SetUp() override { here_.emplace(make_table_directory("Fe\nNi\n", "55.845\n58.6934\n")); }
+    void TearDown() override { here_.reset(); }
+    std::optional<WorkingDirectory> here_;
 };
 
 TEST_P(Dialogue, AnswersOnItsReader)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "test_files.h"
@@ -13,12 +14,9 @@ namespace {
 // Runs each test in a fresh working directory with the files it writes.
 class ElementTableFiles : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(make_temp_directory());
-    }
-    void TearDown() override { std::filesystem::current_path(previous_); }
+    void SetUp() override { here_.emplace(make_temp_directory()); }
+    void TearDown() override { here_.reset(); }
+    std::optional<WorkingDirectory> here_;
 
     void files(const std::string& symbols, const std::string& weights)
     {
@@ -50,9 +48,6 @@ protected:
     }
 
     ElementTable table{};
-
-private:
-    std::filesystem::path previous_;
 };
 
 TEST_F(ElementTableFiles, ReadsTokensOnOneLineOrManyAlike)

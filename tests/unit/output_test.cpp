@@ -9,6 +9,7 @@
 #ifndef _WIN32
 #include <clocale>
 #include <cstdlib>
+#include <optional>
 
 #include "captured_output.h"
 #include "test_files.h"
@@ -29,19 +30,35 @@ protected:
     void SetUp() override
     {
         if (korean_locale_directory().empty()) GTEST_SKIP() << "localedef cannot make the ko_KR locales here";
+        remember("LOCPATH", locpath_);
+        remember("LC_ALL", lc_all_);
         setenv("LOCPATH", korean_locale_directory().c_str(), 1);
-        const char* before = std::getenv("LC_ALL");
-        previous_ = before != nullptr ? before : "";
         setenv("LC_ALL", "ko_KR.CP949", 1);
         console_init();
     }
     void TearDown() override
     {
-        setenv("LC_ALL", previous_.c_str(), 1);
+        put_back("LOCPATH", locpath_);
+        put_back("LC_ALL", lc_all_);
         std::setlocale(LC_CTYPE, "C");
         console_init();
     }
-    std::string previous_;
+    // An environment variable as it was: its value, or nothing where it was not set.
+    static void remember(const char* name, std::optional<std::string>& value)
+    {
+        const char* set = std::getenv(name);
+        value = set != nullptr ? std::optional<std::string>(set) : std::nullopt;
+    }
+    static void put_back(const char* name, const std::optional<std::string>& value)
+    {
+        if (value) {
+            setenv(name, value->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    std::optional<std::string> locpath_;
+    std::optional<std::string> lc_all_;
 };
 
 TEST_F(Cp949Terminal, ALongTextArrivesInWholeCharacters)

@@ -147,6 +147,11 @@ INSTANTIATE_TEST_SUITE_P(
                          report("Fe: 100.000000%\n") + MENU,
                      0, "",
                      "compconv: a symbol in another case: the table's symbol named as well"},
+            // The hint for a one-letter symbol is its letter, without the zero byte it is stored with.
+            MenuCase{"OneLetterInAnotherCase", "1\n1\nc\nC\n3\n",
+                     BANNER + MENU + COUNT + last(1) + unknown_symbol(1, "c", "C") + last(1) +
+                         report("C\0: 100.000000%\n"s) + MENU,
+                     0, ""},
             MenuCase{"HangulSymbol", "1\n1\n철\nFe\n3\n",
                      BANNER + MENU + COUNT + last(1) + unknown_symbol(1, "철") + last(1) + report("Fe: 100.000000%\n") +
                          MENU,
@@ -333,6 +338,24 @@ TEST(NegativeLastShareScripted, IsReportedAndThenWarnedAbout)
                        options);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "") << escaped(run.out);
+    // The bound is a billionth of the total: 5e-9 beyond 1 warns, 5e-10 does not.
+    run = run_scripted(COMPCONV, "1\n2\nAa 1.000000005\nBb\n1\n2\nAa 1.0000000005\nBb\n3\n", InputKind::pipe,
+                       options);
+    EXPECT_EQ(run.err, messages::MOLE_NEGATIVE_LAST) << "once";
+}
+
+// A hundred elements are the most a conversion takes, and they are taken.
+TEST(HundredElementsScripted, AreConverted)
+{
+    RunOptions options;
+    options.directory = table_directory();
+    std::string answers = "1\n100\n";
+    for (int k = 1; k < 100; ++k) answers += "Aa 0.01\n";
+    ScriptedRun run = run_scripted(COMPCONV, answers + "Bb\n3\n", InputKind::pipe, options);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.find(BAD_COUNT), std::string::npos) << "100 is a count";
+    EXPECT_NE(run.out.find(last(100)), std::string::npos);
+    EXPECT_NE(run.out.find("Aa: 0.990099%\nBb: 1.980198%\n" + HYPHENS), std::string::npos) << escaped(run.out);
 }
 
 // Standard input that opens but cannot be read ends the menu on a fresh line, as its end
@@ -391,6 +414,21 @@ TEST_F(CompconvInTerminal, RunsAConversionTypedOnOneLineAndEndsAtChoiceThree)
                                           last(2) + FE_NI + MENU + "3\n"));
 }
 
+// On one screen the warning about a negative last share follows the report it is about.
+TEST_F(CompconvInTerminal, ShowsTheReportBeforeItsWarning)
+{
+    type(session, "1\n");
+    ASSERT_TRUE(wait_for_text(session, on_terminal(COUNT)));
+    type(session, "2 Aa 1.5 Bb\n");
+    ASSERT_TRUE(wait_for_text(session, on_terminal(messages::MOLE_NEGATIVE_LAST)));
+    std::string seen = session.screen;
+    std::string reported = on_terminal(report("Aa: 300.000000%\nBb: -200.000000%\n"));
+    ASSERT_NE(seen.find(reported), std::string::npos) << escaped(seen);
+    EXPECT_LT(seen.find(reported), seen.find(on_terminal(messages::MOLE_NEGATIVE_LAST)));
+    type(session, "3\n");
+    EXPECT_EQ(wait_for_exit(session), 0);
+}
+
 TEST_F(CompconvInTerminal, EnterAloneIsNoAnswer)
 {
     type(session, "\n\n");
@@ -440,7 +478,9 @@ TEST_P(SymbolInTerminalCharset, IsShownAsTyped)
     options.directory = table_directory();
     options.environment = {std::string("LC_ALL=") + k.locale, "LOCPATH=" + korean_locale_directory()};
     session = start_in_terminal(COMPCONV, options);
-    const char* charset = std::strchr(k.locale, '.') + 1;
+    // A locale that is not installed names no set: the texts go out as UTF-8.
+    const char* dot = std::strchr(k.locale, '.');
+    const char* charset = dot != nullptr ? dot + 1 : "UTF-8";
     // Each answer after its prompt: a terminal drops what is typed ahead of the count.
     ASSERT_TRUE(wait_for_text(session, in_charset("선택하세요 : ", charset)));
     type(session, "1\n");
@@ -468,7 +508,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SymbolCharsetCase{"Cp949LoneLead", "ko_KR.CP949", "\xC3", "\\xC3"},
                     SymbolCharsetCase{"EucKrHangul", "ko_KR.EUC-KR", "\xC3\xB6", "\xC3\xB6"},
                     SymbolCharsetCase{"EucKrNotInTheSet", "ko_KR.EUC-KR", "\x8C\x63", "\\x8Cc"},
-                    SymbolCharsetCase{"EscapeSequence", "ko_KR.UTF-8", "\x1B[2J", "\\x1B[2J"}),
+                    SymbolCharsetCase{"EscapeSequence", "ko_KR.UTF-8", "\x1B[2J", "\\x1B[2J"},
+                    SymbolCharsetCase{"LocaleNotInstalled", "xx_XX", "철", "철"}),
     [](const testing::TestParamInfo<SymbolCharsetCase>& k) { return k.param.name; });
 
 }  // namespace

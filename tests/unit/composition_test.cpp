@@ -77,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{TO_MOLE, {{"Al", 26.98, 30}, {"Cu", 63.55, 0}}, {"Al: 0.502358\n", "Cu: 0.497642\n"}},
         ConversionCase{TO_WT, {{"Fe", 55.845, 0}}, {"Fe: 100.000000%\n"}},
         ConversionCase{TO_MOLE, {{"Fe", 55.845, 0}}, {"Fe: 1.000000\n"}},
+        // ((100 · x) · M) / S, in this order: 100 · (x · M) would give 23.242188.
+        ConversionCase{TO_WT, {{"Aa", 10, 0.476}, {"Cc", 30, 0}}, {"Aa: 23.242187%\n", "Cc: 76.757813%\n"}},
         // Shares beyond the total: the remainder -0.2 is used as it comes.
         ConversionCase{TO_WT,
                        {{"Aa", 10, 0.7}, {"Bb", 20, 0.5}, {"Cc", 30, 0}},

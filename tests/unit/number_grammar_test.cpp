@@ -66,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 2^53 + 1 lies halfway between two doubles: ties go to even, unless a digit far
         // beyond the kept ones says the number lies above the halfway point.
         ConversionCase{"HalfwayTiesToEven", "9007199254740993", "", 9007199254740992.0},
+        ConversionCase{"TrailingZerosBreakNoTie", std::string("9007199254740993.") + std::string(2000, '0'), "",
+                       9007199254740992.0},
         ConversionCase{"FarDigitBreaksTheTie", std::string("9007199254740993.") + std::string(2000, '0') + "1", "",
                        9007199254740994.0},
         // The point's position and the exponent together give the value, however far each

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -112,20 +113,28 @@ TEST_F(ConsoleBoilcalc, ShowsTheSameScreenInAKoreanCodePage)
     EXPECT_EQ(wait_for_exit(session), 0);
 }
 
-class ConsoleInterrupt : public ConsoleSession {};
+// Ctrl-C ends a program as an interrupt does: by SIGINT on Linux; on Windows with
+// STATUS_CONTROL_C_EXIT (0xC000013A), which wine hands on as its low byte.
+class ConsoleInterrupt : public ConsoleSession {
+protected:
+    static int interrupted()
+    {
+        const char* launcher = std::getenv("CHEMTOOLS_PROGRAM_LAUNCHER");
+        bool windows = launcher != nullptr && launcher[0] != '\0';
+        return windows ? 0xC000013A & 0xFF : 128 + SIGINT;
+    }
+};
 
-TEST_F(ConsoleInterrupt, CtrlCAtThePromptEndsTheProgramNotWithStatusZero)
+TEST_F(ConsoleInterrupt, CtrlCAtThePromptEndsTheProgramAsAnInterrupt)
 {
     start(BOILCALC);
     ASSERT_TRUE(wait_for_screen(session, "입력하세요 :"));
     type(session, "\x03");
-    int status = wait_for_exit(session);
-    EXPECT_NE(status, 0);
-    EXPECT_NE(status, 1) << "an interrupt, not the end of the input";
+    EXPECT_EQ(wait_for_exit(session), interrupted()) << "an interrupt, not the end of the input";
     EXPECT_TRUE(terminal_as_before(session));
 }
 
-TEST_F(ConsoleInterrupt, CtrlCDuringTheKeyWaitEndsTheProgramNotWithStatusZero)
+TEST_F(ConsoleInterrupt, CtrlCDuringTheKeyWaitEndsTheProgramAsAnInterrupt)
 {
     start(BOILCALC);
     ASSERT_TRUE(wait_for_screen(session, "입력하세요 :"));
@@ -133,18 +142,18 @@ TEST_F(ConsoleInterrupt, CtrlCDuringTheKeyWaitEndsTheProgramNotWithStatusZero)
     ASSERT_TRUE(wait_for_screen(session, "비등온도 : 2000.000000"));
     expect_waiting();
     type(session, "\x03");
-    EXPECT_NE(wait_for_exit(session), 0);
+    EXPECT_EQ(wait_for_exit(session), interrupted());
     EXPECT_TRUE(terminal_as_before(session));
 }
 
-TEST_F(ConsoleInterrupt, CtrlCAtTheMenuEndsCompconvNotWithStatusZero)
+TEST_F(ConsoleInterrupt, CtrlCAtTheMenuEndsCompconvAsAnInterrupt)
 {
     RunOptions options;
     options.directory = make_table_directory("Fe\n", "55.845\n");
     start(COMPCONV, options);
     ASSERT_TRUE(wait_for_screen(session, "선택하세요 :"));
     type(session, "\x03");
-    EXPECT_NE(wait_for_exit(session), 0);
+    EXPECT_EQ(wait_for_exit(session), interrupted());
     // No end-of-input newline: the screen ends on the prompt's line (where a terminal may
     // echo ^C).
     std::string seen = screen_text(session.screen);

@@ -49,6 +49,6 @@ int boiling_dialogue(InputReader& input)
     } else {
         console_printf("비등온도 : %.6lf\n", result.temperature);
     }
-    wait_for_key();
+    wait_for_key("아무 키나 누르면 끝납니다.\n");
     return status;
 }

@@ -4,10 +4,12 @@
 
 #include "platform.h"
 
-void wait_for_key()
+void wait_for_key(const char* notice)
 {
     console_flush();
     // Output that goes to a pipe or a file is not on a screen that anybody waits at.
-    if (!platform_is_terminal(1)) return;
+    if (!platform_is_terminal(1) || !platform_open_keyboard()) return;
+    console_text(notice);
+    console_flush();
     platform_wait_for_key();
 }

@@ -37,9 +37,13 @@ bool platform_is_terminal(int fd);
 // Drops what has been typed on the terminal and not yet read.
 void platform_drop_typed_ahead(int fd);
 
-// Waits for one key straight from the terminal or console, without echo and without
-// Enter; keys typed ahead do not count, and a function or cursor key is one key. Returns
-// at once where the process has no terminal or console.
+// Opens the terminal or console that a key comes from. Returns false where the process has
+// none (nobody can press a key).
+bool platform_open_keyboard();
+
+// Waits for one key from the keyboard that platform_open_keyboard opened, without echo and
+// without Enter, then closes it; keys typed ahead do not count, and a function or cursor
+// key is one key. Returns at once where none was opened.
 void platform_wait_for_key();
 
 // Opens a regular file for reading (symbolic links followed), by a path relative to the

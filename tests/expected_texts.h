@@ -35,6 +35,8 @@ inline const std::string COMPCONV_USAGE = "사용법: compconv [-h | --help | --
 
 // ---------------------------------------------------------------- boilcalc
 
+// The line before boilcalc waits for its key, on a terminal only.
+inline const std::string KEY_NOTICE = "아무 키나 누르면 끝납니다.\n";
 inline const std::string NOT_FOUR_NUMBERS =
     "숫자 네 개를 빈칸으로 띄어 입력하세요(소수점은 '.', 예: 1 4000 1.5 -8).\n";
 inline const std::string NO_BOILING_TEMPERATURE =

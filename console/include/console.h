@@ -204,8 +204,9 @@ Token argument_token(const char* argument);
 
 // ---------------------------------------------------------------- key wait
 
-// Waits for one key straight from the terminal, without echo and without Enter.
-// Typed-ahead input does not count; a function or cursor key ends the wait and leaves
-// nothing behind. Returns at once where standard output is not a terminal (a pipe, a
-// file: nobody reads the result on a screen) or the process has no terminal.
-void wait_for_key();
+// Waits for one key straight from the terminal, without echo and without Enter, after the
+// notice (a fixed UTF-8 text) that says so. Typed-ahead input does not count; a function
+// or cursor key ends the wait and leaves nothing behind. Returns at once, and shows no
+// notice, where standard output is not a terminal (a pipe, a file: nobody reads the result
+// on a screen) or the process has no terminal.
+void wait_for_key(const char* notice);

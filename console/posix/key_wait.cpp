@@ -259,15 +259,21 @@ void swallow_rest_of_key(int first)
 
 }  // namespace
 
-void platform_wait_for_key()
+bool platform_open_keyboard()
 {
     terminal_fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (terminal_fd < 0) return;  // no terminal: nobody to press a key
+    if (terminal_fd < 0) return false;  // no terminal: nobody to press a key
     if (isatty(terminal_fd) != 1 || tcgetattr(terminal_fd, &saved_settings) != 0) {
         close(terminal_fd);
         terminal_fd = -1;
-        return;
+        return false;
     }
+    return true;
+}
+
+void platform_wait_for_key()
+{
+    if (terminal_fd < 0) return;
     static bool restore_registered = false;
     if (!restore_registered) {
         std::atexit(restore_terminal);

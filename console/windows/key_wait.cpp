@@ -28,16 +28,23 @@ BOOL WINAPI on_control(DWORD)
 
 }  // namespace
 
-void platform_wait_for_key()
+bool platform_open_keyboard()
 {
     // The key comes from the console itself, also when standard input is redirected.
     key_input = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                             OPEN_EXISTING, 0, nullptr);
-    if (key_input == INVALID_HANDLE_VALUE) return;  // no console: nobody to press a key
+    if (key_input == INVALID_HANDLE_VALUE) return false;  // no console: nobody to press a key
     if (GetConsoleMode(key_input, &saved_mode) == 0) {
         CloseHandle(key_input);
-        return;
+        key_input = INVALID_HANDLE_VALUE;
+        return false;
     }
+    return true;
+}
+
+void platform_wait_for_key()
+{
+    if (key_input == INVALID_HANDLE_VALUE) return;
     static bool restore_registered = false;
     if (!restore_registered) {
         std::atexit(restore_console);

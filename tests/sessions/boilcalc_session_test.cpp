@@ -45,9 +45,22 @@ TEST_F(BoilcalcInTerminal, ShowsTheResultAndWaitsForOneKeyThatIsNotEchoed)
     EXPECT_TRUE(still_running(session));
     type(session, "x");
     EXPECT_EQ(wait_for_exit(session), 0);
-    EXPECT_EQ(session.screen, on_terminal(OPENING + "1 4000 1.5 -8\n비등온도 : 1397.049601\n"));
+    // Before the wait, a line says that any key ends it.
+    EXPECT_EQ(session.screen, on_terminal(OPENING + "1 4000 1.5 -8\n비등온도 : 1397.049601\n" + messages::KEY_NOTICE));
     EXPECT_TRUE(terminal_as_before(session)) << "the terminal is restored";
     EXPECT_EQ(pending_terminal_input(session), "");
+}
+
+// Without a boiling temperature the program waits as well, and says so after its message.
+TEST_F(BoilcalcInTerminal, SaysThatAKeyEndsTheWaitAfterTheMessage)
+{
+    start();
+    ASSERT_TRUE(wait_for_text(session, on_terminal(OPENING)));
+    type(session, "0 1 1 1\n");
+    ASSERT_TRUE(wait_for_text(session, on_terminal(messages::NO_BOILING_TEMPERATURE + messages::KEY_NOTICE)));
+    ASSERT_TRUE(wait_for_key_mode(session));
+    type(session, "x");
+    EXPECT_EQ(wait_for_exit(session), 1);
 }
 
 TEST_F(BoilcalcInTerminal, TakesTheFourNumbersOnFourLines)
@@ -56,7 +69,7 @@ TEST_F(BoilcalcInTerminal, TakesTheFourNumbersOnFourLines)
     answer("1\n6000\n-3\n30\n", "비등온도 : 539.057815\n");
     type(session, " ");
     EXPECT_EQ(wait_for_exit(session), 0);
-    EXPECT_EQ(session.screen, on_terminal(OPENING + "1\n6000\n-3\n30\n비등온도 : 539.057815\n"));
+    EXPECT_EQ(session.screen, on_terminal(OPENING + "1\n6000\n-3\n30\n비등온도 : 539.057815\n" + messages::KEY_NOTICE));
 }
 
 TEST_F(BoilcalcInTerminal, KeysTypedAheadOfTheWaitDoNotCount)

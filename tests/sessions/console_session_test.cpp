@@ -68,7 +68,7 @@ protected:
         expect_waiting();
     }
     const std::string shown = messages::BOILCALC_OPENING + "1 4000 1,5 -8\n" + messages::NOT_FOUR_NUMBERS + ASK +
-                              "1 4000 1.5 -8\n비등온도 : 1397.049601\n";
+                              "1 4000 1.5 -8\n비등온도 : 1397.049601\n" + messages::KEY_NOTICE;
 };
 
 TEST_F(ConsoleBoilcalc, AsksAgainShowsTheResultAndEndsOnOneKeyNotEchoed)

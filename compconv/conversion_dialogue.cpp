@@ -56,6 +56,19 @@ void report_unknown_symbol(const ElementTable& table, const Token& token, int k)
     ask_again(k);
 }
 
+// A token longer than a symbol counts by its first two bytes (Carbon is Ca): the user is
+// told before the report, in case a name was meant.
+void report_symbol_read_from_name(const Token& token, ElementSymbol symbol)
+{
+    char typed[TOKEN_SHOWN_SIZE];
+    char read[TOKEN_SHOWN_SIZE];
+    describe_token(token, typed);
+    describe_token(symbol_token(symbol), read);
+    console_error("알림: 앞의 두 바이트를 원소 기호로 읽었습니다: %s → %s\n"
+                  "뜻한 원소가 아니면 원소 기호만 입력해 다시 변환하세요.\n",
+                  typed, read);
+}
+
 // Reads one symbol that the table knows into entry.symbols[k] and its weight into
 // entry.weights[k]. Returns the read's status; ok with found false where the symbol is
 // unknown (the rest of the line is then dropped, after a message).
@@ -66,13 +79,16 @@ ReadStatus read_known_symbol(InputReader& input, const ElementTable& table, Comp
     ReadStatus status = read_token(input, token);
     if (status != ReadStatus::ok) return status;
     ElementSymbol symbol = make_element_symbol(token);
-    std::optional<double> weight = find_atomic_weight(table, symbol);
+    // Two bytes that end inside a character (a Hangul syllable in UTF-8) are no symbol: they
+    // would match another syllable that begins with the same bytes.
+    std::optional<double> weight = cuts_a_character(token, 2) ? std::nullopt : find_atomic_weight(table, symbol);
     found = weight.has_value();
     if (!found) {
         report_unknown_symbol(table, token, k);
         discard_pending_input(input);
         return status;
     }
+    if (token.length > 2) report_symbol_read_from_name(token, symbol);
     entry.symbols[k] = symbol;
     entry.weights[k] = *weight;
     return status;

@@ -56,3 +56,16 @@ void describe_token(const Token& token, char (&out)[TOKEN_SHOWN_SIZE])
     }
     out[used] = '\0';
 }
+
+bool cuts_a_character(const Token& token, std::size_t bytes)
+{
+    std::size_t kept = token.length < TOKEN_KEPT_BYTES ? token.length : TOKEN_KEPT_BYTES;
+    std::size_t at = 0;
+    while (at < bytes && at < kept) {
+        char utf8[8];
+        std::size_t utf8_length = 0;
+        std::size_t taken = platform_decode_character(token.bytes + at, kept - at, utf8, utf8_length);
+        at += taken > 0 ? taken : 1;  // a byte that starts no character stands alone
+    }
+    return at > bytes;
+}

@@ -110,6 +110,12 @@ inline std::string unknown_symbol(int k, const std::string& shown, const std::st
     if (!hint.empty()) text += "원소 기호는 대소문자를 구별합니다. file1.txt에 있는 원소 기호: " + hint + "\n";
     return text + again(k);
 }
+// The note on standard error for a token longer than a symbol.
+inline std::string symbol_read_from(const std::string& typed, const std::string& read)
+{
+    return "알림: 앞의 두 바이트를 원소 기호로 읽었습니다: " + typed + " → " + read +
+           "\n뜻한 원소가 아니면 원소 기호만 입력해 다시 변환하세요.\n";
+}
 inline std::string bad_mole_fraction(int k)
 {
     return "몰분율은 원소 기호 뒤에 빈칸을 두고 숫자만 입력하세요(소수점은 '.', 예: Fe 0.5).\n" + again(k);

@@ -202,6 +202,11 @@ void describe_token(const Token& token, char (&out)[TOKEN_SHOWN_SIZE]);
 // A command-line argument as a token: its first bytes and its length.
 Token argument_token(const char* argument);
 
+// True where the token's first `bytes` bytes end inside a character of the set that typed
+// bytes come in (the first two bytes of 첨 in UTF-8, which takes three): such a prefix is
+// no whole text of its own.
+bool cuts_a_character(const Token& token, std::size_t bytes);
+
 // ---------------------------------------------------------------- key wait
 
 // Waits for one key straight from the terminal, without echo and without Enter, after the

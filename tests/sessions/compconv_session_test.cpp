@@ -107,8 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
                      0, ""},
             MenuCase{"LetterAfterAConversion", "1\n1\nFe\nx\n3\n",
                      BANNER + MENU + COUNT + last(1) + report("Fe: 100.000000%\n") + MENU + MENU, 0, ""},
+            // A token counts by its first two bytes, with a note that says what it was read as.
             MenuCase{"TokenRunsToWhitespace", "1\n2\nFe0.5 0.5\nNix\n3\n",
-                     BANNER + MENU + COUNT + mole_pair(1) + last(2) + FE_NI + MENU, 0, ""},
+                     BANNER + MENU + COUNT + mole_pair(1) + last(2) + FE_NI + MENU, 0,
+                     messages::symbol_read_from("Fe0.5", "Fe") + messages::symbol_read_from("Nix", "Ni")},
             MenuCase{"CountAskedAgain", "1\nabc\n0\n101\n2\nFe 0.5\nNi\n3\n",
                      BANNER + MENU + COUNT + BAD_COUNT + COUNT + BAD_COUNT + COUNT + BAD_COUNT + COUNT +
                          mole_pair(1) + last(2) + FE_NI + MENU,
@@ -342,6 +344,19 @@ TEST(NegativeLastShareScripted, IsReportedAndThenWarnedAbout)
     run = run_scripted(COMPCONV, "1\n2\nAa 1.000000005\nBb\n1\n2\nAa 1.0000000005\nBb\n3\n", InputKind::pipe,
                        options);
     EXPECT_EQ(run.err, messages::MOLE_NEGATIVE_LAST) << "once";
+}
+
+// In a UTF-8 terminal the first two bytes of a Hangul syllable cut it: no symbol at all,
+// where they would find another syllable that begins with the same two bytes (첨 and 철).
+TEST(CutCharacterInUtf8, IsNoSymbol)
+{
+    RunOptions options;
+    options.directory = make_table_directory("철\nFe\n", "55.845\n55.845\n");
+    ScriptedRun run = run_scripted(COMPCONV, "1\n1\n첨\nFe\n3\n", InputKind::pipe, options);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, BANNER + MENU + COUNT + last(1) + unknown_symbol(1, "첨") + last(1) +
+                           report("Fe: 100.000000%\n") + MENU);
+    EXPECT_EQ(run.err, "");
 }
 
 // A hundred elements are the most a conversion takes, and they are taken.

@@ -42,9 +42,9 @@ int boiling_dialogue(InputReader& input)
     BoilingResult result = find_boiling_temperature(c);
     int status = 0;
     if (result.status == BoilingStatus::no_root) {
-        console_error("이 p, A, B, C 값으로는 비등온도가 없습니다. 온도가 오를수록 증기압이 커지는\n"
-                      "구간에서 압력 p에 이르지 않습니다. p가 0보다 큰지, A, B, C 값이 맞는지\n"
-                      "확인하세요.\n");
+        console_error("이 p, A, B, C 값으로는 비등온도가 없습니다: 증기압 곡선이 온도가 오르는 구간에서\n"
+                      "압력 p에 이르지 않습니다. p가 0보다 큰지, A, B, C가 맞는지 확인하세요. 계수가\n"
+                      "log10 식이나 atm이 아닌 압력 단위의 것이면 README의 「식의 약속」대로 바꾸세요.\n");
         status = 1;
     } else {
         console_printf("비등온도 : %.6lf\n", result.temperature);

@@ -140,7 +140,7 @@ ConversionEnd run_conversion(InputReader& input, const ElementTable& table, cons
     if (std::optional<int> k = first_weight_not_above_zero(entry)) {
         char shown[TOKEN_SHOWN_SIZE];
         describe_token(symbol_token(entry.symbols[*k]), shown);
-        console_printf("\n원자량이 0보다 크지 않은 원소가 있어 변환할 수 없습니다.\n"
+        console_printf("\n원자량이 0 이하인 원소가 있어 변환할 수 없습니다.\n"
                        "원소 기호: %s, file2.txt의 원자량: %g\n"
                        "file2.txt의 원자량을 고치고 다시 실행하세요.\n",
                        shown, entry.weights[*k]);

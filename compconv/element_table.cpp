@@ -52,7 +52,7 @@ bool same_symbol(ElementSymbol a, ElementSymbol b)
 LoadReport load_element_table(ElementTable& table, const char* directory)
 {
     table.count = 0;
-    LoadReport report{LoadStatus::loaded, 0, 0, {}};
+    LoadReport report{LoadStatus::loaded, 0, 0, {}, {}};
     InputReader reader;
     // The tokens as read, so that a message can name the one whose weight is missing.
     Token tokens[MAX_ELEMENTS];
@@ -78,6 +78,10 @@ LoadReport load_element_table(ElementTable& table, const char* directory)
         return report;
     }
     int count = report.symbols_found < MAX_ELEMENTS ? static_cast<int>(report.symbols_found) : MAX_ELEMENTS;
+    if (count == 0) {
+        report.status = LoadStatus::no_symbols;
+        return report;
+    }
 
     if (!table_file_path(directory, "file2.txt", path) || !reader_open_file(reader, path)) {
         report.status = LoadStatus::weights_unreadable;
@@ -85,6 +89,7 @@ LoadReport load_element_table(ElementTable& table, const char* directory)
     }
     skip_byte_order_mark(reader);
     for (int i = 0; i < count; ++i) {
+        peek_token(reader, report.failed_weight);  // what a message shows where it is no number
         status = read_number(reader, table.weights[i]);
         if (status != ReadStatus::ok) {
             reader_close_file(reader);

@@ -31,6 +31,7 @@ enum class LoadStatus {
     symbols_unreadable,  // file1.txt could not be opened or read
     weights_unreadable,  // file2.txt could not be opened or read
     weight_invalid,      // file2.txt ends, or holds something that is not a number, too early
+    no_symbols,          // file1.txt holds no symbol; file2.txt is not read
 };
 
 struct LoadReport {
@@ -38,6 +39,7 @@ struct LoadReport {
     long long symbols_found;  // tokens in file1.txt; only the first MAX_ELEMENTS are kept
     int failed_index;         // weight_invalid: the entry whose weight could not be read
     Token failed_symbol;      // weight_invalid: that entry's token in file1.txt
+    Token failed_weight;      // weight_invalid: the token read in its place (length 0 at the end)
 };
 
 // Reads file1.txt to the end, then count numbers from file2.txt, both from the working

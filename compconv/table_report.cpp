@@ -34,12 +34,20 @@ bool report_load(const LoadReport& report, const char* directory)
         char shown[TOKEN_SHOWN_SIZE];
         describe_token(report.failed_symbol, shown);
         console_error("file2.txt의 %d번째 원자량이 없거나 숫자가 아닙니다(소수점은 '.').\n"
-                      "file1.txt의 %d번째 원소 기호: %s\n"
-                      "file2.txt에 원자량을 file1.txt의 원소 기호와 같은 순서로 하나씩, 빈칸이나\n"
-                      "줄바꿈으로 띄어 적고 다시 실행하세요.\n",
+                      "file1.txt의 %d번째 원소 기호: %s\n",
                       report.failed_index + 1, report.failed_index + 1, shown);
+        if (report.failed_weight.length > 0) {
+            describe_token(report.failed_weight, shown);
+            console_error("file2.txt에서 읽은 값: %s\n", shown);
+        }
+        console_error("file2.txt에 원자량을 file1.txt의 원소 기호와 같은 순서로 하나씩, 빈칸이나\n"
+                      "줄바꿈으로 띄어 적고 다시 실행하세요.\n");
         return false;
     }
+    case LoadStatus::no_symbols:
+        console_error("file1.txt에 원소 기호가 하나도 없어 어떤 원소도 변환할 수 없습니다.\n"
+                      "file1.txt에 원소 기호를, file2.txt에 원자량을 같은 순서로 적고 다시 실행하세요.\n");
+        return false;
     case LoadStatus::loaded:
         break;
     }
@@ -47,9 +55,6 @@ bool report_load(const LoadReport& report, const char* directory)
         console_error("경고: file1.txt에 원소 기호가 %lld개 있어 앞의 %d개만 사용합니다.\n"
                       "변환할 원소 기호가 앞의 %d개 안에 있는지 확인하세요.\n",
                       report.symbols_found, MAX_ELEMENTS, MAX_ELEMENTS);
-    } else if (report.symbols_found == 0) {
-        console_error("경고: file1.txt에 원소 기호가 하나도 없어 어떤 원소도 변환할 수 없습니다.\n"
-                      "file1.txt에 원소 기호를, file2.txt에 원자량을 같은 순서로 적으세요.\n");
     }
     return true;
 }

@@ -315,6 +315,17 @@ bool line_ended(InputReader& reader)
     return c == -1 || c == '\n';
 }
 
+void peek_token(InputReader& reader, Token& token)
+{
+    token.length = 0;
+    if (!skip_space(reader)) return;
+    make_available(reader, TOKEN_KEPT_BYTES);
+    std::size_t at = reader.position;
+    while (at < reader.length && token.length < TOKEN_KEPT_BYTES && !is_space(reader.buffer[at])) {
+        token.bytes[token.length++] = reader.buffer[at++];
+    }
+}
+
 void skip_token(InputReader& reader)
 {
     for (int c = peek(reader); c != -1 && !is_space(c); c = peek(reader)) take(reader);

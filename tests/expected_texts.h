@@ -40,9 +40,9 @@ inline const std::string KEY_NOTICE = "아무 키나 누르면 끝납니다.\n";
 inline const std::string NOT_FOUR_NUMBERS =
     "숫자 네 개를 빈칸으로 띄어 입력하세요(소수점은 '.', 예: 1 4000 1.5 -8).\n";
 inline const std::string NO_BOILING_TEMPERATURE =
-    "이 p, A, B, C 값으로는 비등온도가 없습니다. 온도가 오를수록 증기압이 커지는\n"
-    "구간에서 압력 p에 이르지 않습니다. p가 0보다 큰지, A, B, C 값이 맞는지\n"
-    "확인하세요.\n";
+    "이 p, A, B, C 값으로는 비등온도가 없습니다: 증기압 곡선이 온도가 오르는 구간에서\n"
+    "압력 p에 이르지 않습니다. p가 0보다 큰지, A, B, C가 맞는지 확인하세요. 계수가\n"
+    "log10 식이나 atm이 아닌 압력 단위의 것이면 README의 「식의 약속」대로 바꾸세요.\n";
 inline const std::string FOUR_NUMBERS_ENDED =
     "입력이 끝나 p, A, B, C를 모두 받지 못했습니다. 다시 실행해 네 숫자를\n"
     "모두 입력하세요.\n";
@@ -51,7 +51,7 @@ inline const std::string FOUR_NUMBERS_ENDED =
 
 inline std::string output_failed(const std::string& reason)
 {
-    return "결과를 표준 출력에 쓰지 못해 프로그램을 끝냅니다: " + reason +
+    return "출력을 표준 출력에 쓰지 못해 프로그램을 끝냅니다: " + reason +
            "\n출력을 받는 파일이나 디스크, 파이프를 확인하고 다시 실행하세요.\n";
 }
 
@@ -79,12 +79,13 @@ inline std::string weights_unreadable()
 {
     return "원자량 파일 file2.txt를 열거나 읽을 수 없습니다.\n" + table_files_help();
 }
-inline std::string weight_invalid(int position, const std::string& symbol)
+// read: the token found in the weight's place, shown; empty where file2.txt ended.
+inline std::string weight_invalid(int position, const std::string& symbol, const std::string& read = "")
 {
     std::string k = std::to_string(position);
     return "file2.txt의 " + k + "번째 원자량이 없거나 숫자가 아닙니다(소수점은 '.').\nfile1.txt의 " + k +
-           "번째 원소 기호: " + symbol +
-           "\nfile2.txt에 원자량을 file1.txt의 원소 기호와 같은 순서로 하나씩, 빈칸이나\n"
+           "번째 원소 기호: " + symbol + "\n" + (read.empty() ? "" : "file2.txt에서 읽은 값: " + read + "\n") +
+           "file2.txt에 원자량을 file1.txt의 원소 기호와 같은 순서로 하나씩, 빈칸이나\n"
            "줄바꿈으로 띄어 적고 다시 실행하세요.\n";
 }
 inline std::string too_many_symbols(long long found)
@@ -93,8 +94,8 @@ inline std::string too_many_symbols(long long found)
            "개 있어 앞의 100개만 사용합니다.\n변환할 원소 기호가 앞의 100개 안에 있는지 확인하세요.\n";
 }
 inline const std::string NO_SYMBOLS =
-    "경고: file1.txt에 원소 기호가 하나도 없어 어떤 원소도 변환할 수 없습니다.\n"
-    "file1.txt에 원소 기호를, file2.txt에 원자량을 같은 순서로 적으세요.\n";
+    "file1.txt에 원소 기호가 하나도 없어 어떤 원소도 변환할 수 없습니다.\n"
+    "file1.txt에 원소 기호를, file2.txt에 원자량을 같은 순서로 적고 다시 실행하세요.\n";
 
 // ---------------------------------------------------------------- compconv: the conversions
 
@@ -136,7 +137,7 @@ inline const std::string WT_NEGATIVE_LAST =
     "경고: 마지막 원소의 wt%가 음수입니다. wt%의 합이 100을 넘는지 확인하세요.\n";
 inline std::string weight_not_above_zero(const std::string& symbol, const std::string& weight)
 {
-    return "\n원자량이 0보다 크지 않은 원소가 있어 변환할 수 없습니다.\n원소 기호: " + symbol +
+    return "\n원자량이 0 이하인 원소가 있어 변환할 수 없습니다.\n원소 기호: " + symbol +
            ", file2.txt의 원자량: " + weight + "\nfile2.txt의 원자량을 고치고 다시 실행하세요.\n";
 }
 inline const std::string MENU_UNREADABLE =

@@ -158,6 +158,10 @@ ReadStatus read_number(InputReader& reader, double& value);
 // "%s": a whitespace-delimited token of any length.
 ReadStatus read_token(InputReader& reader, Token& token);
 
+// The next token's first bytes, without taking them: whitespace before it is skipped, and
+// length is what could be seen of it (at most TOKEN_KEPT_BYTES); 0 at the end of input.
+void peek_token(InputReader& reader, Token& token);
+
 // A whole text (a command-line argument) as "%lf" reads a token: true, with the value,
 // where the text is one number and nothing else.
 bool parse_number(const char* text, std::size_t length, double& value);

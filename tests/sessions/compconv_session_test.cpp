@@ -242,12 +242,12 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"NoWeightFile", "Fe\n", std::nullopt, 1, "", messages::weights_unreadable()},
         TableCase{"TooFewWeights", "Fe\nNi\nC\n", "55.845\n58.6934\n", 1, "", messages::weight_invalid(3, "C"),
                   "compconv: too few weights: the first entry not read named, status 1"},
-        TableCase{"NotANumber", "Fe\nNi\n", "55.845\nabc\n", 1, "", messages::weight_invalid(2, "Ni")},
-        TableCase{"CommaInTheFirstWeight", "Fe\nNi\n", "55,845 58.693\n", 1, "", messages::weight_invalid(1, "Fe")},
-        TableCase{"CommaInTheLastWeight", "Fe\nNi\n", "55.845\n58,693", 1, "", messages::weight_invalid(2, "Ni"),
+        TableCase{"NotANumber", "Fe\nNi\n", "55.845\nabc\n", 1, "", messages::weight_invalid(2, "Ni", "abc")},
+        TableCase{"CommaInTheFirstWeight", "Fe\nNi\n", "55,845 58.693\n", 1, "", messages::weight_invalid(1, "Fe", "55,845")},
+        TableCase{"CommaInTheLastWeight", "Fe\nNi\n", "55.845\n58,693", 1, "", messages::weight_invalid(2, "Ni", "58,693"),
                   "compconv: a weight that is not a whole number, the last one too: the same"},
         TableCase{"LettersAfterTheLastWeight", "Fe\nNi\n", "55.845\n58.693abc\n", 1, "",
-                  messages::weight_invalid(2, "Ni")},
+                  messages::weight_invalid(2, "Ni", "58.693abc")},
         TableCase{"SymbolShownWhole", "Fe\n니켈\n", "55.845\n", 1, "", messages::weight_invalid(2, "니켈")},
         TableCase{"MoreThanAHundred", many_symbols(130), "55.845\n", 1, "", messages::weight_invalid(2, "Xx")},
         TableCase{"ExactlyAHundred", many_symbols(100), hundred_weights(), 0, FE_SESSION, "",
@@ -259,9 +259,8 @@ INSTANTIATE_TEST_SUITE_P(
                   BANNER + MENU + COUNT + last(1) + unknown_symbol(1, "Fe") + last(1) + unknown_symbol(1, "3") + last(1) +
                       "\n",
                   ENDED},
-        TableCase{"EmptySymbolFile", "", "", 1,
-                  BANNER + MENU + COUNT + last(1) + unknown_symbol(1, "Fe") + last(1) + unknown_symbol(1, "3") + last(1) + "\n",
-                  messages::NO_SYMBOLS + ENDED}),
+        // Nothing can be converted: the program ends at once, and file2.txt is not read.
+        TableCase{"EmptySymbolFile", "", std::nullopt, 1, "", messages::NO_SYMBOLS}),
     [](const testing::TestParamInfo<TableCase>& table) { return table.param.name; });
 
 // The README's point "more than 100 symbols".

@@ -79,7 +79,7 @@ TEST_F(ElementTableFiles, SkipsAByteOrderMarkAtTheVeryStartOfEitherFileAlone)
     EXPECT_EQ(load().status, LoadStatus::weight_invalid);
     // A file that holds the mark alone is empty.
     files(BOM, BOM);
-    ASSERT_EQ(load().status, LoadStatus::loaded);
+    ASSERT_EQ(load().status, LoadStatus::no_symbols);
     EXPECT_EQ(table.count, 0);
 }
 
@@ -87,7 +87,7 @@ TEST_F(ElementTableFiles, AnEmptySymbolFileGivesAnEmptyTableAndReadsNoWeights)
 {
     files("", "not a number");
     LoadReport report = load();
-    EXPECT_EQ(report.status, LoadStatus::loaded);
+    EXPECT_EQ(report.status, LoadStatus::no_symbols);
     EXPECT_EQ(report.symbols_found, 0);
     EXPECT_EQ(table.count, 0);
 }

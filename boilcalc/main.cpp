@@ -43,6 +43,6 @@ int main(int argc, char** argv)
     } else {
         status = boiling_command(argc, argv, standard_input());
     }
-    console_flush();
+    console_end();
     return status;
 }

@@ -51,6 +51,6 @@ int main(int argc, char** argv)
     } else {
         status = conversion_command(argc, argv, standard_input());
     }
-    console_flush();
+    console_end();
     return status;
 }

@@ -37,6 +37,11 @@ bool platform_is_terminal(int fd);
 // Drops what has been typed on the terminal and not yet read.
 void platform_drop_typed_ahead(int fd);
 
+// The number of processes attached to the console of this process: 1 where the window is
+// the program's own (started by a double-click) and closes when it ends; 0 where there is
+// no such console (POSIX terminals, pipes).
+unsigned platform_console_processes();
+
 // Opens the terminal or console that a key comes from. Returns false where the process has
 // none (nobody can press a key).
 bool platform_open_keyboard();

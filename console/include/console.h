@@ -30,6 +30,9 @@ void console_bytes(const char* bytes, std::size_t length);
 // a standard error that cannot be written (closed, full) stops nothing.
 void console_error(const char* utf8_format, ...) __attribute__((format(printf, 1, 2)));
 
+// True once console_error has written a message.
+bool console_errors_shown();
+
 // Puts everything written so far on the screen. Output that cannot be written (a
 // closed pipe, a full disk) ends the process with status 1, after a message on standard
 // error that gives the system's reason.
@@ -219,3 +222,13 @@ bool cuts_a_character(const Token& token, std::size_t bytes);
 // notice, where standard output is not a terminal (a pipe, a file: nobody reads the result
 // on a screen) or the process has no terminal.
 void wait_for_key(const char* notice);
+
+// True where the program's window would close on messages nobody had time to read: the
+// console is the program's own (its only process; a double-click on Windows), a message
+// was shown, and no key wait followed it.
+bool window_closes_unread(unsigned console_processes, bool messages_shown, bool key_waited);
+
+// The end of a run, in every program's main: everything shown is put on the screen, and
+// where the window would close on an unread message, a line says so and a key is waited
+// for first.
+void console_end();

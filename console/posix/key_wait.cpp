@@ -293,3 +293,8 @@ void platform_wait_for_key()
     terminal_fd = -1;
     release_key_signals(before);
 }
+
+unsigned platform_console_processes()
+{
+    return 0;  // a terminal outlives the program: nothing on it vanishes at the end
+}

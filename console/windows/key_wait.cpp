@@ -75,3 +75,9 @@ void platform_wait_for_key()
     CloseHandle(key_input);
     key_input = INVALID_HANDLE_VALUE;
 }
+
+unsigned platform_console_processes()
+{
+    DWORD processes[2];
+    return static_cast<unsigned>(GetConsoleProcessList(processes, 2));
+}

@@ -23,6 +23,13 @@ const std::string COMPCONV = program_under_test("CHEMTOOLS_COMPCONV", COMPCONV_P
 
 const std::string& ASK = messages::BOILCALC_PROMPT;
 
+// True where the programs under test are the Windows ones, under wine.
+bool under_wine()
+{
+    const char* launcher = std::getenv("CHEMTOOLS_PROGRAM_LAUNCHER");
+    return launcher != nullptr && launcher[0] != '\0';
+}
+
 // A session whose screen is printed, and compared, as a user sees it.
 class ConsoleSession : public TerminalTest {
 protected:
@@ -31,8 +38,7 @@ protected:
         session = start_in_terminal(program, options);
         // Wine's console takes the terminal into raw mode itself once it runs; a key typed
         // before that would meet the terminal's own line editing (Enter made a line feed).
-        const char* launcher = std::getenv("CHEMTOOLS_PROGRAM_LAUNCHER");
-        if (launcher != nullptr && launcher[0] != '\0') {
+        if (under_wine()) {
             ASSERT_TRUE(wait_for_key_mode(session, 60000));
         }
     }
@@ -117,12 +123,7 @@ TEST_F(ConsoleBoilcalc, ShowsTheSameScreenInAKoreanCodePage)
 // STATUS_CONTROL_C_EXIT (0xC000013A), which wine hands on as its low byte.
 class ConsoleInterrupt : public ConsoleSession {
 protected:
-    static int interrupted()
-    {
-        const char* launcher = std::getenv("CHEMTOOLS_PROGRAM_LAUNCHER");
-        bool windows = launcher != nullptr && launcher[0] != '\0';
-        return windows ? 0xC000013A & 0xFF : 128 + SIGINT;
-    }
+    static int interrupted() { return under_wine() ? 0xC000013A & 0xFF : 128 + SIGINT; }
 };
 
 TEST_F(ConsoleInterrupt, CtrlCAtThePromptEndsTheProgramAsAnInterrupt)
@@ -161,6 +162,26 @@ TEST_F(ConsoleInterrupt, CtrlCAtTheMenuEndsCompconvAsAnInterrupt)
 }
 
 // ---------------------------------------------------------------- compconv
+
+// A message at the end stays readable. Under wine the console is the program's alone, as
+// after a double-click on Windows, where the window closes with the program: a line says
+// that a key closes it, and the program waits. A terminal stays open: nothing waits there.
+TEST_F(ConsoleSession, AMessageAtTheEndOutlivesAWindowOfItsOwn)
+{
+    RunOptions options;
+    options.directory = make_temp_directory();  // no table here
+    start(COMPCONV, options);
+    ASSERT_TRUE(wait_for_screen(session, "file1.txt를 열거나 읽을 수 없습니다."));
+    if (under_wine()) {
+        ASSERT_TRUE(wait_for_screen(session, "아무 키나 누르면 창이 닫힙니다."));
+        expect_waiting();
+        type(session, "x");
+    }
+    EXPECT_EQ(wait_for_exit(session), 1);
+    if (!under_wine()) {
+        EXPECT_EQ(screen_text(session.screen).find("창이 닫힙니다"), std::string::npos) << "a terminal stays open";
+    }
+}
 
 class ConsoleCompconv : public ConsoleSession {
 protected:

@@ -3,6 +3,8 @@
 // events are shown here, on the rule itself, built on every platform.
 #include "windows/key_rules.h"
 
+#include "console.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,6 +44,33 @@ TEST(WindowsKeyWait, EndsOnAKeyThatIsNotAModifierAlone)
     for (const KeyEvent& e : events) {
         EXPECT_EQ(virtual_key_ends_wait(e.down, e.virtual_key, e.character), e.ends)
             << "down " << e.down << " key 0x" << std::hex << e.virtual_key << " char 0x" << e.character;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A window that is the program's own (a double-click: its only process) closes with it, so
+// an ending that showed a message waits for a key first; started from cmd, PowerShell or a
+// pipe, or where a key wait came after the message, nothing waits.
+TEST(WindowOfItsOwn, WaitsOnlyWhereAMessageWouldVanishUnread)
+{
+    struct Row {
+        unsigned processes;
+        bool messages;
+        bool waited;
+        bool waits;
+    } rows[] = {
+        {1, true, false, true},   // double-clicked, a message: wait
+        {2, true, false, false},  // started from cmd: the window stays
+        {0, true, false, false},  // no console (a pipe, a POSIX terminal)
+        {1, false, false, false}, // nothing to read
+        {1, true, true, false},   // the key wait came after the message
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(window_closes_unread(row.processes, row.messages, row.waited), row.waits)
+            << row.processes << " " << row.messages << " " << row.waited;
     }
 }
 

@@ -4,7 +4,14 @@ if(WIN32)
   # started by a double-click (in its own folder) finds the table; the README and the licence.
   install(TARGETS boilcalc compconv RUNTIME DESTINATION .)
   install(FILES examples/file1.txt examples/file2.txt DESTINATION .)
-  install(FILES README.md DESTINATION . RENAME README.txt)
+  # README.txt for Windows users: Notepad's CRLF line ends, and a UTF-8 byte-order mark so
+  # that any Notepad reads it as UTF-8. The full README.md goes beside it.
+  file(READ ${PROJECT_SOURCE_DIR}/packaging/windows/README.txt chemtools_readme)
+  string(REPLACE "\n" "\r\n" chemtools_readme "${chemtools_readme}")
+  string(ASCII 239 187 191 chemtools_bom)
+  file(WRITE ${CMAKE_BINARY_DIR}/README.txt "${chemtools_bom}${chemtools_readme}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/packaging/windows/README.txt)
+  install(FILES ${CMAKE_BINARY_DIR}/README.txt README.md DESTINATION .)
   install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
   return()
 endif()

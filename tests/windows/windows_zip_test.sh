@@ -20,9 +20,15 @@ top=$(ls "$work/unpacked")
 [ "$top" = "chemtools-1.0.0-win64" ] || fail "top folder: $top"
 folder="$work/unpacked/$top"
 contents=$(cd "$folder" && find . -mindepth 1 | sort | tr '\n' ' ')
-expected="./LICENSE.txt ./README.txt ./boilcalc.exe ./compconv.exe ./file1.txt ./file2.txt "
+expected="./LICENSE.txt ./README.md ./README.txt ./boilcalc.exe ./compconv.exe ./file1.txt ./file2.txt "
 [ "$contents" = "$expected" ] || fail "contents: $contents"
-head -n 1 "$folder/README.txt" | grep -q '^# boilcalc · compconv$' || fail "README.txt is not the README"
+# README.txt for Windows: UTF-8 with its mark, CRLF line ends, Korean first; README.md whole.
+[ "$(head -c 3 "$folder/README.txt" | od -An -tx1 | tr -d ' \n')" = efbbbf ] || fail "README.txt has no UTF-8 mark"
+head -n 1 "$folder/README.txt" | grep -q $'boilcalc · compconv — 재료화학 계산 프로그램 (Windows)\r$' ||
+  fail "README.txt does not begin with its Korean title"
+[ "$(tr -cd '\n' <"$folder/README.txt" | wc -c)" = "$(tr -cd '\r' <"$folder/README.txt" | wc -c)" ] ||
+  fail "README.txt has a line end without CR"
+head -n 1 "$folder/README.md" | grep -q '^# boilcalc · compconv$' || fail "README.md is not the README"
 grep -q '^MIT License$' "$folder/LICENSE.txt" || fail "LICENSE.txt is not the licence"
 echo "top folder: $contents"
 

@@ -278,7 +278,7 @@ struct ScriptCase {
     int status;
     std::string out_tail;  // what standard output ends with
     std::string err;       // standard error, exactly
-    const char* point = "";  // the README's point on open inputs that the row shows
+    const char* point = "";  // the point of CONTRIBUTING.md's open inputs that the row shows
 };
 
 class BoilcalcScripted : public testing::TestWithParam<std::tuple<ScriptCase, InputKind>> {};
@@ -348,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // Standard input that opens but cannot be read ends the dialogue as its end does (the
-// README's point "standard input cannot be read").
+// open-inputs point "standard input cannot be read").
 TEST(BoilcalcUnreadableInputScripted, EndsAsAtTheEndOfInput)
 {
     ScriptedRun run = run_scripted(BOILCALC, "", InputKind::folder);

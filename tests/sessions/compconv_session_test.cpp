@@ -65,7 +65,7 @@ struct MenuCase {
     std::string out;  // standard output, exactly
     int status;
     std::string err;
-    const char* point = "";  // the README's point on open inputs that the row shows
+    const char* point = "";  // the point of CONTRIBUTING.md's open inputs that the row shows
 };
 
 class CompconvScripted : public testing::TestWithParam<std::tuple<MenuCase, InputKind>> {};
@@ -199,7 +199,7 @@ struct TableCase {
     int status;
     std::string out;
     std::string err;
-    const char* point = "";  // the README's point on open inputs that the row shows
+    const char* point = "";  // the point of CONTRIBUTING.md's open inputs that the row shows
 };
 
 class TableFilesScripted : public testing::TestWithParam<TableCase> {};
@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"EmptySymbolFile", "", std::nullopt, 1, "", messages::NO_SYMBOLS}),
     [](const testing::TestParamInfo<TableCase>& table) { return table.param.name; });
 
-// The README's point "more than 100 symbols".
+// The open-inputs point "more than 100 symbols".
 TEST(HundredSymbolsScripted, AreKeptWithAWarning)
 {
     RunOptions options;
@@ -318,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TableFileKinds,
                          kind_name);
 
 // Shares beyond the total give the report as it comes, and a warning after it (the
-// README's point "a negative last share").
+// open-inputs point "a negative last share").
 TEST(NegativeLastShareScripted, IsReportedAndThenWarnedAbout)
 {
     RunOptions options;

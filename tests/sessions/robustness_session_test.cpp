@@ -352,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BrokenOutputCase>& broken) { return broken.param.name; });
 
 // Standard error is written as best it can be: a warning that cannot be shown stops
-// nothing, and the conversion goes on as with the warning shown (the README's point
+// nothing, and the conversion goes on as with the warning shown (the open-inputs point
 // "standard error closed or full").
 class BrokenErrorOutput : public testing::TestWithParam<OutputTarget> {};
 

@@ -124,7 +124,8 @@ void console_flush()
     output_length = 0;
     if (platform_write(OUTPUT_FD, output_buffer, length)) return;
     // Nothing more can be shown: say why on standard error, as far as it takes it, and end.
-    const char* reason = std::strerror(errno);
+    char reason[256];
+    platform_error_reason(errno, reason, sizeof reason);
     char message[FORMAT_BUFFER_SIZE];
     std::snprintf(message, sizeof message,
                   "출력을 표준 출력에 쓰지 못해 프로그램을 끝냅니다: %s\n"

@@ -26,6 +26,11 @@ std::size_t platform_decode_character(const char* bytes, std::size_t length, cha
 // pipe, a full disk). A closed pipe on standard error raises no SIGPIPE.
 bool platform_write(int fd, const char* bytes, std::size_t length);
 
+// The system's reason for error number errnum, in the user's language where the system has
+// it (LC_MESSAGES), as UTF-8 in out (capacity bytes, with its zero byte). For a message just
+// before the program ends: it sets the locale's categories it needs.
+void platform_error_reason(int errnum, char* out, std::size_t capacity);
+
 // Reads up to capacity bytes, waiting where fd was left non-blocking. Returns the count,
 // 0 at the end of input, -1 on an error other than an interrupted call. On Windows, a
 // Ctrl-C during a console read ends the process as an interrupt does.

@@ -246,3 +246,34 @@ void platform_close_file(int fd)
 {
     close(fd);
 }
+
+void platform_error_reason(int errnum, char* out, std::size_t capacity)
+{
+    if (capacity == 0) return;
+    // The translation comes in LC_CTYPE's set: both categories from the environment.
+    std::setlocale(LC_CTYPE, "");
+    std::setlocale(LC_MESSAGES, "");
+    const char* reason = std::strerror(errnum);
+    const char* codeset = nl_langinfo(CODESET);
+    if (!names_utf8_or_nothing(codeset)) {
+        iconv_t to_utf8 = iconv_open("UTF-8", codeset);
+        bool converted = false;
+        if (to_utf8 != NO_CONVERTER) {
+            char* in = const_cast<char*>(reason);
+            std::size_t in_left = std::strlen(reason);
+            char* to = out;
+            std::size_t out_left = capacity - 1;
+            converted = iconv(to_utf8, &in, &in_left, &to, &out_left) != static_cast<std::size_t>(-1);
+            iconv_close(to_utf8);
+            if (converted) *to = '\0';
+        }
+        if (converted) return;
+        // No way to UTF-8: the C locale's English reason.
+        std::setlocale(LC_MESSAGES, "C");
+        reason = std::strerror(errnum);
+    }
+    std::size_t length = std::strlen(reason);
+    std::size_t kept = length < capacity - 1 ? length : capacity - 1;
+    std::memcpy(out, reason, kept);
+    out[kept] = '\0';
+}

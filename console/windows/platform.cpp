@@ -223,3 +223,14 @@ void platform_close_file(int fd)
 {
     _close(fd);
 }
+
+void platform_error_reason(int errnum, char* out, std::size_t capacity)
+{
+    if (capacity == 0) return;
+    // The C runtime's reasons are English, in ASCII.
+    const char* reason = std::strerror(errnum);
+    std::size_t length = std::strlen(reason);
+    std::size_t kept = length < capacity - 1 ? length : capacity - 1;
+    std::memcpy(out, reason, kept);
+    out[kept] = '\0';
+}

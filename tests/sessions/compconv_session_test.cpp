@@ -439,6 +439,8 @@ TEST_F(CompconvInTerminal, ShowsTheReportBeforeItsWarning)
     std::string reported = on_terminal(report("Aa: 300.000000%\nBb: -200.000000%\n"));
     ASSERT_NE(seen.find(reported), std::string::npos) << escaped(seen);
     EXPECT_LT(seen.find(reported), seen.find(on_terminal(messages::MOLE_NEGATIVE_LAST)));
+    // The menu drops what is typed ahead of it: the answer goes after its prompt.
+    ASSERT_TRUE(wait_for_text(session, on_terminal(MENU), seen.find(on_terminal(messages::MOLE_NEGATIVE_LAST))));
     type(session, "3\n");
     EXPECT_EQ(wait_for_exit(session), 0);
 }

@@ -2,10 +2,15 @@
 // terminal leave the terminal as it was; output that cannot be written ends them quietly.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <clocale>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 
+#include <locale.h>
 #include <unistd.h>
 
 #include "expected_texts.h"
@@ -350,6 +355,28 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenOutputCase{"CompconvClosedPipeSigpipeIgnored", true, OutputTarget::closed_pipe, true, 1,
                                      BROKEN}),
     [](const testing::TestParamInfo<BrokenOutputCase>& broken) { return broken.param.name; });
+
+// The system's reason comes in the user's language where the system has one, in the
+// terminal's set, as the message around it does.
+TEST(BrokenOutputReason, IsInTheUsersLanguage)
+{
+    if (korean_locale_directory().empty()) GTEST_SKIP() << "localedef cannot make the ko_KR locales here";
+    setenv("LOCPATH", korean_locale_directory().c_str(), 1);
+    locale_t korean = newlocale(LC_ALL_MASK, "ko_KR.UTF-8", static_cast<locale_t>(0));
+    unsetenv("LOCPATH");
+    ASSERT_NE(korean, static_cast<locale_t>(0));
+    std::string reason = strerror_l(ENOSPC, korean);
+    freelocale(korean);
+    if (reason == FULL) GTEST_SKIP() << "the C library has no Korean messages here (libc-l10n)";
+    for (const char* charset : {"UTF-8", "CP949"}) {
+        RunOptions options;
+        options.output = OutputTarget::full_disk;
+        options.environment = {std::string("LC_ALL=ko_KR.") + charset, "LOCPATH=" + korean_locale_directory()};
+        ScriptedRun run = run_scripted(BOILCALC, "1 4000 0 2\n", InputKind::pipe, options);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, in_charset(messages::output_failed(reason), charset)) << escaped(run.err);
+    }
+}
 
 // Standard error is written as best it can be: a warning that cannot be shown stops
 // nothing, and the conversion goes on as with the warning shown (the open-inputs point

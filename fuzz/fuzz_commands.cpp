@@ -1,8 +1,6 @@
 // The lines forms of both commands on the input as their standard input: the first byte
 // chooses boilcalc -, compconv --to-wt - or compconv --to-mole -, on a small table with a
 // zero weight and a duplicate symbol.
-#include <cstring>
-
 #include <unistd.h>
 
 #include "boiling_command.h"
@@ -11,11 +9,6 @@
 #include "fuzz_support.h"
 
 namespace {
-
-void write_text_file(const char* name, const char* text)
-{
-    write_whole_file(name, reinterpret_cast<const std::uint8_t*>(text), std::strlen(text));
-}
 
 char boilcalc_name[] = "boilcalc";
 char compconv_name[] = "compconv";
@@ -30,8 +23,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     detach_from_terminal();
     console_init();
     enter_temporary_directory();
-    write_text_file("file1.txt", "Fe\nNi\nC\nAl\nCu\nZz\nFe\n");
-    write_text_file("file2.txt", "55.845\n58.6934\n12.011\n26.98\n63.55\n0\n55.85\n");
+    write_small_table();
     return 0;
 }
 

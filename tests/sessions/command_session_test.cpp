@@ -25,12 +25,6 @@ const std::string& table_directory()
     return directory;
 }
 
-std::string first_line(const std::string& text)
-{
-    std::size_t end = text.find('\n');
-    return end == std::string::npos ? text : text.substr(0, end + 1);
-}
-
 struct CommandCase {
     bool compconv;
     std::vector<std::string> arguments;

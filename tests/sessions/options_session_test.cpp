@@ -23,12 +23,6 @@ struct OptionCase {
     std::string err;         // standard error, exactly
 };
 
-std::string first_line(const std::string& text)
-{
-    std::size_t end = text.find('\n');
-    return end == std::string::npos ? text : text.substr(0, end + 1);
-}
-
 class CommandLineScripted : public testing::TestWithParam<OptionCase> {};
 
 // Run in an empty folder: compconv answers its options without reading a table, and

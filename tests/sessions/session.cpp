@@ -563,3 +563,9 @@ void continue_in_background(TerminalSession& session)
 {
     kill(session.pid, SIGUSR2);
 }
+
+std::string first_line(const std::string& text)
+{
+    std::size_t end = text.find('\n');
+    return end == std::string::npos ? text : text.substr(0, end + 1);
+}

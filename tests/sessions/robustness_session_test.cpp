@@ -11,6 +11,7 @@
 #include <thread>
 
 #include <locale.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "expected_texts.h"
@@ -356,17 +357,37 @@ INSTANTIATE_TEST_SUITE_P(
                                      BROKEN}),
     [](const testing::TestParamInfo<BrokenOutputCase>& broken) { return broken.param.name; });
 
+// The C library's reason for errnum in the Korean UTF-8 locale, found by a child process of
+// its own, so that the locale loaded for it stays out of this one (and out of its leak check).
+std::string korean_reason(int errnum)
+{
+    int channel[2];
+    if (pipe(channel) != 0) return "";
+    pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        setenv("LOCPATH", korean_locale_directory().c_str(), 1);
+        locale_t korean = newlocale(LC_ALL_MASK, "ko_KR.UTF-8", static_cast<locale_t>(0));
+        const char* reason = korean != static_cast<locale_t>(0) ? strerror_l(errnum, korean) : "";
+        write_all_to(channel[1], reason, std::strlen(reason));
+        _exit(0);
+    }
+    close(channel[1]);
+    std::string reason;
+    char buffer[256];
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) reason.append(buffer, static_cast<std::size_t>(n));
+    close(channel[0]);
+    waitpid(child, nullptr, 0);
+    return reason;
+}
+
 // The system's reason comes in the user's language where the system has one, in the
 // terminal's set, as the message around it does.
 TEST(BrokenOutputReason, IsInTheUsersLanguage)
 {
     if (korean_locale_directory().empty()) GTEST_SKIP() << "localedef cannot make the ko_KR locales here";
-    setenv("LOCPATH", korean_locale_directory().c_str(), 1);
-    locale_t korean = newlocale(LC_ALL_MASK, "ko_KR.UTF-8", static_cast<locale_t>(0));
-    unsetenv("LOCPATH");
-    ASSERT_NE(korean, static_cast<locale_t>(0));
-    std::string reason = strerror_l(ENOSPC, korean);
-    freelocale(korean);
+    std::string reason = korean_reason(ENOSPC);
+    ASSERT_FALSE(reason.empty());
     if (reason == FULL) GTEST_SKIP() << "the C library has no Korean messages here (libc-l10n)";
     for (const char* charset : {"UTF-8", "CP949"}) {
         RunOptions options;

@@ -42,7 +42,8 @@ echo "$info" | grep -q '^ Maintainer: chemtools developers <chemtools@example.or
 echo "$info" | grep -q '^ Depends: .*libc6' || fail "no computed run-time dependencies"
 
 # lintian, as Debian checks a package: no error and no warning.
-lintian_report=$(lintian --fail-on error,warning "$deb" 2>&1) || { echo "$lintian_report"; fail "lintian"; }
+# Its scratch files go to the work folder, not to /tmp.
+lintian_report=$(TMPDIR="$work" lintian --fail-on error,warning "$deb" 2>&1) || { echo "$lintian_report"; fail "lintian"; }
 echo "lintian: no error, no warning"
 
 root="$work/root"

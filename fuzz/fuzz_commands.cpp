@@ -20,10 +20,7 @@ char to_mole[] = "--to-mole";
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    detach_from_terminal();
-    console_init();
-    enter_temporary_directory();
-    write_small_table();
+    start_with_small_table();
     return 0;
 }
 

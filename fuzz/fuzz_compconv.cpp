@@ -8,10 +8,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    detach_from_terminal();
-    console_init();
-    enter_temporary_directory();
-    write_small_table();
+    start_with_small_table();
     return 0;
 }
 

@@ -84,8 +84,11 @@ void write_whole_file(const char* name, const std::uint8_t* data, std::size_t si
     close(fd);
 }
 
-void write_small_table()
+void start_with_small_table()
 {
+    detach_from_terminal();
+    console_init();
+    enter_temporary_directory();
     const char symbols[] = "Fe\nNi\nC\nAl\nCu\nZz\nFe\n";
     const char weights[] = "55.845\n58.6934\n12.011\n26.98\n63.55\n0\n55.85\n";
     write_whole_file("file1.txt", reinterpret_cast<const std::uint8_t*>(symbols), sizeof symbols - 1);

@@ -25,6 +25,7 @@ void enter_temporary_directory();
 // Writes bytes to a file in the working directory.
 void write_whole_file(const char* name, const std::uint8_t* data, std::size_t size);
 
-// Writes the small element table of the compconv targets into the working directory: the
-// example weights, a zero weight (Zz) and a duplicate symbol (Fe).
-void write_small_table();
+// The start of every target that runs compconv: no terminal, the console layer set up, and
+// a fresh working directory with a small element table (the example weights, a zero weight
+// Zz and a duplicate symbol Fe).
+void start_with_small_table();

@@ -114,13 +114,7 @@ int answer_lines(InputReader& input, bool full)
         if (line_ended(input)) continue;  // a blank line
         if (!answer_line(input, number, full)) status = 1;
     }
-    if (input_failed(input)) {
-        console_error("boilcalc: 입력을 읽을 수 없어 %ld번째 줄에서 멈춥니다. 입력으로 준 파일이나\n"
-                      "파이프를 확인하고 다시 실행하세요.\n",
-                      number);
-        return 1;
-    }
-    return status;
+    return input_failed(input) ? report_unreadable_lines("boilcalc", number) : status;
 }
 
 // ---------------------------------------------------------------- the arguments

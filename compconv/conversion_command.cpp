@@ -259,38 +259,31 @@ int answer_lines(InputReader& input, const ElementTable& table, const Direction&
         start_composition(c, table, direction);
         if (!answer_line(input, c, number, full)) status = 1;
     }
-    if (input_failed(input)) {
-        console_error("compconv: 입력을 읽을 수 없어 %ld번째 줄에서 멈춥니다. 입력으로 준 파일이나\n"
-                      "파이프를 확인하고 다시 실행하세요.\n",
-                      number);
-        return 1;
-    }
-    return status;
+    return input_failed(input) ? report_unreadable_lines("compconv", number) : status;
 }
 
 // ---------------------------------------------------------------- the arguments
+
+// Tokens of a composition on the command line that are kept: enough to reach the first
+// element too many (its symbol is the last of them).
+constexpr int KEPT_TOKENS = 2 * MAX_ELEMENTS + 1;
 
 struct CommandLine {
     const char* table_directory = nullptr;
     const Direction* direction = nullptr;
     bool full = false;
-    bool lines = false;       // "-" among the composition's tokens
-    int tokens = 0;           // the composition's tokens
-    int first_token = 0;      // the argument index of the first
+    bool lines = false;  // "-" among the composition's tokens
+    int tokens = 0;      // the composition's tokens
+    int composition[KEPT_TOKENS];  // the argument indices of the first of them
 };
 
 // Converts the composition that the arguments give.
-int answer_arguments(char** argv, int argc, const ElementTable& table, const CommandLine& line)
+int answer_arguments(char** argv, const ElementTable& table, const CommandLine& line)
 {
     Composition c;
     start_composition(c, table, *line.direction);
-    for (int i = 1; i < argc; ++i) {
-        const char* argument = argv[i];
-        if (std::strcmp(argument, "--table") == 0) {
-            ++i;
-            continue;
-        }
-        if (is_option(argument)) continue;
+    for (int t = 0; t < line.tokens && t < KEPT_TOKENS; ++t) {
+        const char* argument = argv[line.composition[t]];
         Token token = argument_token(argument);
         if (wants_symbol(c)) {
             add_symbol(c, token);
@@ -325,7 +318,7 @@ std::optional<int> read_command_line(int argc, char** argv, CommandLine& line)
         } else if (std::strcmp(argument, "--full") == 0) {
             line.full = true;
         } else if (std::strcmp(argument, "--to-wt") == 0 || std::strcmp(argument, "--to-mole") == 0) {
-            const Direction* chosen = argument[5] == 'w' ? &MOLE_TO_WT : &WT_TO_MOLE;
+            const Direction* chosen = std::strcmp(argument, "--to-wt") == 0 ? &MOLE_TO_WT : &WT_TO_MOLE;
             if (line.direction != nullptr && line.direction != chosen) {
                 console_error("compconv: --to-wt와 --to-mole 가운데 하나만 적으세요.\n");
                 return 2;
@@ -334,13 +327,13 @@ std::optional<int> read_command_line(int argc, char** argv, CommandLine& line)
         } else if (is_option(argument)) {
             return refuse_argument("compconv", argument);
         } else {
-            if (line.tokens == 0) line.first_token = i;
+            if (line.tokens < KEPT_TOKENS) line.composition[line.tokens] = i;
             if (std::strcmp(argument, "-") == 0) line.lines = true;
             ++line.tokens;
         }
     }
     if (line.direction == nullptr) {
-        if (line.tokens > 0) return refuse_argument("compconv", argv[line.first_token]);
+        if (line.tokens > 0) return refuse_argument("compconv", argv[line.composition[0]]);
         if (line.full) {
             console_error("compconv: --full은 --to-wt나 --to-mole과 함께 씁니다.\n");
             return 2;
@@ -373,5 +366,5 @@ int conversion_command(int argc, char** argv, InputReader& input)
     ElementTable table;
     if (!load_and_report_table(table, line.table_directory)) return 1;
     if (line.lines) return answer_lines(input, table, *line.direction, line.full);
-    return answer_arguments(argv, argc, table, line);
+    return answer_arguments(argv, table, line);
 }

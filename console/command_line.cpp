@@ -54,3 +54,11 @@ int refuse_argument(const char* program, const char* argument)
     console_error("%s: 알 수 없는 인자입니다: %s (도움말: %s --help)\n", program, shown, program);
     return 2;
 }
+
+int report_unreadable_lines(const char* program, long line)
+{
+    console_error("%s: 입력을 읽을 수 없어 %ld번째 줄에서 멈춥니다. 입력으로 준 파일이나\n"
+                  "파이프를 확인하고 다시 실행하세요.\n",
+                  program, line);
+    return 1;
+}

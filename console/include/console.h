@@ -54,6 +54,10 @@ bool is_option(const char* argument);
 // way to its help. Returns 2, the status of a wrong command line.
 int refuse_argument(const char* program, const char* argument);
 
+// The end of a lines form whose standard input could not be read at line: a message on
+// standard error. Returns 1, the status of a run that could not answer every line.
+int report_unreadable_lines(const char* program, long line);
+
 // ---------------------------------------------------------------- values for scripts
 
 // The text of a value that a command form writes: "%.6f", where a value that rounds to

@@ -191,6 +191,11 @@ TEST(CommandElementCountScripted, IsOneToAHundred)
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "compconv: 원소는 100개까지 변환할 수 있습니다.\n");
+    // Far more elements than that: the same refusal.
+    for (int i = 0; i < 100; ++i) options.arguments.insert(options.arguments.end() - 1, {"Fe", "1"});
+    run = run_scripted(COMPCONV, "", InputKind::pipe, options);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "compconv: 원소는 100개까지 변환할 수 있습니다.\n");
 
     options.arguments = {"--to-mole", "-"};
     run = run_scripted(COMPCONV, hundred + "Fe 1 Ni\n" + hundred + "Ni\n", InputKind::pipe, options);

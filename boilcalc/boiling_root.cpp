@@ -1,6 +1,7 @@
 // The vapour-pressure root finder: Newton from 1000 K, with a bracketing search where
 // the iteration cannot reach a root.
 #include "boiling_root.h"
+#include "elementary.h"
 
 #include <bit>
 #include <cmath>
@@ -14,8 +15,8 @@ namespace {
 double residual_at(double T, const BoilingCoefficients& c)
 {
     double q = -c.A / T;
-    double r = (c.B * std::log(T) + q) + c.C;
-    return r - std::log(c.p);
+    double r = (c.B * correct_log(T) + q) + c.C;
+    return r - correct_log(c.p);
 }
 
 bool inside_tolerance(double residual)

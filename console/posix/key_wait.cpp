@@ -174,7 +174,9 @@ void release_key_signals(const sigset_t& before)
     sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
-sigset_t open_mask;  // the mask from before the wait, with the key signals let in
+// The mask from before the wait: the key signals are let in (a signal that the program
+// was started with blocked stays blocked, as it would be without the wait).
+sigset_t open_mask;
 
 // Waits for the descriptors (none: only the timeout) at most timeout_ms (forever where
 // negative), with the key signals let in meanwhile.
@@ -293,7 +295,6 @@ void platform_wait_for_key()
     install_signal_handlers();
     sigset_t before = hold_key_signals();
     open_mask = before;
-    for (int i = 0; i < key_signal_count; ++i) sigdelset(&open_mask, key_signals[i]);
     // A stop during the wait gives the terminal back; on continuing, the wait starts again.
     int first = STOPPED;
     while (first == STOPPED && enter_key_mode()) first = read_byte(-1);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The benchmark: builds the release programs with the benchmark's pieces (build/bench) and
-# prints one table. Nothing is written into the repository; the work files go to a
-# temporary folder. Options: --runs N (wall-time runs per program, default 300).
+# prints one table. Nothing is written into the repository outside build/bench; the work
+# files go to a folder of their own there. Options: --runs N (wall-time runs per program, default 300).
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 runs=300
@@ -18,7 +18,7 @@ cmake --build --preset bench -j 2 >/dev/null
 build="$source_dir/build/bench"
 boilcalc="$build/boilcalc/boilcalc"
 compconv="$build/compconv/compconv"
-work=$(mktemp -d /tmp/chemtools-bench-XXXXXX)
+work=$(mktemp -d "$build/run-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cp examples/file1.txt examples/file2.txt "$work/"
 cd "$work"

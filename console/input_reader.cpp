@@ -97,6 +97,8 @@ bool skip_space(InputReader& reader)
         reader.position = at;
         if (at < reader.length) break;
     }
+    // An answer on a line typed after the messages so far: whoever typed it has read them.
+    if (reader.takes_answers && !reader.line_started) console_errors_answered();
     // The read now looks at this line, so a discard after it drops the line.
     reader.line_started = true;
     return true;

@@ -2,7 +2,6 @@
 #include "number_grammar.h"
 
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -14,6 +13,28 @@ constexpr long long EXPONENT_LIMIT = 100000;
 void step_position(long long& position, int step)
 {
     if (position > -POSITION_SATURATION && position < POSITION_SATURATION) position += step;
+}
+
+// Writes "e" and the exponent's decimal digits (with '-' where negative) at out; returns
+// the count written, at most 8 for an exponent within EXPONENT_LIMIT. Done by hand: the
+// C library's formatting costs more than the conversion itself, and a table file has a
+// number on every line.
+std::size_t exponent_text(long long exponent, char* out)
+{
+    std::size_t n = 0;
+    out[n++] = 'e';
+    if (exponent < 0) {
+        out[n++] = '-';
+        exponent = -exponent;
+    }
+    char reversed[8];
+    std::size_t digits = 0;
+    do {
+        reversed[digits++] = static_cast<char>('0' + exponent % 10);
+        exponent /= 10;
+    } while (exponent > 0);
+    while (digits > 0) out[n++] = reversed[--digits];
+    return n;
 }
 
 double with_sign(const DecimalNumber& number, double magnitude)
@@ -57,7 +78,7 @@ std::optional<double> decimal_value(const DecimalNumber& number)
     std::memcpy(text + n, number.digits, number.count);
     n += number.count;
     if (number.more_nonzero) text[n++] = '1';
-    n += static_cast<std::size_t>(std::snprintf(text + n, sizeof text - n, "e%lld", decimal_exponent));
+    n += exponent_text(decimal_exponent, text + n);
     double magnitude = 0.0;
     auto [end, error] = std::from_chars(text, text + n, magnitude);
     (void)end;

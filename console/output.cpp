@@ -21,7 +21,7 @@ constexpr int ERROR_FD = 2;   // standard error, written at once
 constexpr std::size_t OUTPUT_BUFFER_SIZE = 8192;
 
 char output_buffer[OUTPUT_BUFFER_SIZE];
-bool errors_shown = false;  // console_error wrote a message
+bool errors_shown = false;  // console_error wrote a message that no answer came after
 std::size_t output_length = 0;
 
 void append_output(const char* bytes, std::size_t length)
@@ -106,6 +106,11 @@ void console_bytes(const char* bytes, std::size_t length)
 bool console_errors_shown()
 {
     return errors_shown;
+}
+
+void console_errors_answered()
+{
+    errors_shown = false;
 }
 
 void console_error(const char* utf8_format, ...)

@@ -143,6 +143,12 @@ inline std::string weight_not_above_zero(const std::string& symbol, const std::s
 inline const std::string MENU_UNREADABLE =
     "입력을 읽을 수 없어 프로그램을 끝냅니다. 입력으로 준 파일이나 파이프를\n"
     "확인하고 다시 실행하세요.\n";
+// The lines forms, where standard input cannot be read before line `line`.
+inline std::string lines_unreadable(const std::string& program, int line)
+{
+    return program + ": 입력을 읽을 수 없어 " + std::to_string(line) +
+           "번째 줄에서 멈춥니다. 입력으로 준 파일이나\n파이프를 확인하고 다시 실행하세요.\n";
+}
 inline const std::string CONVERSION_ENDED =
     "입력이 끝나 변환을 마치지 못했습니다. 다시 실행해 원소의 개수만큼 원소를\n"
     "모두 입력하세요.\n";

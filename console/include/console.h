@@ -30,8 +30,12 @@ void console_bytes(const char* bytes, std::size_t length);
 // a standard error that cannot be written (closed, full) stops nothing.
 void console_error(const char* utf8_format, ...) __attribute__((format(printf, 1, 2)));
 
-// True once console_error has written a message.
+// True once console_error has written a message, until an answer comes after it.
 bool console_errors_shown();
+
+// The reader of answers met an answer on a line begun after the messages so far: the
+// person who typed it has read them, and only a later message counts as unread.
+void console_errors_answered();
 
 // Puts everything written so far on the screen. Output that cannot be written (a
 // closed pipe, a full disk) ends the process with status 1, after a message on standard
@@ -229,7 +233,7 @@ void wait_for_key(const char* notice);
 
 // True where the program's window would close on messages nobody had time to read: the
 // console is the program's own (its only process; a double-click on Windows), a message
-// was shown, and no key wait followed it.
+// was shown that no answer and no key wait followed (a message of the ending itself).
 bool window_closes_unread(unsigned console_processes, bool messages_shown, bool key_waited);
 
 // The end of a run, in every program's main: everything shown is put on the screen, and

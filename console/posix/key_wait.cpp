@@ -156,9 +156,11 @@ void remove_signal_handlers()
     for (int i = 0; i < key_signal_count; ++i) sigaction(key_signals[i], &previous_actions[i], nullptr);
 }
 
-// Holds the key signals back until release_key_signals, so that the terminal's mode and
-// its flag change together: a signal held back meanwhile arrives after, and finds mode and
-// flag in step. Returns the signal mask to put back.
+// Holds the key signals back for the whole wait: they are taken only inside wait_ready,
+// whose ppoll lets them in and shuts them out again atomically. A signal that comes while
+// the terminal's mode and its flag change, or between entering key mode and waiting,
+// therefore arrives in the wait and ends it with EINTR, where the wait can see that a stop
+// has given the terminal back. Returns the signal mask to put back.
 sigset_t hold_key_signals()
 {
     sigset_t set = key_signal_set();
@@ -172,6 +174,18 @@ void release_key_signals(const sigset_t& before)
     sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
+// The mask from before the wait: the key signals are let in (a signal that the program
+// was started with blocked stays blocked, as it would be without the wait).
+sigset_t open_mask;
+
+// Waits for the descriptors (none: only the timeout) at most timeout_ms (forever where
+// negative), with the key signals let in meanwhile.
+int wait_ready(pollfd* wanted, nfds_t count, int timeout_ms)
+{
+    timespec timeout{timeout_ms / 1000, static_cast<long>(timeout_ms % 1000) * 1000000L};
+    return ppoll(wanted, count, timeout_ms < 0 ? nullptr : &timeout, &open_mask);
+}
+
 // Whether the process is in the terminal's foreground, where it may change the terminal
 // and read keys from it; nothing where the terminal is gone (hung up).
 std::optional<bool> in_foreground()
@@ -182,22 +196,17 @@ std::optional<bool> in_foreground()
 }
 
 // Enters key mode from the foreground, waiting while the process is in the background (a
-// job started with & or continued with bg). Returns false where the terminal refuses or
-// is gone.
+// job continued with bg). Returns false where the terminal refuses or is gone. The key
+// signals are held: a stop meanwhile is taken in the next wait.
 bool enter_key_mode()
 {
     constexpr int BACKGROUND_POLL_MS = 100;
     for (;;) {
         continued = 0;
-        // The key signals are held while the mode and its flag change together: one that
-        // comes meanwhile arrives after, and finds them in step.
-        sigset_t before = hold_key_signals();
         std::optional<bool> foreground = in_foreground();
-        bool entered = foreground.value_or(false) && enter_raw_mode();
-        release_key_signals(before);
         if (!foreground) return false;
-        if (*foreground) return entered;
-        poll(nullptr, 0, BACKGROUND_POLL_MS);
+        if (*foreground) return enter_raw_mode();
+        wait_ready(nullptr, 0, BACKGROUND_POLL_MS);
     }
 }
 
@@ -215,7 +224,7 @@ int read_byte(int timeout_ms)
 {
     for (;;) {
         pollfd wanted{terminal_fd, POLLIN, 0};
-        int ready = poll(&wanted, 1, timeout_ms);
+        int ready = wait_ready(&wanted, 1, timeout_ms);
         if (ready < 0 && errno == EINTR) {
             if (continued) return STOPPED;
             continue;
@@ -263,7 +272,10 @@ bool platform_open_keyboard()
 {
     terminal_fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (terminal_fd < 0) return false;  // no terminal: nobody to press a key
-    if (isatty(terminal_fd) != 1 || tcgetattr(terminal_fd, &saved_settings) != 0) {
+    // A program started outside the terminal's foreground (by timeout, say, which gives
+    // itself a process group of its own) has nobody typing to it: no wait, and no notice.
+    if (isatty(terminal_fd) != 1 || !in_foreground().value_or(false) ||
+        tcgetattr(terminal_fd, &saved_settings) != 0) {
         close(terminal_fd);
         terminal_fd = -1;
         return false;
@@ -281,12 +293,13 @@ void platform_wait_for_key()
     }
     key_charset = terminal_charset_kind();
     install_signal_handlers();
+    sigset_t before = hold_key_signals();
+    open_mask = before;
     // A stop during the wait gives the terminal back; on continuing, the wait starts again.
     int first = STOPPED;
     while (first == STOPPED && enter_key_mode()) first = read_byte(-1);
     if (first >= 0) swallow_rest_of_key(first);
     // A signal from here on finds the terminal as it was and the handlers gone.
-    sigset_t before = hold_key_signals();
     restore_terminal();
     remove_signal_handlers();
     close(terminal_fd);

@@ -2,10 +2,13 @@
 // answers alone out, a failure on standard error with its status.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "expected_texts.h"
@@ -32,6 +35,10 @@ struct CommandCase {
     int status;
     std::string out;         // standard output, exactly
     std::string first_err;   // the first line of standard error; empty where nothing goes there
+    std::optional<std::string> err = std::nullopt;  // where given, all of standard error, instead
+    // Where given, more standard input in a second write, a pause after the first.
+    std::string input_later = "";
+    InputKind kind = InputKind::pipe;
 };
 
 std::string command_name(const testing::TestParamInfo<CommandCase>& k)
@@ -49,11 +56,26 @@ TEST_P(CommandScripted, AnswersOnALineOfItsOwnOrFailsWithAReason)
     RunOptions options;
     options.directory = table_directory();
     options.arguments = k.arguments;
-    ScriptedRun run = run_scripted(k.compconv ? COMPCONV : BOILCALC, k.input, InputKind::pipe, options);
+    const std::string& program = k.compconv ? COMPCONV : BOILCALC;
+    ScriptedRun run;
+    if (k.input_later.empty()) {
+        run = run_scripted(program, k.input, k.kind, options);
+    } else {
+        // The program has read the first write, and waits, when the second comes.
+        run = run_fed(program, [&k](int fd) {
+            write_all_to(fd, k.input);
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            write_all_to(fd, k.input_later);
+        }, options, 20000);
+    }
     ASSERT_FALSE(run.timed_out);
     EXPECT_EQ(run.status, k.status) << escaped(run.err);
     EXPECT_EQ(run.out, k.out) << escaped(run.out);
-    EXPECT_EQ(first_line(run.err), k.first_err) << escaped(run.err);
+    if (k.err) {
+        EXPECT_EQ(run.err, *k.err) << escaped(run.err);
+    } else {
+        EXPECT_EQ(first_line(run.err), k.first_err) << escaped(run.err);
+    }
 }
 
 const std::string BOIL_HINT = "(예: boilcalc 1 4000 1.5 -8)";
@@ -92,7 +114,24 @@ INSTANTIATE_TEST_SUITE_P(
                     "boilcalc: 2번째 줄: 3번째 값이 숫자가 아닙니다(소수점은 '.').\n"},
         CommandCase{false, {"--full", "-"}, "1 4000 1.5 -8\n1 1000 0 1\n", 0, "1397.0496008953025\n1000\n", ""},
         CommandCase{false, {"-"}, "", 0, "", ""},
-        CommandCase{false, {"-"}, "\n\n", 0, "", ""}),
+        CommandCase{false, {"-"}, "\n\n", 0, "", ""},
+        // A number that starts with a minus sign and a point is a number, not an option.
+        CommandCase{false, {"1", "4000", "-.5", "10"}, "", 0, "587.169473\n", ""},
+        // The root exactly at the curve's maximum.
+        CommandCase{false, {"1", "1", "-1", "1"}, "", 0, "1.000000\n", ""},
+        // A space inside an argument: no number, however it begins.
+        CommandCase{false, {"1 x", "4000", "1.5", "-8"}, "", 2, "", "boilcalc: 숫자가 아닌 인자입니다: 1 x\n"},
+        // Both fields bad: the first is named.
+        CommandCase{false, {"-"}, "1,5 2,5 3 4\n", 1, "nan\n", "",
+                    "boilcalc: 1번째 줄: 1번째 값이 숫자가 아닙니다(소수점은 '.').\n"},
+        // Input in two writes with a pause between: every line answered, also where the
+        // first read ends exactly after a line's end, or inside a line.
+        CommandCase{false, {"-"}, "1 4000 1.5 -8\n", 0, "1397.049601\n2000.000000\n", "", std::nullopt,
+                    "1 4000 0 2\n"},
+        CommandCase{false, {"-"}, "1 4000 1.5 -8\n1 4000 0", 0, "1397.049601\n2000.000000\n", "", std::nullopt,
+                    " 2\n"},
+        // Standard input that opens but cannot be read (a folder): the message, status 1.
+        CommandCase{false, {"-"}, "", 1, "", "", messages::lines_unreadable("boilcalc", 1), "", InputKind::folder}),
     command_name);
 
 // The reasons of the lines form, one line each in the order of the lines.
@@ -163,7 +202,38 @@ INSTANTIATE_TEST_SUITE_P(
                     "nan\nFe\t48.756574\tNi\t51.243426\nnan\nnan\nnan\n",
                     "compconv: 1번째 줄: file1.txt에 없는 원소 기호입니다: Xx\n"},
         CommandCase{true, {"--to-mole", "--full", "-"}, "Al 30 Cu\n", 0, "Al\t0.5023583041290084\tCu\t0.49764169587099155\n",
-                    ""}),
+                    ""},
+        // A space inside an argument: no number.
+        CommandCase{true, {"--to-wt", "Fe", "0.5 ", "Ni"}, "", 2, "",
+                    "compconv: 1번째 원소의 몰분율이 숫자가 아닙니다(소수점은 '.'): 0.5 \n"},
+        // The direction given twice is still one direction.
+        CommandCase{true, {"--to-wt", "--to-wt", "Fe", "0.5", "Ni"}, "", 0, "Fe\t48.756574\tNi\t51.243426\n", ""},
+        // The two sums of --to-mole that cannot be converted.
+        CommandCase{true, {"--to-mole", "Aa", "70", "Bb", "50", "Cc"}, "", 1, "",
+                    "compconv: wt%의 합이 100을 넘습니다. 마지막 원소 기호: Cc\n"},
+        CommandCase{true, {"--to-mole", "Aa", "-100", "Bb"}, "", 1, "",
+                    "compconv: wt%를 원자량으로 나눈 값의 합이 0이거나 너무 커서 계산할 수 없습니다.\n"},
+        // Lines: elements count from 1; each message names its own line's token, never the
+        // line before's; a symbol in the wrong case gets its hint.
+        CommandCase{true, {"--to-wt", "-"}, "Fe 0,5 Ni\nFe 0.2 Ni 0,5 Cr\nXx 0.5 Ni\nFe 0.5 Yy\nfe 0.5 Ni\n", 1,
+                    "nan\nnan\nnan\nnan\nnan\n", "",
+                    "compconv: 1번째 줄: 1번째 원소의 몰분율이 숫자가 아닙니다(소수점은 '.').\n"
+                    "compconv: 2번째 줄: 2번째 원소의 몰분율이 숫자가 아닙니다(소수점은 '.').\n"
+                    "compconv: 3번째 줄: file1.txt에 없는 원소 기호입니다: Xx\n"
+                    "compconv: 4번째 줄: file1.txt에 없는 원소 기호입니다: Yy\n"
+                    "compconv: 5번째 줄: file1.txt에 없는 원소 기호입니다: fe\n"
+                    "원소 기호는 대소문자를 구별합니다. file1.txt에 있는 원소 기호: Fe\n"},
+        // A NUL byte after a one-letter symbol (a UTF-16 file read as bytes) is no symbol.
+        CommandCase{true, {"--to-wt", "-"}, std::string("C\0 0.5 Fe\n", 10), 1, "nan\n",
+                    "compconv: 1번째 줄: file1.txt에 없는 원소 기호입니다: C\\x00\n"},
+        // A --table folder without the table: the explanation names --table.
+        CommandCase{true, {"--table", "no-such-folder", "--to-wt", "-"}, "Fe 0.5 Ni\n", 1, "", "",
+                    "원소 기호 파일 file1.txt를 열거나 읽을 수 없습니다.\n"
+                    "file1.txt와 file2.txt는 --table로 준 폴더에 있어야 합니다. 두 파일이\n"
+                    "그 폴더에 있는지, 폴더가 아니라 읽을 수 있는 파일인지 확인하고 다시 실행하세요.\n"},
+        // Standard input that opens but cannot be read (a folder): the message, status 1.
+        CommandCase{true, {"--to-wt", "-"}, "", 1, "", "", messages::lines_unreadable("compconv", 1), "",
+                    InputKind::folder}),
     command_name);
 
 // 100 elements convert; the 101st is refused by name, in both forms.

@@ -481,7 +481,8 @@ struct SymbolCharsetCase {
     const char* name;
     const char* locale;
     std::string typed;  // bytes as the terminal sends them
-    std::string shown;  // the symbol's bytes in the message, in the same set
+    std::string shown;  // the symbol's bytes in the message (or the report), in the same set
+    bool listed = false;  // the table holds the typed bytes as a symbol: found, not refused
 };
 
 class SymbolInTerminalCharset : public TerminalTest, public testing::WithParamInterface<SymbolCharsetCase> {};
@@ -491,7 +492,7 @@ TEST_P(SymbolInTerminalCharset, IsShownAsTyped)
     const SymbolCharsetCase& k = GetParam();
     if (korean_locale_directory().empty()) GTEST_SKIP() << "localedef cannot make the ko_KR locales here";
     RunOptions options;
-    options.directory = table_directory();
+    options.directory = k.listed ? make_table_directory(k.typed + "\nFe\n", "10\n55.845\n") : table_directory();
     options.environment = {std::string("LC_ALL=") + k.locale, "LOCPATH=" + korean_locale_directory()};
     session = start_in_terminal(COMPCONV, options);
     // A locale that is not installed names no set: the texts go out as UTF-8.
@@ -504,6 +505,14 @@ TEST_P(SymbolInTerminalCharset, IsShownAsTyped)
     type(session, "1\n");
     ASSERT_TRUE(wait_for_text(session, in_charset("원소의 이름 : ", charset)));
     type(session, k.typed + "\n");
+    if (k.listed) {
+        std::string report = "\r\n" + k.shown + ": 100.000000%\r\n";
+        ASSERT_TRUE(wait_for_text(session, report)) << escaped(session.screen);
+        ASSERT_TRUE(wait_for_text(session, in_charset("선택하세요 : ", charset), session.screen.find(report)));
+        type(session, "3\n");
+        EXPECT_EQ(wait_for_exit(session), 0);
+        return;
+    }
     std::string message = in_charset("file1.txt에 없는 원소 기호입니다: ", charset) + k.shown + "\r\n" +
                           in_charset("1번째 원소를 원소 기호부터 다시 입력하세요.", charset);
     EXPECT_TRUE(wait_for_text(session, message)) << escaped(session.screen);
@@ -525,7 +534,10 @@ INSTANTIATE_TEST_SUITE_P(
                     SymbolCharsetCase{"EucKrHangul", "ko_KR.EUC-KR", "\xC3\xB6", "\xC3\xB6"},
                     SymbolCharsetCase{"EucKrNotInTheSet", "ko_KR.EUC-KR", "\x8C\x63", "\\x8Cc"},
                     SymbolCharsetCase{"EscapeSequence", "ko_KR.UTF-8", "\x1B[2J", "\\x1B[2J"},
-                    SymbolCharsetCase{"LocaleNotInstalled", "xx_XX", "철", "철"}),
+                    SymbolCharsetCase{"LocaleNotInstalled", "xx_XX", "철", "철"},
+                    // A symbol that is one whole two-byte character is found.
+                    SymbolCharsetCase{"Utf8LatinListed", "ko_KR.UTF-8", "é", "é", true},
+                    SymbolCharsetCase{"Cp949HangulListed", "ko_KR.CP949", "\xC3\xB6", "\xC3\xB6", true}),
     [](const testing::TestParamInfo<SymbolCharsetCase>& k) { return k.param.name; });
 
 }  // namespace

@@ -5,7 +5,11 @@
 //                       the key and before the wait's signal handlers are gone;
 //   term_after_reentry  the second switch into key mode (the one after SIGCONT) raises
 //                       SIGTERM right after the terminal has changed;
-//   patient_tail        a wait for the rest of a key (a poll with a timeout) lasts a minute
+//   stop_entering       the first switch into key mode raises SIGTSTP right after the
+//                       terminal has changed, so that a stop lands while key mode is entered,
+//                       before the wait for the key has begun;
+//   patient_tail        a wait for the rest of a key (a poll or ppoll of a descriptor with a
+//                       timeout) lasts a minute
 //                       instead, so that a torn key's tail, typed a moment later, arrives
 //                       inside it however loaded the machine is.
 #include <cstdlib>
@@ -38,6 +42,7 @@ extern "C" int tcsetattr(int fd, int actions, const struct termios* settings)
     if ((settings->c_lflag & ICANON) == 0) {
         ++raw_mode_entries;
         if (raw_mode_entries == 2 && fault_is("term_after_reentry")) raise(SIGTERM);
+        if (raw_mode_entries == 1 && fault_is("stop_entering")) raise(SIGTSTP);
     } else if (raw_mode_entries > 0) {
         terminal_restored = true;
     }
@@ -59,6 +64,16 @@ extern "C" int poll(struct pollfd* fds, nfds_t count, int timeout_ms)
 {
     using Real = int (*)(struct pollfd*, nfds_t, int);
     static Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "poll"));
-    if (timeout_ms > 0 && fault_is("patient_tail")) timeout_ms = 60000;
+    if (count > 0 && timeout_ms > 0 && fault_is("patient_tail")) timeout_ms = 60000;
     return real(fds, count, timeout_ms);
+}
+
+extern "C" int ppoll(struct pollfd* fds, nfds_t count, const struct timespec* timeout, const sigset_t* mask)
+{
+    using Real = int (*)(struct pollfd*, nfds_t, const struct timespec*, const sigset_t*);
+    static Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "ppoll"));
+    const struct timespec minute{60, 0};
+    bool timed = timeout != nullptr && (timeout->tv_sec > 0 || timeout->tv_nsec > 0);
+    if (count > 0 && timed && fault_is("patient_tail")) timeout = &minute;
+    return real(fds, count, timeout, mask);
 }

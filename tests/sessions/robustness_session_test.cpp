@@ -210,7 +210,8 @@ TEST_F(KeyWaitInterrupted, AStopRestoresTheTerminalAndContinuingWaitsAgain)
 struct StopCase {
     const char* name;
     int signal_number;
-    bool typed;  // Ctrl-Z rather than kill
+    bool typed;      // Ctrl-Z rather than kill
+    int stops = 1;   // stop and fg this many times in the same wait
 };
 
 class StopDuringWait : public KeyWaitInterrupted, public testing::WithParamInterface<StopCase> {};
@@ -220,15 +221,17 @@ TEST_P(StopDuringWait, GivesTheTerminalBackAndWaitsAgainInTheForeground)
     RunOptions options;
     options.as_job = true;
     start(options);
-    if (GetParam().typed) {
-        type(session, "\x1a");
-    } else {
-        kill(session.program, GetParam().signal_number);
+    for (int stop = 1; stop <= GetParam().stops; ++stop) {
+        if (GetParam().typed) {
+            type(session, "\x1a");
+        } else {
+            kill(session.program, GetParam().signal_number);
+        }
+        ASSERT_TRUE(wait_until_stopped(session)) << "stop " << stop;
+        EXPECT_TRUE(terminal_as_before(session)) << "stop " << stop;
+        continue_in_foreground(session);
+        ASSERT_TRUE(wait_for_key_mode(session)) << "the wait goes on after fg " << stop;
     }
-    ASSERT_TRUE(wait_until_stopped(session));
-    expect_terminal_as_before();
-    continue_in_foreground(session);
-    ASSERT_TRUE(wait_for_key_mode(session)) << "the wait goes on after fg";
     type(session, "k");
     EXPECT_EQ(wait_for_exit(session), 0);
     expect_terminal_as_before();
@@ -236,7 +239,8 @@ TEST_P(StopDuringWait, GivesTheTerminalBackAndWaitsAgainInTheForeground)
 
 INSTANTIATE_TEST_SUITE_P(Stops, StopDuringWait,
                          testing::Values(StopCase{"CtrlZ", SIGTSTP, true}, StopCase{"Tstp", SIGTSTP, false},
-                                         StopCase{"Ttin", SIGTTIN, false}, StopCase{"Ttou", SIGTTOU, false}),
+                                         StopCase{"Ttin", SIGTTIN, false}, StopCase{"Ttou", SIGTTOU, false},
+                                         StopCase{"CtrlZTwice", SIGTSTP, true, 2}),
                          [](const testing::TestParamInfo<StopCase>& stop) { return stop.param.name; });
 
 // kill %1 on a stopped job: the signal, then SIGCONT. The program continues in the
@@ -270,13 +274,47 @@ TEST_F(KeyWaitInterrupted, InTheBackgroundLeavesTheTerminalToTheShellUntilFg)
     ASSERT_TRUE(wait_until_stopped(session));
     continue_in_background(session);
     ASSERT_TRUE(wait_until_running(session));
-    EXPECT_FALSE(wait_until_stopped(session, 500)) << "bg: running, not stopped again at tcsetattr";
+    long processor_before = processor_ms(session);
+    EXPECT_FALSE(wait_until_stopped(session, 1000)) << "bg: running, not stopped again at tcsetattr";
+    // A wait that spun instead would burn most of that second.
+    EXPECT_LT(processor_ms(session) - processor_before, 150) << "waiting in the background costs no processor time";
     EXPECT_TRUE(still_running(session));
     expect_terminal_as_before();
     continue_in_foreground(session);
     ASSERT_TRUE(wait_for_key_mode(session)) << "fg: the wait in key mode again";
     type(session, "k");
     EXPECT_EQ(wait_for_exit(session), 0);
+    expect_terminal_as_before();
+}
+
+TEST_F(KeyWaitInterrupted, AStopWhileKeyModeIsEnteredWaitsAgainInKeyMode)
+{
+    // The preloaded library raises SIGTSTP right after the terminal first changes to key
+    // mode, before the wait for the key has begun.
+    session = start_in_terminal(BOILCALC, with_fault("stop_entering"));
+    ASSERT_TRUE(wait_for_text(session, "입력하세요 : "));
+    type(session, "1 4000 0 2\n");
+    ASSERT_TRUE(wait_until_stopped(session));
+    expect_terminal_as_before();
+    continue_in_foreground(session);
+    ASSERT_TRUE(wait_for_key_mode(session)) << "after fg: keys count without Enter and do not echo";
+    type(session, "k");
+    EXPECT_EQ(wait_for_exit(session), 0);
+    expect_terminal_as_before();
+}
+
+// A program that is not in the terminal's foreground when the wait begins (timeout starts
+// it in a process group of its own) has nobody typing to it: it shows no notice and ends.
+TEST_F(KeyWaitInterrupted, OutsideTheForegroundThereIsNoWait)
+{
+    RunOptions options;
+    options.as_job = true;
+    options.job_in_background = true;
+    options.piped_input = "1 4000 1.5 -8\n";
+    session = start_in_terminal(BOILCALC, options);
+    EXPECT_EQ(wait_for_exit(session, 5000), 0) << "the program ends without a key";
+    EXPECT_NE(session.screen.find("1397.049601"), std::string::npos) << escaped(session.screen);
+    EXPECT_EQ(session.screen.find("아무 키나"), std::string::npos) << escaped(session.screen);
     expect_terminal_as_before();
 }
 

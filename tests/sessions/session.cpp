@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include <fcntl.h>
@@ -331,7 +332,7 @@ TerminalSession start_in_terminal(const std::string& program, const RunOptions& 
             // the program starts (SIGTTOU ignored meanwhile, as a shell does).
             std::signal(SIGTTOU, SIG_IGN);
             setpgid(0, 0);
-            tcsetpgrp(0, getpid());
+            if (!options.job_in_background) tcsetpgrp(0, getpid());
             std::signal(SIGTTOU, SIG_DFL);
             exec_child(program, options);
         }
@@ -457,6 +458,23 @@ bool wait_until_stopped(TerminalSession& session, int timeout_ms)
 bool wait_until_running(TerminalSession& session, int timeout_ms)
 {
     return wait_for_state(session, false, timeout_ms);
+}
+
+long processor_ms(const TerminalSession& session)
+{
+    std::ifstream stat("/proc/" + std::to_string(session.program) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    std::size_t after_name = line.rfind(')');
+    if (after_name == std::string::npos) return -1;
+    // After the name: state, then ten fields, then utime and stime in clock ticks.
+    std::istringstream fields(line.substr(after_name + 2));
+    std::string field;
+    for (int i = 0; i < 11; ++i) fields >> field;
+    long user = -1, system = -1;
+    fields >> user >> system;
+    if (!fields) return -1;
+    return (user + system) * 1000L / sysconf(_SC_CLK_TCK);
 }
 
 void hang_up(TerminalSession& session)

@@ -47,6 +47,9 @@ struct RunOptions {
     // In a terminal: run the program as a job of a small shell, in a foreground process
     // group of its own, so that it can be stopped and continued.
     bool as_job = false;
+    // With as_job: the job's process group is not made the terminal's foreground, as
+    // timeout (without --foreground) starts a program from an interactive shell.
+    bool job_in_background = false;
     // In a terminal: standard input from a pipe that holds this text, not from the terminal
     // (as in echo ... | boilcalc).
     std::optional<std::string> piped_input;
@@ -124,6 +127,10 @@ bool still_running(TerminalSession& session);
 // True once the program is stopped (as_job only), false after timeout_ms. The job's shell
 // then has the terminal back, as an interactive shell takes it.
 bool wait_until_stopped(TerminalSession& session, int timeout_ms = 10000);
+
+// The program's processor time so far, user and system, in milliseconds; -1 where it has
+// ended.
+long processor_ms(const TerminalSession& session);
 
 // True once the program runs (is not stopped), false after timeout_ms.
 bool wait_until_running(TerminalSession& session, int timeout_ms = 10000);

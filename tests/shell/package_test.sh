@@ -2,11 +2,14 @@
 # A user's build and the Debian package. The release preset, with GoogleTest hidden, builds
 # both programs and no test; `cmake --install` puts in place only what install_manifest.txt
 # lists, so removing those files uninstalls. The package passes lintian with no error and no
-# warning, and both programs run from it, unpacked into a temporary root.
+# warning, and both programs run from it, unpacked into a temporary root. Everything goes to a
+# folder of its own inside the test build's tree (a /tmp mounted noexec runs no program).
 set -eu
-source_dir=$1
-work=$(mktemp -d /tmp/chemtools-package-XXXXXX)
+source_dir=$1 build_dir=$2
+work=$(mktemp -d "$build_dir/package-test-XXXXXX")
 trap 'rm -rf "$work"' EXIT
+# The tools' own scratch files (cpack, dpkg, lintian) go there too.
+export TMPDIR="$work"
 
 fail() { echo "FAIL: $*"; exit 1; }
 
@@ -42,8 +45,7 @@ echo "$info" | grep -q '^ Maintainer: chemtools developers <chemtools@example.or
 echo "$info" | grep -q '^ Depends: .*libc6' || fail "no computed run-time dependencies"
 
 # lintian, as Debian checks a package: no error and no warning.
-# Its scratch files go to the work folder, not to /tmp.
-lintian_report=$(TMPDIR="$work" lintian --fail-on error,warning "$deb" 2>&1) || { echo "$lintian_report"; fail "lintian"; }
+lintian_report=$(lintian --fail-on error,warning "$deb" 2>&1) || { echo "$lintian_report"; fail "lintian"; }
 echo "lintian: no error, no warning"
 
 root="$work/root"

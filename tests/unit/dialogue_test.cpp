@@ -85,5 +85,35 @@ INSTANTIATE_TEST_SUITE_P(
                      messages::CONVERSION_ENDED}),
     [](const testing::TestParamInfo<DialogueCase>& k) { return k.param.name; });
 
+// A window of its own waits for a key only where the ending showed a message: one that an
+// answer came after (the menu's choice 3 after a warning) has been read.
+struct UnreadCase {
+    const char* name;
+    std::string answers;
+    bool unread;
+};
+
+class MessagesAtTheEnd : public testing::TestWithParam<UnreadCase> {
+protected:
+    void SetUp() override { here_.emplace(make_table_directory("Fe\nNi\n", "55.845\n58.6934\n")); }
+    void TearDown() override { here_.reset(); }
+    std::optional<WorkingDirectory> here_;
+};
+
+TEST_P(MessagesAtTheEnd, CountOnlyWhereNoAnswerCameAfter)
+{
+    const UnreadCase& k = GetParam();
+    DialogueRun run = run_dialogue(conversion_menu, k.answers);
+    ASSERT_NE(run.err, "") << "a message was shown";
+    EXPECT_EQ(console_errors_shown(), k.unread);
+    EXPECT_EQ(window_closes_unread(1, console_errors_shown(), false), k.unread);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, MessagesAtTheEnd,
+                         testing::Values(UnreadCase{"WarningThenChoice3", "1\n2\nFe 1.5\nNi\n3\n", false},
+                                         UnreadCase{"WarningThenTheEnd", "1\n2\nFe 1.5\nNi\n", true},
+                                         UnreadCase{"TheEndInAConversion", "1\n2\n", true}),
+                         [](const testing::TestParamInfo<UnreadCase>& k) { return k.param.name; });
+
 }  // namespace
 #endif

@@ -4,7 +4,8 @@
 # table beside it. Both programs carry a version resource.
 set -u
 build_dir=$1 launcher=$2 version_info=$3
-work=$(mktemp -d /tmp/chemtools-zip-XXXXXX)
+# The work folder is inside the build tree, where programs may run.
+work=$(mktemp -d "$build_dir/zip-test-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*"; exit 1; }

@@ -15,28 +15,6 @@ void step_position(long long& position, int step)
     if (position > -POSITION_SATURATION && position < POSITION_SATURATION) position += step;
 }
 
-// Writes "e" and the exponent's decimal digits (with '-' where negative) at out; returns
-// the count written, at most 8 for an exponent within EXPONENT_LIMIT. Done by hand: the
-// C library's formatting costs more than the conversion itself, and a table file has a
-// number on every line.
-std::size_t exponent_text(long long exponent, char* out)
-{
-    std::size_t n = 0;
-    out[n++] = 'e';
-    if (exponent < 0) {
-        out[n++] = '-';
-        exponent = -exponent;
-    }
-    char reversed[8];
-    std::size_t digits = 0;
-    do {
-        reversed[digits++] = static_cast<char>('0' + exponent % 10);
-        exponent /= 10;
-    } while (exponent > 0);
-    while (digits > 0) out[n++] = reversed[--digits];
-    return n;
-}
-
 double with_sign(const DecimalNumber& number, double magnitude)
 {
     return number.negative ? -magnitude : magnitude;
@@ -78,7 +56,10 @@ std::optional<double> decimal_value(const DecimalNumber& number)
     std::memcpy(text + n, number.digits, number.count);
     n += number.count;
     if (number.more_nonzero) text[n++] = '1';
-    n += exponent_text(decimal_exponent, text + n);
+    // The exponent by to_chars: the C library's formatting would cost more than the conversion
+    // itself, and a table file has a number on every line.
+    text[n++] = 'e';
+    n = static_cast<std::size_t>(std::to_chars(text + n, text + sizeof text, decimal_exponent).ptr - text);
     double magnitude = 0.0;
     auto [end, error] = std::from_chars(text, text + n, magnitude);
     (void)end;

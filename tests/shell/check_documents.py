@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The documents quote only texts that the programs print, and document every option of --help.
+"""The documents quote only texts that the programs print, document every option of --help and name
+the version the programs print.
 
 Usage: check_documents.py SOURCE_DIR BOILCALC COMPCONV
 
@@ -15,8 +16,8 @@ What counts as a quoted program text, by document:
 
 A quoted text is one that the programs print when it is part of one literal piece of their texts
 («원소의 이름» of a prompt), or when it can be one whole line of their texts, with each … taking any
-text and each printf conversion (%s, %d, %.6lf) of the program taking any value, such as the N or
-Fe that a document writes in its place.
+text and each printf conversion (%s, %d, %.6lf) of the program taking one word or none, such as
+the N or Fe that a document writes in its place.
 
 The programs' texts are the string literals of their sources (boilcalc/, compconv/, console/),
 adjacent literals joined, escapes decoded, split into lines, and the lines that --help and
@@ -32,6 +33,9 @@ must be the tag of an entry under OPTIONS / 옵션 in both manual pages of that 
 
 The version that --version prints is the one that the manual pages' headers, the newest entry of
 packaging/debian/changelog and the package file names in README.md and CONTRIBUTING.md name.
+
+A manual page with no entry under DIAGNOSTICS / 진단 메시지 or no section OPTIONS / 옵션, or a README.md
+without a message table, is a mismatch too: a renamed heading must not leave texts unchecked.
 
 Each mismatch is reported as DOCUMENT:LINE: what is wrong; the exit status is then 1.
 """
@@ -169,12 +173,12 @@ def _match(q, t):
 # ---------------------------------------------------------------- the documents' quotes
 
 def markdown_quotes(text):
-    """(line number, quoted text) of a Markdown or plain-text document."""
+    """(line number, quoted text, kind) of a Markdown or plain-text document."""
     found = []
     in_message_table = False
     for number, line in enumerate(text.split("\n"), 1):
         for m in re.finditer(r"“([^”]*)”|«([^»]*)»", line):
-            found.append((number, m.group(1) if m.group(1) is not None else m.group(2)))
+            found.append((number, m.group(1) if m.group(1) is not None else m.group(2), "quote"))
         if line.startswith("|"):
             cells = [c.strip() for c in re.split(r"(?<!\\)\|", line)[1:-1]]
             if cells and re.fullmatch(r"[-: ]+", cells[0]):
@@ -184,7 +188,7 @@ def markdown_quotes(text):
                 continue
             if in_message_table and cells:
                 for m in re.finditer(r"`([^`]+)`", cells[0]):
-                    found.append((number, m.group(1).replace("\\|", "|")))
+                    found.append((number, m.group(1).replace("\\|", "|"), "table"))
         else:
             in_message_table = False
     return found
@@ -225,10 +229,10 @@ def man_quotes(text):
             section = " ".join(macro_arguments(line[3:]))
         shown = roff_line(line)
         for m in re.finditer(r"“([^”]*)”", shown):
-            found.append((number, m.group(1)))
+            found.append((number, m.group(1), "quote"))
         if section in ("DIAGNOSTICS", "진단 메시지") and index > 0 and lines[index - 1].startswith(".TP"):
             for quoted in re.findall(r'"([^"]*)"', line):
-                found.append((number, roff_text(quoted)))
+                found.append((number, roff_text(quoted), "diagnostic"))
     return found
 
 
@@ -302,7 +306,13 @@ def main():
     checked = 0
     for name, quotes in documents:
         text = (source_dir / name).read_text(encoding="utf-8")
-        for number, quote in quotes(text):
+        found = quotes(text)
+        # A renamed section or table would leave its messages unchecked without a word.
+        if quotes is man_quotes and not any(kind == "diagnostic" for _, _, kind in found):
+            faults.append(f"{name}: no entry found under DIAGNOSTICS / 진단 메시지")
+        if name == "README.md" and not any(kind == "table" for _, _, kind in found):
+            faults.append(f"{name}: no message table found (a table whose first header cell is 메시지)")
+        for number, quote, _ in found:
             checked += 1
             if not is_printed(quote, lines):
                 faults.append(f"{name}:{number}: the programs print no text “{quote}”")
@@ -315,6 +325,8 @@ def main():
             name = f"{language}/{program}.1"
             tags, heading = man_option_tags((source_dir / name).read_text(encoding="utf-8"))
             section = "OPTIONS" if language == "man" else "옵션"
+            if not heading:
+                faults.append(f"{name}: no section {section}")
             for option in options:
                 if option not in tags:
                     faults.append(f"{name}:{heading}: {option} of {program} --help has no entry "

@@ -6,8 +6,9 @@ Usage: check_documents.py SOURCE_DIR BOILCALC COMPCONV
 
 What counts as a quoted program text, by document:
   README.md, packaging/windows/README.txt
-    - text between Korean quotation marks “ ” or « » (other programs' texts, such as a Windows
-      dialog's, are quoted in ASCII quotes "" and are not checked);
+    - text between Korean quotation marks “ ” or « » (other programs' texts and the names on their
+      screens, such as a Windows dialog's, are written between ASCII quotes "" or in [ ] and are
+      not checked);
     - every code span in the first cell of a table whose header's first cell starts with 메시지.
   man/*.1, man/ko/*.1
     - text between \\(lq and \\(rq, once the line's fonts and the arguments of its macro are joined;

@@ -9,7 +9,7 @@ namespace {
 void solve(benchmark::State& state, BoilingCoefficients c)
 {
     for (auto _ : state) {
-        BoilingResult result = find_boiling_temperature(c);
+        BoilingResult result = solve_boiling_temperature(ln_equation(c), c.p);
         benchmark::DoNotOptimize(result);
     }
 }

@@ -57,7 +57,7 @@ TEST_F(BoilcalcInTerminal, SaysThatAKeyEndsTheWaitAfterTheMessage)
     start();
     ASSERT_TRUE(wait_for_text(session, on_terminal(OPENING)));
     type(session, "0 1 1 1\n");
-    ASSERT_TRUE(wait_for_text(session, on_terminal(messages::NO_BOILING_TEMPERATURE + messages::KEY_NOTICE)));
+    ASSERT_TRUE(wait_for_text(session, on_terminal(messages::no_boiling_temperature() + messages::KEY_NOTICE)));
     ASSERT_TRUE(wait_for_key_mode(session));
     type(session, "x");
     EXPECT_EQ(wait_for_exit(session), 1);
@@ -297,7 +297,7 @@ TEST_P(BoilcalcScripted, PrintsTheResultWithoutATerminal)
     EXPECT_EQ(run.err, k.err);
 }
 
-const std::string& NO_ROOT = messages::NO_BOILING_TEMPERATURE;
+const std::string NO_ROOT = messages::no_boiling_temperature();
 const std::string& ENDED = messages::FOUR_NUMBERS_ENDED;
 
 INSTANTIATE_TEST_SUITE_P(

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The numbers come from the arguments alone; standard input is not read.
         CommandCase{false, {"1", "4000", "0", "2"}, "x y z\n", 0, "2000.000000\n", ""},
         CommandCase{false, {"0", "1", "1", "1"}, "", 1, "",
-                    "boilcalc: 이 p, A, B, C 값으로는 비등온도가 없습니다. p가 0보다 큰지,\n"},
+                    "boilcalc: " + messages::NO_ROOT_SENTENCE},
         CommandCase{false, {"1", "4000", "1.5"}, "", 2, "",
                     "boilcalc: 숫자가 3개뿐입니다. p, A, B, C 네 숫자를 모두 적으세요" + BOIL_HINT + ".\n"},
         CommandCase{false, {"1", "4000", "1.5", "-8", "9"}, "", 2, "",
@@ -85,14 +85,16 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{false, {"-", "1"}, "", 2, "",
                     "boilcalc: '-'를 쓰면 p, A, B, C는 표준 입력에서 한 줄에 네 개씩 읽습니다.\n"},
         // Lines: good, blank, malformed and no-result lines mixed; \r\n and tabs are whitespace.
+        // A blank line is answered by a blank line, so that the answers stand beside their lines.
         CommandCase{false, {"-"}, "0.01 4000 1.5 -8\n\n  \n0.1\t4000 1.5 -8\r\n1 4000 1.5 -8", 0,
-                    "636.109440\n890.737660\n1397.049601\n", ""},
+                    "636.109440\n\n\n890.737660\n1397.049601\n", ""},
         CommandCase{false, {"-"}, "1 4000 0 2\n1 4000 x -8\n0 1 1 1\n1 2 3\n1,5 2 3 4\n1 4000 1.5 -8 9\n3 6000 -3 30\n",
                     1, "2000.000000\nnan\nnan\nnan\nnan\nnan\n626.126278\n",
-                    "boilcalc: 2번째 줄: 3번째 값이 숫자가 아닙니다(소수점은 '.').\n"},
+                    "boilcalc: 2번째 줄: 3번째 값이 숫자가 아닙니다(소수점은 '.'): x\n"},
         CommandCase{false, {"--full", "-"}, "1 4000 1.5 -8\n1 1000 0 1\n", 0, "1397.0496008953025\n1000\n", ""},
         CommandCase{false, {"-"}, "", 0, "", ""},
-        CommandCase{false, {"-"}, "\n\n", 0, "", ""}),
+        CommandCase{false, {"-"}, "\n\n", 0, "\n\n", ""},
+        CommandCase{false, {"-"}, "\n1 4000 0 2\n\t\n", 0, "\n2000.000000\n\n", ""}),
     command_name);
 
 // The reasons of the lines form, one line each in the order of the lines.
@@ -103,13 +105,14 @@ TEST(CommandLinesScripted, GiveEachFailingLinesNumberAndReason)
     ScriptedRun run = run_scripted(
         BOILCALC, "1 4000 0 2\n1 4000 x -8\n\n0 1 1 1\n1 2 3\n1 2 3 4 5\n1,5 2 3 4\n", InputKind::file, options);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "2000.000000\nnan\nnan\nnan\nnan\nnan\n");
+    EXPECT_EQ(run.out, "2000.000000\nnan\n\nnan\nnan\nnan\nnan\n");
+    // The bad token is named as the argument form names it.
     EXPECT_EQ(run.err,
-              "boilcalc: 2번째 줄: 3번째 값이 숫자가 아닙니다(소수점은 '.').\n"
-              "boilcalc: 4번째 줄: 이 p, A, B, C 값으로는 비등온도가 없습니다.\n"
+              "boilcalc: 2번째 줄: 3번째 값이 숫자가 아닙니다(소수점은 '.'): x\n"
+              "boilcalc: 4번째 줄: 이 p와 계수로는 비등온도가 없습니다.\n"
               "boilcalc: 5번째 줄: 값이 3개입니다. p, A, B, C 네 숫자를 적으세요.\n"
               "boilcalc: 6번째 줄: 값이 5개입니다. p, A, B, C 네 숫자를 적으세요.\n"
-              "boilcalc: 7번째 줄: 1번째 값이 숫자가 아닙니다(소수점은 '.').\n");
+              "boilcalc: 7번째 줄: 1번째 값이 숫자가 아닙니다(소수점은 '.'): 1,5\n");
 }
 
 const std::string TO_WT_EXAMPLE = "(예: Fe 0.7 Cr 0.2 Ni)";

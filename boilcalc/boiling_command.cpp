@@ -436,6 +436,17 @@ int answer_arguments(CommandLine& command)
 
 // ---------------------------------------------------------------- the curve
 
+// A pressure between the ends of a curve, to 15 significant digits: the p that the line
+// shows is the p its temperature was found for, and 0.001 is not 0.0010000000000000002.
+double shown_pressure(double p)
+{
+    char text[32];
+    int n = std::snprintf(text, sizeof text, "%.15g", p);
+    double rounded = p;
+    if (n > 0 && static_cast<std::size_t>(n) < sizeof text) parse_number(text, static_cast<std::size_t>(n), rounded);
+    return rounded;
+}
+
 // N pressures evenly spaced in ln p from FROM to TO, a line "p<TAB>T" each, p in FROM's unit.
 int answer_curve(CommandLine& command)
 {
@@ -471,7 +482,7 @@ int answer_curve(CommandLine& command)
     for (int i = 0; i < n; ++i) {
         double p = i == 0 ? ends[0].value
                           : (i == n - 1 ? convert_pressure(ends[1].value, ends[1].unit, shown_unit)
-                                        : correct_exp(ln_from + (ln_to - ln_from) * i / (n - 1)));
+                                        : shown_pressure(correct_exp(ln_from + (ln_to - ln_from) * i / (n - 1))));
         char text[VALUE_TEXT_SIZE];
         std::size_t length = format_value(p, true, text);
         text[length++] = '\t';

@@ -321,6 +321,14 @@ INSTANTIATE_TEST_SUITE_P(
             ScriptCase{"ZeroSlope", "1 0 0 0\n", 1, "입력하세요 : ", NO_ROOT,
                        "boilcalc: A = B = 0 (a zero slope): no boiling temperature, status 1"},
             ScriptCase{"NoBoilingTemperature", "1 1000 0 -1\n", 1, "입력하세요 : ", NO_ROOT},
+            ScriptCase{"MaximumBelowP", "1 1000 -1 0\n", 1, "입력하세요 : ",
+                       messages::NO_ROOT_SENTENCE + "온도가 오르는 구간의 최고 증기압: 0.000367879 atm (1000 K에서)\n" +
+                           messages::no_root_advice(),
+                       "boilcalc: the curve's maximum lies below p: the message names it, status 1"},
+            // The iteration meets its tolerance where the curve only creeps towards p: no root.
+            ScriptCase{"CreepsTowardsP", "1 22337 0 0\n", 1, "입력하세요 : ", NO_ROOT,
+                       "boilcalc: the curve only creeps towards p: no root within the tolerance's reach: bisection decides"},
+            ScriptCase{"RootFarBeyondTheIteration", "1 4000 0 1e-12\n", 0, ": 4000000000000000.000000\n", ""},
             ScriptCase{"PressureZero", "0 1000 0 1\n", 1, "입력하세요 : ", NO_ROOT,
                      "boilcalc: p at or below zero: no boiling temperature, status 1"},
             ScriptCase{"AskedAgain", "abc\n1,5 2\n1 4000 0 2\n", 0,

@@ -25,7 +25,7 @@ constexpr int MIN_CURVE_POINTS = 2;
 constexpr int MAX_CURVE_POINTS = 1000000;
 
 constexpr char EXAMPLE[] = "(예: boilcalc 1 4000 1.5 -8)";
-constexpr char PRESSURE_EXAMPLE[] = "(예: 1atm, 760Torr, 101.325kPa)";
+constexpr char PRESSURE_EXAMPLE[] = "(예: 1atm, 760Torr)";
 
 // A command for each form, as its sources print the coefficients.
 const char* form_example(EquationForm form)
@@ -280,7 +280,7 @@ std::optional<int> read_pressure_argument(const char* text, PressureUnit equatio
         report_unknown_unit("boilcalc: ", shown);
     } else {
         console_error("boilcalc: 숫자가 아닌 인자입니다: %s\n"
-                      "압력은 숫자 하나로 적고, 단위는 빈칸 없이 붙입니다%s.\n",
+                      "압력은 숫자로 적고, 단위는 빈칸 없이 붙이세요%s.\n",
                       shown, PRESSURE_EXAMPLE);
     }
     return 2;
@@ -352,7 +352,7 @@ void report_wrong_count(const char* prefix, const LineReading& line, EquationFor
     } else if (form == EquationForm::ln) {
         console_error("%s값이 %d개입니다. p, A, B, C 네 숫자를 적으세요.\n", prefix, line.count);
     } else {
-        console_error("%s값이 %d개입니다. p와 %s 식의 계수 %s를 적으세요.\n", prefix, line.count, form_name(form),
+        console_error("%s값이 %d개입니다. p 뒤에 계수를 %s 적으세요.\n", prefix, line.count,
                       coefficient_count_text(form).text);
     }
 }
@@ -468,8 +468,8 @@ int answer_curve(CommandLine& command)
         !(points <= MAX_CURVE_POINTS) || points != static_cast<double>(static_cast<int>(points))) {
         char shown[TOKEN_SHOWN_SIZE];
         describe_token(argument_token(n_text), shown);
-        console_error("boilcalc: --curve의 점의 수는 %d에서 %d까지의 정수로 적으세요: %s\n", MIN_CURVE_POINTS,
-                      MAX_CURVE_POINTS, shown);
+        console_error("boilcalc: --curve의 점의 수가 아닙니다: %s\n점의 수는 %d에서 %d까지의 정수로 적으세요.\n", shown,
+                      MIN_CURVE_POINTS, MAX_CURVE_POINTS);
         return 2;
     }
     if (std::optional<int> wrong = read_coefficients(command, 0)) return *wrong;

@@ -11,7 +11,7 @@ void report_no_boiling_temperature(const char* prefix, const BoilingResult& resu
 {
     console_error("%s이 p와 계수로는 비등온도가 없습니다.\n", prefix);
     if (std::isfinite(result.peak_temperature)) {
-        console_error("%s온도가 오르는 구간의 최고 증기압: %.6g %s (%.6g %s에서)\n", prefix,
+        console_error("%s증기압의 최고점: %.6g %s (%.6g %s에서)\n", prefix,
                       correct_exp(result.peak_ln_pressure), unit_name(e.unit), result.peak_temperature,
                       e.celsius ? "°C" : "K");
     }

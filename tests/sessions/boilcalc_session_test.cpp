@@ -322,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "boilcalc: A = B = 0 (a zero slope): no boiling temperature, status 1"},
             ScriptCase{"NoBoilingTemperature", "1 1000 0 -1\n", 1, "입력하세요 : ", NO_ROOT},
             ScriptCase{"MaximumBelowP", "1 1000 -1 0\n", 1, "입력하세요 : ",
-                       messages::NO_ROOT_SENTENCE + "온도가 오르는 구간의 최고 증기압: 0.000367879 atm (1000 K에서)\n" +
+                       messages::NO_ROOT_SENTENCE + "증기압의 최고점: 0.000367879 atm (1000 K에서)\n" +
                            messages::no_root_advice(),
                        "boilcalc: the curve's maximum lies below p: the message names it, status 1"},
             // The iteration meets its tolerance where the curve only creeps towards p: no root.

@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Lines of the chosen form; a blank line answered by a blank line.
         CommandCase{false, {"--form", "log10", "-"}, "1atm 4.911 -9701\n\n1 4.911\n1 4.704 -5377 0 0\n", 1,
                     "1975.361434\n\nnan\n1143.069728\n",
-                    "boilcalc: 3번째 줄: 값이 2개입니다. p와 log10 식의 계수 2개에서 4개까지를 적으세요.\n"},
+                    "boilcalc: 3번째 줄: 값이 2개입니다. p 뒤에 계수를 2개에서 4개까지 적으세요.\n"},
         CommandCase{false, {"-"}, "1xbar 4000 1.5 -8\n", 1, "nan\n", "boilcalc: 1번째 줄: 알 수 없는 압력 단위입니다: 1xbar\n"},
         CommandCase{false, {"-"}, "1 4000K 1.5 -8\n", 1, "nan\n",
                     "boilcalc: 1번째 줄: 2번째 값이 숫자가 아닙니다(소수점은 '.'): 4000K\n"},
@@ -157,11 +157,11 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{false, {"--form", "antoine", "1", "5.08354", "1663.125", "-45.6atm"}, "", 2, "",
                     "boilcalc: 계수에는 단위를 붙이지 않습니다: -45.6atm\n"},
         CommandCase{false, {"--curve", "1", "2", "1", "4000", "1.5", "-8"}, "", 2, "",
-                    "boilcalc: --curve의 점의 수는 2에서 1000000까지의 정수로 적으세요: 1\n"},
+                    "boilcalc: --curve의 점의 수가 아닙니다: 1\n"},
         CommandCase{false, {"--curve", "1", "2", "1000001", "4000", "1.5", "-8"}, "", 2, "",
-                    "boilcalc: --curve의 점의 수는 2에서 1000000까지의 정수로 적으세요: 1000001\n"},
+                    "boilcalc: --curve의 점의 수가 아닙니다: 1000001\n"},
         CommandCase{false, {"--curve", "1", "2", "2.5", "4000", "1.5", "-8"}, "", 2, "",
-                    "boilcalc: --curve의 점의 수는 2에서 1000000까지의 정수로 적으세요: 2.5\n"},
+                    "boilcalc: --curve의 점의 수가 아닙니다: 2.5\n"},
         CommandCase{false, {"--curve", "0", "2", "3", "4000", "1.5", "-8"}, "", 2, "",
                     "boilcalc: --curve의 압력은 0보다 커야 합니다: 0\n"},
         CommandCase{false, {"--curve", "1", "-2atm", "3", "4000", "1.5", "-8"}, "", 2, "",
@@ -187,7 +187,7 @@ std::string second_line(const std::string& text)
 // highest pressure and its temperature, in the equation's units, in every face.
 TEST(CommandNoRootScripted, NamesTheHighestPressureOfTheRisingPart)
 {
-    const std::string peak = "온도가 오르는 구간의 최고 증기압: 0.000367879 atm (1000 K에서)\n";
+    const std::string peak = "증기압의 최고점: 0.000367879 atm (1000 K에서)\n";
     RunOptions options;
     options.arguments = {"1", "1000", "-1", "0"};
     ScriptedRun run = run_scripted(BOILCALC, "", InputKind::pipe, options);
@@ -205,7 +205,7 @@ TEST(CommandNoRootScripted, NamesTheHighestPressureOfTheRisingPart)
     options.arguments = {"--form", "log10", "--unit", "kPa", "--celsius", "1e9", "4.911", "-9701", "-1"};
     run = run_scripted(BOILCALC, "", InputKind::pipe, options);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(second_line(run.err), "boilcalc: 온도가 오르는 구간의 최고 증기압: 1.34176 kPa (22337.4 °C에서)\n");
+    EXPECT_EQ(second_line(run.err), "boilcalc: 증기압의 최고점: 1.34176 kPa (22337.4 °C에서)\n");
 }
 
 // The curve's lines are the argument form's answers for the pressures it shows.

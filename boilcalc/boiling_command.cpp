@@ -292,6 +292,7 @@ enum class LineFault {
     none,
     not_a_number,  // field `field` is no number: `token`
     unknown_unit,  // the pressure's unit is none of the units: `token`
+    unit_on_coefficient,  // field `field` is a number with a unit: `token`
     wrong_count,   // the coefficients are too few or too many for the form
 };
 
@@ -331,7 +332,10 @@ LineReading read_line(InputReader& input, VapourEquation& e)
         } else if (line.count == 0) {
             read_line_pressure(input, e, line);
         } else if (read_number_or_token(input, e.coefficient[line.count - 1], line.token) != ReadStatus::ok) {
-            line.fault = LineFault::not_a_number;
+            Pressure pressure;
+            bool with_unit = line.token.length <= TOKEN_KEPT_BYTES &&
+                             parse_pressure(line.token.bytes, line.token.length, e.unit, pressure) == PressureFault::none;
+            line.fault = with_unit ? LineFault::unit_on_coefficient : LineFault::not_a_number;
             line.field = line.count + 1;
         }
         line.count = count_one_more(line.count);
@@ -382,6 +386,10 @@ bool answer_line(InputReader& input, VapourEquation& e, long number, bool full)
     case LineFault::unknown_unit:
         describe_token(line.token, shown);
         report_unknown_unit(prefix.text, shown);
+        break;
+    case LineFault::unit_on_coefficient:
+        describe_token(line.token, shown);
+        console_error("%s계수에는 단위를 붙이지 않습니다: %s\n", prefix.text, shown);
         break;
     case LineFault::wrong_count:
     case LineFault::none:

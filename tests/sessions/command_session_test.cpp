@@ -143,6 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{false, {"-"}, "1xbar 4000 1.5 -8\n", 1, "nan\n", "boilcalc: 1번째 줄: 알 수 없는 압력 단위입니다: 1xbar\n"},
         CommandCase{false, {"-"}, "1 4000K 1.5 -8\n", 1, "nan\n",
                     "boilcalc: 1번째 줄: 2번째 값이 숫자가 아닙니다(소수점은 '.'): 4000K\n"},
+        CommandCase{false, {"--form", "antoine", "-"}, "1 5 1663kPa 45\n", 1, "nan\n",
+                    "boilcalc: 1번째 줄: 계수에는 단위를 붙이지 않습니다: 1663kPa\n"},
         // Wrong command lines: status 2 and what is wrong.
         CommandCase{false, {"--form", "log", "1", "2", "3", "4"}, "", 2, "", "boilcalc: 알 수 없는 식의 꼴입니다: log\n"},
         CommandCase{false, {"1", "2", "3", "4", "--form"}, "", 2, "", "boilcalc: 알 수 없는 식의 꼴입니다: (없음)\n"},

@@ -2,6 +2,8 @@
 // that need the bracketing search.
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
+
 #include "boiling_root.h"
 
 namespace {
@@ -9,9 +11,29 @@ namespace {
 void solve(benchmark::State& state, BoilingCoefficients c)
 {
     for (auto _ : state) {
-        BoilingResult result = find_boiling_temperature(c);
+        BoilingResult result = solve_boiling_temperature(ln_equation(c), c.p);
         benchmark::DoNotOptimize(result);
     }
+}
+
+// The published forms: the bracketing search alone.
+void solve_form(benchmark::State& state, VapourEquation e, double p)
+{
+    for (auto _ : state) {
+        BoilingResult result = solve_boiling_temperature(e, p);
+        benchmark::DoNotOptimize(result);
+    }
+}
+
+VapourEquation published(EquationForm form, PressureUnit unit, bool celsius, std::initializer_list<double> c)
+{
+    VapourEquation e;
+    e.form = form;
+    e.unit = unit;
+    e.celsius = celsius;
+    int i = 0;
+    for (double x : c) e.coefficient[i++] = x;
+    return e;
 }
 
 }  // namespace
@@ -28,3 +50,9 @@ BENCHMARK_CAPTURE(solve, bracket_1_5000_-1_20, BoilingCoefficients{1, 5000, -1, 
 BENCHMARK_CAPTURE(solve, no_root_1_1000_-1_0, BoilingCoefficients{1, 1000, -1, 0});
 
 BENCHMARK_MAIN();
+BENCHMARK_CAPTURE(solve_form, log10_lead, published(EquationForm::log10, PressureUnit::atm, false, {4.911, -9701}), 1.0);
+BENCHMARK_CAPTURE(solve_form, antoine_water_mmHg_celsius,
+                  published(EquationForm::antoine, PressureUnit::mmHg, true, {8.07131, 1730.63, 233.426}), 760.0);
+BENCHMARK_CAPTURE(solve_form, dippr101_water_Pa,
+                  published(EquationForm::dippr101, PressureUnit::Pa, false, {73.649, -7258.2, -7.3037, 4.1653e-6, 2}),
+                  101325.0);

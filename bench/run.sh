@@ -151,6 +151,19 @@ per_line() {
 bl_ours=$(per_line lines-boilcalc.in "$boilcalc" -)
 bl_floor=$(per_line lines-boilcalc.in "$build/bench/floor_boilcalc_lines")
 row "boilcalc -, 100000 lines: instructions per line" "$bl_ours" "$bl_floor" "$(ratio "$bl_ours" "$bl_floor")"
+# Each published form's lines beside the ln form's: the bracketing search against Newton.
+awk 'BEGIN { srand(7); for (i = 0; i < 100000; i++) printf "%.6g 4.911 -9701\n", exp(log(1e-4) + rand() * log(1e4)) }' >lines-log10.in
+awk 'BEGIN { srand(7); for (i = 0; i < 100000; i++) printf "%.6g 8.07131 1730.63 233.426\n", exp(log(10) + rand() * log(76)) }' >lines-antoine.in
+awk 'BEGIN { srand(7); for (i = 0; i < 100000; i++) printf "%.6g 73.649 -7258.2 -7.3037 4.1653e-6 2\n", exp(log(1e3) + rand() * log(100)) }' >lines-dippr101.in
+for form in log10 antoine dippr101; do
+  case $form in
+    log10) options=(--form log10) ;;
+    antoine) options=(--form antoine --unit mmHg --celsius) ;;
+    dippr101) options=(--form dippr101 --unit Pa) ;;
+  esac
+  f_ours=$(per_line "lines-$form.in" "$boilcalc" "${options[@]}" -)
+  row "boilcalc --form $form -, 100000 lines: instructions per line" "$f_ours" "ln: $bl_ours" "$(ratio "$f_ours" "$bl_ours")"
+done
 cl_ours=$(per_line lines-compconv.in "$compconv" --to-wt -)
 cl_floor=$(per_line lines-compconv.in "$build/bench/floor_compconv_lines")
 row "compconv --to-wt -, 100000 lines: instructions per line" "$cl_ours" "$cl_floor" "$(ratio "$cl_ours" "$cl_floor")"

@@ -1,6 +1,7 @@
 // The boiling-point dialogue.
 #include "boiling_dialogue.h"
 
+#include "boiling_texts.h"
 #include "console.h"
 
 namespace {
@@ -39,12 +40,11 @@ int boiling_dialogue(InputReader& input)
         return 1;
     }
 
-    BoilingResult result = find_boiling_temperature(c);
+    VapourEquation equation = ln_equation(c);
+    BoilingResult result = solve_boiling_temperature(equation, c.p);
     int status = 0;
     if (result.status == BoilingStatus::no_root) {
-        console_error("이 p, A, B, C 값으로는 비등온도가 없습니다: 증기압 곡선이 온도가 오르는 구간에서\n"
-                      "압력 p에 이르지 않습니다. p가 0보다 큰지, A, B, C가 맞는지 확인하세요. 계수가\n"
-                      "log10 식이나 atm이 아닌 압력 단위의 것이면 README의 「식의 약속」대로 바꾸세요.\n");
+        report_no_boiling_temperature("", result, equation, true);
         status = 1;
     } else {
         console_printf("비등온도 : %.6lf\n", result.temperature);

@@ -1,5 +1,6 @@
-// The vapour-pressure root finder: Newton from 1000 K, with a bracketing search where
-// the iteration cannot reach a root.
+// The vapour-pressure root finder: Newton from 1000 K for the design's form, with a
+// bracketing search on the rising part of the curve where the iteration cannot reach a root
+// and for every other form.
 #include "boiling_root.h"
 #include "elementary.h"
 
@@ -11,12 +12,12 @@
 
 namespace {
 
-// f(T), in the order the Newton step evaluates it.
-double residual_at(double T, const BoilingCoefficients& c)
+constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
+
+// f(T) = ln p(T) - ln p: for the ln form in the order the Newton step evaluates it.
+double residual_at(const VapourEquation& e, double ln_p, double T)
 {
-    double q = -c.A / T;
-    double r = (c.B * correct_log(T) + q) + c.C;
-    return r - correct_log(c.p);
+    return ln_pressure(e, T) - ln_p;
 }
 
 bool inside_tolerance(double residual)
@@ -24,27 +25,130 @@ bool inside_tolerance(double residual)
     return -RESIDUAL_TOLERANCE < residual && residual < RESIDUAL_TOLERANCE;
 }
 
-bool usable(double x)
+BoilingResult result(double T, BoilingStatus status)
 {
-    return std::isfinite(x);
+    return {T, 0, status, NewtonEnd::not_run, NOT_A_NUMBER, NOT_A_NUMBER};
 }
 
-BoilingResult no_root()
+// ---------------------------------------------------------------- the bracket
+
+// Doubles in the order of their values as unsigned whole numbers: positive ones are ordered
+// as their patterns already, negative ones the other way round.
+constexpr std::uint64_t SIGN_BIT = std::uint64_t{1} << 63;
+
+std::uint64_t order_key(double x)
 {
-    return {std::numeric_limits<double>::quiet_NaN(), 0, BoilingStatus::no_root};
+    auto bits = std::bit_cast<std::uint64_t>(x);
+    return (bits & SIGN_BIT) ? ~bits : bits | SIGN_BIT;
 }
 
-// The root that the bracketing search closed in on.
-BoilingResult bracketed_root(double T)
+double from_order_key(std::uint64_t key)
 {
-    return {T, 0, BoilingStatus::bracketed};
+    return std::bit_cast<double>((key & SIGN_BIT) ? key & ~SIGN_BIT : ~key);
 }
 
-}  // namespace
+enum class BoundsFound {
+    bracket,      // lo < hi with f(lo) < 0 <= f(hi)
+    root_at_low,  // f is zero where the rising part starts: lo is the root
+    none,         // the rising part does not reach p, or starts above it
+};
 
-double boiling_newton_step(double T, double& residual, const BoilingCoefficients& c)
+struct Bounds {
+    BoundsFound found;
+    double lo;
+    double hi;
+};
+
+// Bounds of the root on one rising part of the curve, (low_end, high_end), where f grows
+// with T.
+Bounds find_bounds(const VapourEquation& e, double ln_p, double low_end, double high_end)
 {
-    residual = residual_at(T, c);
+    constexpr Bounds NONE = {BoundsFound::none, 0, 0};
+    // A lower bound lo with f(lo) < 0. Where the rising part starts inside the domain, the
+    // curve has its minimum there (or, for antoine, its pole).
+    double lo;
+    if (low_end != 0) {
+        double f = residual_at(e, ln_p, low_end);
+        if (f == 0) return {BoundsFound::root_at_low, low_end, low_end};
+        if (!(f < 0)) return NONE;
+        lo = low_end;
+    } else {
+        lo = std::isfinite(high_end) ? high_end / 2 : 1.0;
+        while (lo > 0 && !(residual_at(e, ln_p, lo) < 0)) lo /= 2;
+        if (!(lo > 0)) return NONE;
+    }
+
+    // An upper bound hi with f(hi) >= 0. Where the rising part ends, the curve has its
+    // maximum there.
+    double hi;
+    if (std::isfinite(high_end)) {
+        hi = high_end;
+        if (!(residual_at(e, ln_p, hi) >= 0)) return NONE;
+    } else {
+        hi = lo > 0 ? lo * 2 : 1.0;
+        while (std::isfinite(hi) && !(residual_at(e, ln_p, hi) >= 0)) hi *= 2;
+        // Past the last finite doubling, the largest double is the last bound to try.
+        if (!std::isfinite(hi)) {
+            hi = std::numeric_limits<double>::max();
+            if (!(residual_at(e, ln_p, hi) >= 0)) return NONE;
+        }
+    }
+    return {BoundsFound::bracket, lo, hi};
+}
+
+// The root between the bounds, to the nearest double.
+//
+// Invariant: the root lies between lo and hi, with f(lo) < 0 <= f(hi) and lo < hi. Each step
+// halves the doubles between them (counted in their order), so the search ends with two
+// neighbouring doubles after at most 64 steps, and the one with the smaller |f| is the
+// result.
+double close_bracket(const VapourEquation& e, double ln_p, double lo, double hi)
+{
+    std::uint64_t lo_key = order_key(lo);
+    std::uint64_t hi_key = order_key(hi);
+    while (hi_key - lo_key > 1) {
+        std::uint64_t mid_key = lo_key + (hi_key - lo_key) / 2;
+        if (residual_at(e, ln_p, from_order_key(mid_key)) < 0) {
+            lo_key = mid_key;
+        } else {
+            hi_key = mid_key;
+        }
+    }
+    lo = from_order_key(lo_key);
+    hi = from_order_key(hi_key);
+    return std::fabs(residual_at(e, ln_p, hi)) <= std::fabs(residual_at(e, ln_p, lo)) ? hi : lo;
+}
+
+bool usable(const VapourEquation& e, double p)
+{
+    if (!(p > 0) || !std::isfinite(p)) return false;
+    for (double c : e.coefficient) {
+        if (!std::isfinite(c)) return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- Newton
+
+// True where f changes sign within the tolerance's reach of T: between T - δ and T + δ,
+// δ = 2·RESIDUAL_TOLERANCE/|slope|, and at least the neighbouring doubles.
+bool crosses_near(const VapourEquation& e, double ln_p, double T)
+{
+    double reach = 2 * RESIDUAL_TOLERANCE / std::fabs(ln_pressure_slope(e, T));
+    double below = std::fmin(T - reach, std::nextafter(T, -INFINITY));
+    double above = std::fmax(T + reach, std::nextafter(T, INFINITY));
+    if (!(below > domain_lowest(e)) || !std::isfinite(above)) return false;
+    double f_below = residual_at(e, ln_p, below);
+    double f_above = residual_at(e, ln_p, above);
+    return (f_below <= 0 && f_above >= 0) || (f_below >= 0 && f_above <= 0);
+}
+
+// The Newton step with ln p already taken: the same double, without a logarithm per step.
+double newton_step(double T, double ln_p, double& residual, const BoilingCoefficients& c)
+{
+    double q = -c.A / T;
+    double r = (c.B * correct_log(T) + q) + c.C;
+    residual = r - ln_p;
     // The slope is A/T² + B/(T·ln 10), not the derivative A/T² + B/T: the B term is divided
     // by ln 10. How far each step goes, and so which inputs converge and in how many steps,
     // depends on this slope, and the tests pin these results bit for bit: with the derivative,
@@ -56,98 +160,88 @@ double boiling_newton_step(double T, double& residual, const BoilingCoefficients
     return T - residual / s;
 }
 
-// The root on the rising part of the curve, where A + B·T > 0 and f grows with T.
-//
-// Invariant, once both bounds are found: the root lies between lo and hi, with
-// f(lo) < 0 <= f(hi) and 0 < lo < hi. Each step halves the bit patterns between them
-// (positive doubles are ordered as their patterns), so the search ends with two
-// neighbouring doubles after at most 64 steps, and the one with the smaller |f| is the
-// result.
-BoilingResult bracket_boiling_temperature(const BoilingCoefficients& c)
+}  // namespace
+
+double boiling_newton_step(double T, double& residual, const BoilingCoefficients& c)
 {
-    if (!(c.p > 0) || !usable(c.p) || !usable(c.A) || !usable(c.B) || !usable(c.C)) return no_root();
-
-    // The curve rises with T where A + B·T > 0: the interval (low_end, high_end).
-    constexpr double INF = std::numeric_limits<double>::infinity();
-    double low_end = 0.0;
-    double high_end = INF;
-    if (c.B > 0) {
-        if (c.A < 0) low_end = -c.A / c.B;
-    } else if (c.B == 0) {
-        if (!(c.A > 0)) return no_root();
-    } else {
-        if (!(c.A > 0)) return no_root();
-        high_end = -c.A / c.B;
-    }
-    if (!(high_end > low_end)) return no_root();
-
-    // A lower bound lo with f(lo) < 0. Where the rising part starts above zero, the
-    // curve has its minimum there.
-    double lo;
-    if (low_end > 0) {
-        double f = residual_at(low_end, c);
-        if (f == 0) return bracketed_root(low_end);
-        if (!(f < 0)) return no_root();
-        lo = low_end;
-    } else {
-        lo = std::isfinite(high_end) ? high_end / 2 : 1.0;
-        while (lo > 0 && !(residual_at(lo, c) < 0)) lo /= 2;
-        if (!(lo > 0)) return no_root();
-    }
-
-    // An upper bound hi with f(hi) >= 0. Where the rising part ends, the curve has its
-    // maximum there.
-    double hi;
-    if (std::isfinite(high_end)) {
-        hi = high_end;
-        if (!(residual_at(hi, c) >= 0)) return no_root();
-    } else {
-        hi = lo * 2;
-        while (std::isfinite(hi) && !(residual_at(hi, c) >= 0)) hi *= 2;
-        // Past the last finite doubling, the largest double is the last bound to try.
-        if (!std::isfinite(hi)) {
-            hi = std::numeric_limits<double>::max();
-            if (!(residual_at(hi, c) >= 0)) return no_root();
-        }
-    }
-
-    // From here the invariant holds.
-    auto lo_bits = std::bit_cast<std::uint64_t>(lo);
-    auto hi_bits = std::bit_cast<std::uint64_t>(hi);
-    while (hi_bits - lo_bits > 1) {
-        std::uint64_t mid_bits = lo_bits + (hi_bits - lo_bits) / 2;
-        if (residual_at(std::bit_cast<double>(mid_bits), c) < 0) {
-            lo_bits = mid_bits;
-        } else {
-            hi_bits = mid_bits;
-        }
-    }
-    lo = std::bit_cast<double>(lo_bits);
-    hi = std::bit_cast<double>(hi_bits);
-    return bracketed_root(std::fabs(residual_at(hi, c)) <= std::fabs(residual_at(lo, c)) ? hi : lo);
+    return newton_step(T, correct_log(c.p), residual, c);
 }
 
-BoilingResult find_boiling_temperature(const BoilingCoefficients& c)
+VapourEquation ln_equation(const BoilingCoefficients& c)
 {
+    VapourEquation e;
+    e.coefficient[0] = c.A;
+    e.coefficient[1] = c.B;
+    e.coefficient[2] = c.C;
+    return e;
+}
+
+BoilingResult bracket_boiling_temperature(const VapourEquation& e, double p)
+{
+    if (!usable(e, p)) return result(NOT_A_NUMBER, BoilingStatus::no_root);
+    double ln_p = correct_log(p);
+    RisingParts parts = rising_parts(e);
+    for (int i = 0; i < parts.count; ++i) {
+        Bounds bounds = find_bounds(e, ln_p, parts.low[i], parts.high[i]);
+        if (bounds.found == BoundsFound::root_at_low) return result(bounds.lo, BoilingStatus::bracketed);
+        if (bounds.found == BoundsFound::bracket) {
+            return result(close_bracket(e, ln_p, bounds.lo, bounds.hi), BoilingStatus::bracketed);
+        }
+    }
+    // No root: the highest maximum that a rising part ends in, if any.
+    BoilingResult none = result(NOT_A_NUMBER, BoilingStatus::no_root);
+    for (int i = 0; i < parts.count; ++i) {
+        if (!std::isfinite(parts.high[i])) continue;
+        double peak = ln_pressure(e, parts.high[i]);
+        if (std::isfinite(peak) && !(peak <= none.peak_ln_pressure)) {
+            none.peak_temperature = parts.high[i];
+            none.peak_ln_pressure = peak;
+        }
+    }
+    return none;
+}
+
+BoilingResult solve_boiling_temperature(const VapourEquation& e, double p)
+{
+    if (e.form != EquationForm::ln) return bracket_boiling_temperature(e, p);
+
+    BoilingCoefficients c{p, e.coefficient[0], e.coefficient[1], e.coefficient[2]};
+    double ln_p = correct_log(p);
+    NewtonEnd end = NewtonEnd::step_limit;
+    int steps = 0;
     double T = START_TEMPERATURE;
-    for (int steps = 1; steps <= MAX_NEWTON_STEPS; ++steps) {
+    while (steps < MAX_NEWTON_STEPS) {
+        ++steps;
         double residual;
-        double next = boiling_newton_step(T, residual, c);
+        double next = newton_step(T, ln_p, residual, c);
         // Past this point the iteration cannot end: the logarithm of an estimate at or
         // below zero, or any value that is not finite, never meets the tolerance.
-        if (!std::isfinite(residual) || !std::isfinite(next) || !(next > 0)) break;
+        if (!std::isfinite(residual) || !std::isfinite(next)) {
+            end = NewtonEnd::not_finite;
+            break;
+        }
+        if (!(next > 0)) {
+            end = NewtonEnd::left_domain;
+            break;
+        }
         if (inside_tolerance(residual)) {
-            // The step beyond a flat stretch can jump far from the root it started at: the
-            // estimate returned must itself solve the equation, or the run has not converged.
-            if (inside_tolerance(residual_at(next, c))) return {next, steps, BoilingStatus::newton_converged};
+            // The step beyond a flat stretch can jump far from the root it started at, and a
+            // curve that only creeps towards p meets the tolerance without crossing it: the
+            // estimate returned must itself solve the equation, with a root within reach.
+            if (!inside_tolerance(residual_at(e, ln_p, next))) {
+                end = NewtonEnd::left_root;
+            } else if (!crosses_near(e, ln_p, next)) {
+                end = NewtonEnd::no_crossing;
+            } else {
+                return {next, steps, BoilingStatus::newton_converged, NewtonEnd::converged, NOT_A_NUMBER,
+                        NOT_A_NUMBER};
+            }
             break;
         }
         T = next;
     }
-    return bracket_boiling_temperature(c);
-}
-
-double solve_boiling_temperature(const BoilingCoefficients& c)
-{
-    return find_boiling_temperature(c).temperature;
+    BoilingResult bracketed = bracket_boiling_temperature(e, p);
+    bracketed.newton_steps = steps;
+    bracketed.newton_end = end;
+    return bracketed;
 }

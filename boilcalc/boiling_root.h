@@ -1,7 +1,12 @@
-// The vapour-pressure root finder: ln p = -A/T + B ln T + C solved for T.
+// The vapour-pressure root finder: the temperature at which an equation of vapour-pressure
+// gives the pressure p. For the design's form, ln p = -A/T + B ln T + C, Newton from
+// START_TEMPERATURE; for every form, a bracketing search on the part of the curve that
+// rises with T.
 #pragma once
 
-// The four numbers of one run, in the order they are typed.
+#include "vapour_equation.h"
+
+// The four numbers of one run of the dialogue, in the order they are typed.
 struct BoilingCoefficients {
     double p;  // pressure, atm
     double A;
@@ -15,32 +20,54 @@ constexpr double RESIDUAL_TOLERANCE = 1e-10;
 constexpr int MAX_NEWTON_STEPS = 100000;
 
 enum class BoilingStatus {
-    newton_converged,  // the Newton iteration from START_TEMPERATURE met the tolerance
-    bracketed,         // it could not; the root on the rising part of the curve was bracketed
+    newton_converged,  // the Newton iteration from START_TEMPERATURE met the tolerance at a root
+    bracketed,         // it could not (or the form has none); the root on the rising part was bracketed
     no_root,           // no temperature on the rising part of the curve gives the pressure p
 };
 
+// Why the Newton iteration ended.
+enum class NewtonEnd {
+    converged,     // its result solves the equation: f changes sign within the tolerance's reach
+    not_run,       // the form is not the design's, or p is not a number above zero
+    left_domain,   // an estimate fell to zero or below
+    not_finite,    // a residual or an estimate was not finite (a zero slope among them)
+    step_limit,    // MAX_NEWTON_STEPS steps without meeting the tolerance
+    left_root,     // the tolerance was met, but the step beyond it left the root
+    no_crossing,   // the tolerance was met where the curve only creeps towards p: no root there
+};
+
 struct BoilingResult {
-    double temperature;
-    int newton_steps;
+    double temperature;  // not a number where there is none
+    int newton_steps;    // the steps the iteration took, whatever decided the result
     BoilingStatus status;
+    NewtonEnd newton_end;
+    // no_root where a rising part of the curve ends in a maximum below p: that maximum
+    // (the highest one), its temperature and ln p there, in the equation's unit. Not a number
+    // elsewhere.
+    double peak_temperature;
+    double peak_ln_pressure;
 };
 
 // Computes the residual f(T) = (B ln T + (-A/T)) + C - ln p into residual and returns
 // the next estimate T - f(T)/s(T), where s(T) = (B/ln 10)/T + (A/T)/T.
 double boiling_newton_step(double T, double& residual, const BoilingCoefficients& c);
 
-// Newton from START_TEMPERATURE until the residual of the estimate that went into a
-// step lies strictly inside ±RESIDUAL_TOLERANCE; the estimate that step produced is
-// the result, where its own residual lies inside the same bounds. Where the iteration
-// cannot get there (an estimate at or below zero, a value that is not finite,
-// MAX_NEWTON_STEPS, a last step that leaves the root), the root on the part of the
-// curve that rises with T (A + B·T > 0) is bracketed to full precision instead.
-BoilingResult find_boiling_temperature(const BoilingCoefficients& c);
+// The design's equation in the dialogue's units: ln p, p in atm, T in kelvin.
+VapourEquation ln_equation(const BoilingCoefficients& c);
 
-// The bracketing search alone: the T > 0 with A + B·T > 0 at which the residual is
-// zero, to the nearest double. status is bracketed or no_root; newton_steps is 0.
-BoilingResult bracket_boiling_temperature(const BoilingCoefficients& c);
+// The one entry: the boiling temperature of equation e at pressure p (in the equation's
+// unit), in the equation's temperature scale.
+//
+// For the ln form, Newton from START_TEMPERATURE until the residual of the estimate that
+// went into a step lies strictly inside ±RESIDUAL_TOLERANCE; the estimate that step produced
+// is the result, where its own residual lies inside the same bounds and f changes sign
+// between T - δ and T + δ (δ twice the tolerance over the slope): there is a root within the
+// tolerance's reach. Where the iteration cannot get there (see NewtonEnd), and for every
+// other form, the root on the part of the curve that rises with T is bracketed to full
+// precision instead.
+BoilingResult solve_boiling_temperature(const VapourEquation& e, double p);
 
-// The temperature of find_boiling_temperature; not a number where there is none.
-double solve_boiling_temperature(const BoilingCoefficients& c);
+// The bracketing search alone: the T in the domain on a rising part of the curve at which
+// ln p(T) - ln p is zero, to the nearest double; where the curve has two rising parts, the
+// lower root. status is bracketed or no_root; newton_end is not_run.
+BoilingResult bracket_boiling_temperature(const VapourEquation& e, double p);

@@ -1,10 +1,15 @@
 # Where a program's --help sends the reader for the whole story: its manual page, or on
-# Windows the README beside it.
+# Windows the README beside it. The program's name is the target's, or the second argument
+# where the target is a library of the program.
 function(chemtools_manual_note target)
+  set(program ${target})
+  if(ARGC GREATER 1)
+    set(program ${ARGV1})
+  endif()
   if(WIN32)
     set(note "프로그램과 함께 있는 README.txt")
   else()
-    set(note "man ${target} (한국어: man -L ko ${target})")
+    set(note "man ${program} (한국어: man -L ko ${program})")
   endif()
   target_compile_definitions(${target} PRIVATE "MANUAL_NOTE=\"${note}\"")
 endfunction()

@@ -139,6 +139,19 @@ struct ReaderSource {
     void take() { ::take(reader); }
 };
 
+// The reader's input, with the bytes taken kept as a token's.
+struct RecordingSource {
+    InputReader& reader;
+    Token& token;
+    int peek(std::size_t ahead = 0) { return ::peek(reader, ahead); }
+    void take()
+    {
+        if (token.length < TOKEN_KEPT_BYTES) token.bytes[token.length] = reader.buffer[reader.position];
+        ++token.length;
+        ::take(reader);
+    }
+};
+
 struct TextSource {
     const char* text;
     std::size_t length;
@@ -267,6 +280,18 @@ ReadStatus read_number(InputReader& reader, double& value)
     if (!skip_space(reader)) return no_more_input(reader);
     ReaderSource source{reader};
     return scan_number(source, value);
+}
+
+ReadStatus read_number_or_token(InputReader& reader, double& value, Token& bad)
+{
+    if (!skip_space(reader)) return no_more_input(reader);
+    bad.length = 0;
+    RecordingSource source{reader, bad};
+    ReadStatus status = scan_number(source, value);
+    if (status == ReadStatus::invalid) {
+        for (int c = source.peek(); c != -1 && !is_space(c); c = source.peek()) source.take();
+    }
+    return status;
 }
 
 bool parse_number(const char* text, std::size_t length, double& value)

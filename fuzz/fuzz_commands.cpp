@@ -1,6 +1,7 @@
 // The lines forms of both commands on the input as their standard input: the first byte
-// chooses boilcalc -, compconv --to-wt - or compconv --to-mole -, on a small table with a
-// zero weight and a duplicate symbol.
+// chooses boilcalc - (in the ln form, or log10, antoine in mmHg and °C, dippr101 in Pa),
+// compconv --to-wt - or compconv --to-mole -, on a small table with a zero weight and a
+// duplicate symbol.
 #include <unistd.h>
 
 #include "boiling_command.h"
@@ -15,6 +16,14 @@ char compconv_name[] = "compconv";
 char lines[] = "-";
 char to_wt[] = "--to-wt";
 char to_mole[] = "--to-mole";
+char form[] = "--form";
+char unit[] = "--unit";
+char celsius[] = "--celsius";
+char log10_name[] = "log10";
+char antoine[] = "antoine";
+char dippr101[] = "dippr101";
+char mmHg[] = "mmHg";
+char pascal[] = "Pa";
 
 }  // namespace
 
@@ -29,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     InputReader input;
     int fd = open_answers(input, data + 1, size - 1);
-    switch (data[0] % 3) {
+    switch (data[0] % 6) {
     case 0: {
         char* argv[] = {boilcalc_name, lines, nullptr};
         boiling_command(2, argv, input);
@@ -40,9 +49,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         conversion_command(3, argv, input);
         break;
     }
-    default: {
+    case 2: {
         char* argv[] = {compconv_name, to_mole, lines, nullptr};
         conversion_command(3, argv, input);
+        break;
+    }
+    case 3: {
+        char* argv[] = {boilcalc_name, form, log10_name, lines, nullptr};
+        boiling_command(4, argv, input);
+        break;
+    }
+    case 4: {
+        char* argv[] = {boilcalc_name, form, antoine, unit, mmHg, celsius, lines, nullptr};
+        boiling_command(7, argv, input);
+        break;
+    }
+    default: {
+        char* argv[] = {boilcalc_name, form, dippr101, unit, pascal, lines, nullptr};
+        boiling_command(6, argv, input);
         break;
     }
     }

@@ -39,10 +39,26 @@ inline const std::string COMPCONV_USAGE = "사용법: compconv [-h | --help | --
 inline const std::string KEY_NOTICE = "아무 키나 누르면 끝납니다.\n";
 inline const std::string NOT_FOUR_NUMBERS =
     "숫자 네 개를 빈칸으로 띄어 입력하세요(소수점은 '.', 예: 1 4000 1.5 -8).\n";
-inline const std::string NO_BOILING_TEMPERATURE =
-    "이 p, A, B, C 값으로는 비등온도가 없습니다: 증기압 곡선이 온도가 오르는 구간에서\n"
-    "압력 p에 이르지 않습니다. p가 0보다 큰지, A, B, C가 맞는지 확인하세요. 계수가\n"
-    "log10 식이나 atm이 아닌 압력 단위의 것이면 README의 「식의 약속」대로 바꾸세요.\n";
+// Where boilcalc's messages send the reader: its manual page, or the README beside the
+// Windows programs (the sessions run under wine where a launcher is given).
+inline std::string boilcalc_manual_note()
+{
+    const char* launcher = std::getenv("CHEMTOOLS_PROGRAM_LAUNCHER");
+    bool windows = launcher != nullptr && launcher[0] != '\0';
+    return windows ? "프로그램과 함께 있는 README.txt" : "man boilcalc (한국어: man -L ko boilcalc)";
+}
+// The no-root sentence, the same in the dialogue and the command form.
+inline const std::string NO_ROOT_SENTENCE = "이 p와 계수로는 비등온도가 없습니다.\n";
+inline std::string no_root_advice()
+{
+    return "p가 0보다 큰지, 계수와 식의 꼴, 압력 단위가 맞는지 확인하세요.\n자세한 설명: " + boilcalc_manual_note() +
+           "\n";
+}
+// The dialogue's message where the curve has no maximum below p.
+inline std::string no_boiling_temperature()
+{
+    return NO_ROOT_SENTENCE + no_root_advice();
+}
 inline const std::string FOUR_NUMBERS_ENDED =
     "입력이 끝나 p, A, B, C를 모두 받지 못했습니다. 다시 실행해 네 숫자를\n"
     "모두 입력하세요.\n";

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <optional>
 
 // ---------------------------------------------------------------- output
@@ -166,12 +167,23 @@ ReadStatus read_leading_int(InputReader& reader, int& value);
 // locale; a value too large for a double is invalid, one too small becomes zero.
 ReadStatus read_number(InputReader& reader, double& value);
 
+// "%lf" as read_number, for the lines forms that name a bad token: where the next token is
+// no number (invalid), it is taken whole and its first bytes and length are in bad.
+ReadStatus read_number_or_token(InputReader& reader, double& value, Token& bad);
+
 // "%s": a whitespace-delimited token of any length.
 ReadStatus read_token(InputReader& reader, Token& token);
 
 // The next token's first bytes, without taking them: whitespace before it is skipped, and
 // length is what could be seen of it (at most TOKEN_KEPT_BYTES); 0 at the end of input.
 void peek_token(InputReader& reader, Token& token);
+
+// One more of a count that cannot overflow: it stays at the largest value of its type.
+template <typename Count>
+constexpr Count count_one_more(Count n)
+{
+    return n < std::numeric_limits<Count>::max() ? n + 1 : n;
+}
 
 // A whole text (a command-line argument) as "%lf" reads a token: true, with the value,
 // where the text is one number and nothing else.

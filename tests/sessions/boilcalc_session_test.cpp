@@ -57,7 +57,7 @@ TEST_F(BoilcalcInTerminal, SaysThatAKeyEndsTheWaitAfterTheMessage)
     start();
     ASSERT_TRUE(wait_for_text(session, on_terminal(OPENING)));
     type(session, "0 1 1 1\n");
-    ASSERT_TRUE(wait_for_text(session, on_terminal(messages::NO_BOILING_TEMPERATURE + messages::KEY_NOTICE)));
+    ASSERT_TRUE(wait_for_text(session, on_terminal(messages::no_boiling_temperature() + messages::KEY_NOTICE)));
     ASSERT_TRUE(wait_for_key_mode(session));
     type(session, "x");
     EXPECT_EQ(wait_for_exit(session), 1);
@@ -297,7 +297,7 @@ TEST_P(BoilcalcScripted, PrintsTheResultWithoutATerminal)
     EXPECT_EQ(run.err, k.err);
 }
 
-const std::string& NO_ROOT = messages::NO_BOILING_TEMPERATURE;
+const std::string NO_ROOT = messages::no_boiling_temperature();
 const std::string& ENDED = messages::FOUR_NUMBERS_ENDED;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -321,6 +321,14 @@ INSTANTIATE_TEST_SUITE_P(
             ScriptCase{"ZeroSlope", "1 0 0 0\n", 1, "입력하세요 : ", NO_ROOT,
                        "boilcalc: A = B = 0 (a zero slope): no boiling temperature, status 1"},
             ScriptCase{"NoBoilingTemperature", "1 1000 0 -1\n", 1, "입력하세요 : ", NO_ROOT},
+            ScriptCase{"MaximumBelowP", "1 1000 -1 0\n", 1, "입력하세요 : ",
+                       messages::NO_ROOT_SENTENCE + "증기압의 최고점: 0.000367879 atm (1000 K에서)\n" +
+                           messages::no_root_advice(),
+                       "boilcalc: the curve's maximum lies below p: the message names it, status 1"},
+            // The iteration meets its tolerance where the curve only creeps towards p: no root.
+            ScriptCase{"CreepsTowardsP", "1 22337 0 0\n", 1, "입력하세요 : ", NO_ROOT,
+                       "boilcalc: the curve only creeps towards p: no root within the tolerance's reach: bisection decides"},
+            ScriptCase{"RootFarBeyondTheIteration", "1 4000 0 1e-12\n", 0, ": 4000000000000000.000000\n", ""},
             ScriptCase{"PressureZero", "0 1000 0 1\n", 1, "입력하세요 : ", NO_ROOT,
                      "boilcalc: p at or below zero: no boiling temperature, status 1"},
             ScriptCase{"AskedAgain", "abc\n1,5 2\n1 4000 0 2\n", 0,

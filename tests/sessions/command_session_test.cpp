@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The numbers come from the arguments alone; standard input is not read.
         CommandCase{false, {"1", "4000", "0", "2"}, "x y z\n", 0, "2000.000000\n", ""},
         CommandCase{false, {"0", "1", "1", "1"}, "", 1, "",
-                    "boilcalc: 이 p, A, B, C 값으로는 비등온도가 없습니다. p가 0보다 큰지,\n"},
+                    "boilcalc: " + messages::NO_ROOT_SENTENCE},
         CommandCase{false, {"1", "4000", "1.5"}, "", 2, "",
                     "boilcalc: 숫자가 3개뿐입니다. p, A, B, C 네 숫자를 모두 적으세요" + BOIL_HINT + ".\n"},
         CommandCase{false, {"1", "4000", "1.5", "-8", "9"}, "", 2, "",
@@ -107,14 +107,14 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{false, {"-", "1"}, "", 2, "",
                     "boilcalc: '-'를 쓰면 p, A, B, C는 표준 입력에서 한 줄에 네 개씩 읽습니다.\n"},
         // Lines: good, blank, malformed and no-result lines mixed; \r\n and tabs are whitespace.
+        // A blank line is answered by a blank line, so that the answers stand beside their lines.
         CommandCase{false, {"-"}, "0.01 4000 1.5 -8\n\n  \n0.1\t4000 1.5 -8\r\n1 4000 1.5 -8", 0,
-                    "636.109440\n890.737660\n1397.049601\n", ""},
+                    "636.109440\n\n\n890.737660\n1397.049601\n", ""},
         CommandCase{false, {"-"}, "1 4000 0 2\n1 4000 x -8\n0 1 1 1\n1 2 3\n1,5 2 3 4\n1 4000 1.5 -8 9\n3 6000 -3 30\n",
                     1, "2000.000000\nnan\nnan\nnan\nnan\nnan\n626.126278\n",
-                    "boilcalc: 2번째 줄: 3번째 값이 숫자가 아닙니다(소수점은 '.').\n"},
+                    "boilcalc: 2번째 줄: 3번째 값이 숫자가 아닙니다(소수점은 '.'): x\n"},
         CommandCase{false, {"--full", "-"}, "1 4000 1.5 -8\n1 1000 0 1\n", 0, "1397.0496008953025\n1000\n", ""},
         CommandCase{false, {"-"}, "", 0, "", ""},
-        CommandCase{false, {"-"}, "\n\n", 0, "", ""},
         // A number that starts with a minus sign and a point is a number, not an option.
         CommandCase{false, {"1", "4000", "-.5", "10"}, "", 0, "587.169473\n", ""},
         // The root exactly at the curve's maximum.
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{false, {"1 x", "4000", "1.5", "-8"}, "", 2, "", "boilcalc: 숫자가 아닌 인자입니다: 1 x\n"},
         // Both fields bad: the first is named.
         CommandCase{false, {"-"}, "1,5 2,5 3 4\n", 1, "nan\n", "",
-                    "boilcalc: 1번째 줄: 1번째 값이 숫자가 아닙니다(소수점은 '.').\n"},
+                    "boilcalc: 1번째 줄: 1번째 값이 숫자가 아닙니다(소수점은 '.'): 1,5\n"},
         // Input in two writes with a pause between: every line answered, also where the
         // first read ends exactly after a line's end, or inside a line.
         CommandCase{false, {"-"}, "1 4000 1.5 -8\n", 0, "1397.049601\n2000.000000\n", "", std::nullopt,
@@ -131,8 +131,148 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{false, {"-"}, "1 4000 1.5 -8\n1 4000 0", 0, "1397.049601\n2000.000000\n", "", std::nullopt,
                     " 2\n"},
         // Standard input that opens but cannot be read (a folder): the message, status 1.
-        CommandCase{false, {"-"}, "", 1, "", "", messages::lines_unreadable("boilcalc", 1), "", InputKind::folder}),
+        CommandCase{false, {"-"}, "", 1, "", "", messages::lines_unreadable("boilcalc", 1), "", InputKind::folder},
+        CommandCase{false, {"-"}, "\n\n", 0, "\n\n", ""},
+        CommandCase{false, {"-"}, "\n1 4000 0 2\n\t\n", 0, "\n2000.000000\n\n", ""}),
     command_name);
+
+// The published forms, units, °C and the curve. The values are those that the unit tests
+// check against each equation solved independently.
+const std::string UNITS_LISTED = "쓸 수 있는 단위: atm, Pa, hPa, kPa, MPa, bar, mbar, Torr, mmHg, psi";
+
+INSTANTIATE_TEST_SUITE_P(
+    BoilcalcForms, CommandScripted,
+    testing::Values(
+        // Only roots are printed: the curve creeps towards p and never reaches it, or reaches
+        // it far beyond where the iteration stopped.
+        CommandCase{false, {"1", "22337", "0", "0"}, "", 1, "", "boilcalc: " + messages::NO_ROOT_SENTENCE},
+        CommandCase{false, {"1", "4000", "0", "1e-12"}, "", 0, "4000000000000000.000000\n", ""},
+        CommandCase{false, {"--form", "ln", "1", "4000", "1.5", "-8"}, "", 0, "1397.049601\n", ""},
+        // Lead as a metal table prints it, p in atm.
+        CommandCase{false, {"--form", "log10", "1atm", "4.911", "-9701"}, "", 0, "1975.361434\n", ""},
+        CommandCase{false, {"--form", "log10", "760Torr", "4.911", "-9701", "0", "0"}, "", 0, "1975.361434\n", ""},
+        // Water: the classic Antoine table (mmHg, °C), a database's (bar, K), a handbook's DIPPR 101 (Pa).
+        CommandCase{false, {"--form", "antoine", "--unit", "mmHg", "--celsius", "760", "8.07131", "1730.63", "233.426"},
+                    "", 0, "99.996830\n", ""},
+        // 1 atm is 759.99989 mmHg, not 760: the millimetre of mercury is not the Torr.
+        CommandCase{false, {"--celsius", "--unit", "mmHg", "--form", "antoine", "1atm", "8.07131", "1730.63", "233.426"},
+                    "", 0, "99.996826\n", ""},
+        CommandCase{false, {"--celsius", "--unit", "mmHg", "--form", "antoine", "760Torr", "8.07131", "1730.63", "233.426"},
+                    "", 0, "99.996826\n", ""},
+        CommandCase{false, {"--form", "antoine", "--unit", "bar", "1atm", "5.08354", "1663.125", "-45.622"}, "", 0,
+                    "373.149146\n", ""},
+        CommandCase{false, {"--form", "dippr101", "--unit", "Pa", "101.325kPa", "73.649", "-7258.2", "-7.3037", "4.1653e-6", "2"},
+                    "", 0, "373.167839\n", ""},
+        // A unit on the pressure of the design's form; the equation's unit stays atm.
+        CommandCase{false, {"101.325kPa", "4000", "1.5", "-8"}, "", 0, "1397.049601\n", ""},
+        CommandCase{false, {"--full", "760Torr", "4000", "1.5", "-8"}, "", 0, "1397.0496008953025\n", ""},
+        // The curve: p in FROM's unit, a line each, nan where the rising part's maximum is below p.
+        CommandCase{false, {"--form", "log10", "--curve", "1e-4", "1", "5", "4.911", "-9701"}, "", 0,
+                    "1e-04\t1088.654472\n0.001\t1226.267223\n0.01\t1403.704240\n0.1\t1641.177466\n1\t1975.361434\n", ""},
+        CommandCase{false, {"--curve", "1e-5", "1", "3", "1000", "-1", "0"}, "", 1,
+                    "1e-05\t154.493240\n0.00316227766016838\tnan\n1\tnan\n",
+                    "boilcalc: 2번째 줄: " + messages::NO_ROOT_SENTENCE},
+        CommandCase{false, {"--full", "--form", "antoine", "--unit", "mmHg", "--celsius", "--curve", "1atm", "10mmHg", "2",
+                            "8.07131", "1730.63", "233.426"},
+                    "", 0, "1\t99.99682576221254\n0.013157896611398963\t11.313659271054448\n", ""},
+        // Lines of the chosen form; a blank line answered by a blank line.
+        CommandCase{false, {"--form", "log10", "-"}, "1atm 4.911 -9701\n\n1 4.911\n1 4.704 -5377 0 0\n", 1,
+                    "1975.361434\n\nnan\n1143.069728\n",
+                    "boilcalc: 3번째 줄: 값이 2개입니다. p 뒤에 계수를 2개에서 4개까지 적으세요.\n"},
+        CommandCase{false, {"-"}, "1xbar 4000 1.5 -8\n", 1, "nan\n", "boilcalc: 1번째 줄: 알 수 없는 압력 단위입니다: 1xbar\n"},
+        CommandCase{false, {"-"}, "1 4000K 1.5 -8\n", 1, "nan\n",
+                    "boilcalc: 1번째 줄: 2번째 값이 숫자가 아닙니다(소수점은 '.'): 4000K\n"},
+        CommandCase{false, {"--form", "antoine", "-"}, "1 5 1663kPa 45\n", 1, "nan\n",
+                    "boilcalc: 1번째 줄: 계수에는 단위를 붙이지 않습니다: 1663kPa\n"},
+        // Wrong command lines: status 2 and what is wrong.
+        CommandCase{false, {"--form", "log", "1", "2", "3", "4"}, "", 2, "", "boilcalc: 알 수 없는 식의 꼴입니다: log\n"},
+        CommandCase{false, {"1", "2", "3", "4", "--form"}, "", 2, "", "boilcalc: 알 수 없는 식의 꼴입니다: (없음)\n"},
+        CommandCase{false, {"--unit", "kg", "1", "2", "3", "4"}, "", 2, "", "boilcalc: 알 수 없는 압력 단위입니다: kg\n"},
+        CommandCase{false, {"--unit", "torr", "1", "2", "3", "4"}, "", 2, "", "boilcalc: 알 수 없는 압력 단위입니다: torr\n"},
+        CommandCase{false, {"1atmx", "4000", "1.5", "-8"}, "", 2, "", "boilcalc: 알 수 없는 압력 단위입니다: 1atmx\n"},
+        CommandCase{false, {"atm", "4000", "1.5", "-8"}, "", 2, "", "boilcalc: 숫자가 아닌 인자입니다: atm\n"},
+        CommandCase{false, {"--form", "antoine", "1", "5.08354", "1663.125"}, "", 2, "",
+                    "boilcalc: antoine 식에는 계수를 3개 적습니다. 적은 계수: 2개\n"},
+        CommandCase{false, {"--form", "log10", "1", "1", "2", "3", "4", "5"}, "", 2, "",
+                    "boilcalc: log10 식에는 계수를 2개에서 4개까지 적습니다. 적은 계수: 5개\n"},
+        CommandCase{false, {"--form", "antoine", "1", "5.08354", "1663.125", "-45.6atm"}, "", 2, "",
+                    "boilcalc: 계수에는 단위를 붙이지 않습니다: -45.6atm\n"},
+        CommandCase{false, {"--curve", "1", "2", "1", "4000", "1.5", "-8"}, "", 2, "",
+                    "boilcalc: --curve의 점의 수가 아닙니다: 1\n"},
+        CommandCase{false, {"--curve", "1", "2", "1000001", "4000", "1.5", "-8"}, "", 2, "",
+                    "boilcalc: --curve의 점의 수가 아닙니다: 1000001\n"},
+        CommandCase{false, {"--curve", "1", "2", "2.5", "4000", "1.5", "-8"}, "", 2, "",
+                    "boilcalc: --curve의 점의 수가 아닙니다: 2.5\n"},
+        CommandCase{false, {"--curve", "0", "2", "3", "4000", "1.5", "-8"}, "", 2, "",
+                    "boilcalc: --curve의 압력은 0보다 커야 합니다: 0\n"},
+        CommandCase{false, {"--curve", "1", "-2atm", "3", "4000", "1.5", "-8"}, "", 2, "",
+                    "boilcalc: --curve의 압력은 0보다 커야 합니다: -2atm\n"},
+        CommandCase{false, {"--curve", "1", "2"}, "", 2, "",
+                    "boilcalc: --curve 뒤에 처음 압력, 끝 압력, 점의 수 세 값을 적으세요\n"},
+        CommandCase{false, {"--curve", "1", "2", "3", "4000", "1.5"}, "", 2, "",
+                    "boilcalc: ln 식에는 계수를 3개 적습니다. 적은 계수: 2개\n"},
+        CommandCase{false, {"-", "--curve", "1", "2", "3"}, "", 2, "",
+                    "boilcalc: '-'와 --curve는 함께 쓰지 않습니다. 둘 가운데 하나만 적으세요.\n"}),
+    command_name);
+
+// The second line of a text, with its newline.
+std::string second_line(const std::string& text)
+{
+    std::size_t start = text.find('\n');
+    if (start == std::string::npos) return "";
+    std::size_t end = text.find('\n', start + 1);
+    return text.substr(start + 1, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// Where the rising part of the curve ends in a maximum below p, the message gives that
+// highest pressure and its temperature, in the equation's units, in every face.
+TEST(CommandNoRootScripted, NamesTheHighestPressureOfTheRisingPart)
+{
+    const std::string peak = "증기압의 최고점: 0.000367879 atm (1000 K에서)\n";
+    RunOptions options;
+    options.arguments = {"1", "1000", "-1", "0"};
+    ScriptedRun run = run_scripted(BOILCALC, "", InputKind::pipe, options);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "boilcalc: " + messages::NO_ROOT_SENTENCE + "boilcalc: " + peak + messages::no_root_advice());
+
+    options.arguments = {"-"};
+    run = run_scripted(BOILCALC, "1 1000 -1 0\n", InputKind::pipe, options);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "nan\n");
+    EXPECT_EQ(run.err, "boilcalc: 1번째 줄: " + messages::NO_ROOT_SENTENCE + "boilcalc: 1번째 줄: " + peak);
+
+    // The metal table's three-term line in Pa and °C: the maximum in the equation's units.
+    options.arguments = {"--form", "log10", "--unit", "kPa", "--celsius", "1e9", "4.911", "-9701", "-1"};
+    run = run_scripted(BOILCALC, "", InputKind::pipe, options);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(second_line(run.err), "boilcalc: 증기압의 최고점: 1.34176 kPa (22337.4 °C에서)\n");
+}
+
+// The curve's lines are the argument form's answers for the pressures it shows.
+TEST(CommandCurveScripted, AnswersAsTheArgumentFormDoes)
+{
+    RunOptions options;
+    options.arguments = {"--full", "--form", "dippr101", "--unit", "Pa", "--curve", "10kPa", "1MPa", "7",
+                         "73.649", "-7258.2", "-7.3037", "4.1653e-6", "2"};
+    ScriptedRun curve = run_scripted(BOILCALC, "", InputKind::pipe, options);
+    ASSERT_EQ(curve.status, 0) << escaped(curve.err);
+    int lines = 0;
+    for (std::size_t at = 0; at < curve.out.size(); ++lines) {
+        std::size_t tab = curve.out.find('\t', at);
+        std::size_t end = curve.out.find('\n', at);
+        ASSERT_NE(tab, std::string::npos);
+        RunOptions one = options;
+        one.arguments = {"--full", "--form", "dippr101", "--unit", "Pa", curve.out.substr(at, tab - at) + "kPa",
+                         "73.649", "-7258.2", "-7.3037", "4.1653e-6", "2"};
+        ScriptedRun single = run_scripted(BOILCALC, "", InputKind::pipe, one);
+        EXPECT_EQ(single.out, curve.out.substr(tab + 1, end - tab)) << curve.out.substr(at, end - at);
+        at = end + 1;
+    }
+    EXPECT_EQ(lines, 7);
+    EXPECT_EQ(curve.out.substr(0, 3), "10\t");
+    EXPECT_EQ(curve.out.substr(curve.out.rfind('\n', curve.out.size() - 2) + 1, 5), "1000\t");
+}
 
 // The reasons of the lines form, one line each in the order of the lines.
 TEST(CommandLinesScripted, GiveEachFailingLinesNumberAndReason)
@@ -142,13 +282,14 @@ TEST(CommandLinesScripted, GiveEachFailingLinesNumberAndReason)
     ScriptedRun run = run_scripted(
         BOILCALC, "1 4000 0 2\n1 4000 x -8\n\n0 1 1 1\n1 2 3\n1 2 3 4 5\n1,5 2 3 4\n", InputKind::file, options);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "2000.000000\nnan\nnan\nnan\nnan\nnan\n");
+    EXPECT_EQ(run.out, "2000.000000\nnan\n\nnan\nnan\nnan\nnan\n");
+    // The bad token is named as the argument form names it.
     EXPECT_EQ(run.err,
-              "boilcalc: 2번째 줄: 3번째 값이 숫자가 아닙니다(소수점은 '.').\n"
-              "boilcalc: 4번째 줄: 이 p, A, B, C 값으로는 비등온도가 없습니다.\n"
+              "boilcalc: 2번째 줄: 3번째 값이 숫자가 아닙니다(소수점은 '.'): x\n"
+              "boilcalc: 4번째 줄: 이 p와 계수로는 비등온도가 없습니다.\n"
               "boilcalc: 5번째 줄: 값이 3개입니다. p, A, B, C 네 숫자를 적으세요.\n"
               "boilcalc: 6번째 줄: 값이 5개입니다. p, A, B, C 네 숫자를 적으세요.\n"
-              "boilcalc: 7번째 줄: 1번째 값이 숫자가 아닙니다(소수점은 '.').\n");
+              "boilcalc: 7번째 줄: 1번째 값이 숫자가 아닙니다(소수점은 '.'): 1,5\n");
 }
 
 const std::string TO_WT_EXAMPLE = "(예: Fe 0.7 Cr 0.2 Ni)";

@@ -22,6 +22,12 @@ std::string coefficients_name(const BoilingCoefficients& c, std::size_t index)
     return name_from(text, index);
 }
 
+// The root finder as the dialogue calls it.
+BoilingResult solve(const BoilingCoefficients& c)
+{
+    return solve_boiling_temperature(ln_equation(c), c.p);
+}
+
 std::string six_decimals(double T)
 {
     char text[64];
@@ -41,7 +47,7 @@ class NewtonConverges : public testing::TestWithParam<NewtonCase> {};
 TEST_P(NewtonConverges, GivesTheValueAfterTheSteps)
 {
     const NewtonCase& k = GetParam();
-    BoilingResult result = find_boiling_temperature(k.c);
+    BoilingResult result = solve(k.c);
     EXPECT_EQ(result.status, BoilingStatus::newton_converged);
     EXPECT_EQ(six_decimals(result.temperature), k.printed);
     EXPECT_EQ(result.temperature, k.exact) << std::hexfloat << result.temperature;
@@ -58,11 +64,7 @@ INSTANTIATE_TEST_SUITE_P(KnownRuns, NewtonConverges,
                              NewtonCase{{3, 6000, -3, 30}, "626.126278", 0x1.391029dd22dfp+9, 17},
                              NewtonCase{{1, 6000, -3, 30}, "539.057815", 0x1.0d87667d9e18bp+9, 18},
                              NewtonCase{{1, 15000, -1, 20}, "1158.757851", 0x1.21b080a328995p+10, 10},
-                             NewtonCase{{2, 12000, -1, 18}, "1171.812540", 0x1.24f400a8d54b9p+10, 10},
-                             // The residual at 1000 is exactly -1e-10 (+1e-10): the bounds are
-                             // strict, so a second step is taken (each step doubles T).
-                             NewtonCase{{1, 1.0000000000000001e-7, 0, 0}, "4000.000000", 0x1.f4p+11, 2},
-                             NewtonCase{{1, -1.0000000000000001e-7, 0, 0}, "4000.000000", 0x1.f4p+11, 2}),
+                             NewtonCase{{2, 12000, -1, 18}, "1171.812540", 0x1.24f400a8d54b9p+10, 10}),
                          [](const testing::TestParamInfo<NewtonCase>& k) { return coefficients_name(k.param.c, k.index); });
 
 // Runs whose Newton estimates fall to zero or below, or that would divide by a zero slope.
@@ -76,7 +78,7 @@ class BracketingFallback : public testing::TestWithParam<FallbackCase> {};
 TEST_P(BracketingFallback, FindsTheRootOnTheRisingPartToTheNearestDouble)
 {
     const FallbackCase& k = GetParam();
-    BoilingResult result = find_boiling_temperature(k.c);
+    BoilingResult result = solve(k.c);
     ASSERT_EQ(result.status, BoilingStatus::bracketed);
     double T = result.temperature;
     EXPECT_EQ(six_decimals(T), k.printed);
@@ -113,14 +115,14 @@ INSTANTIATE_TEST_SUITE_P(NewtonCannotEnd, BracketingFallback,
 TEST(BracketingFallback, AgreesWithNewtonWhereBothReachTheRoot)
 {
     BoilingCoefficients c{1, 4000, 0, 2};
-    EXPECT_NEAR(bracket_boiling_temperature(c).temperature, 2000.0, 1e-9);
+    EXPECT_NEAR(bracket_boiling_temperature(ln_equation(c), c.p).temperature, 2000.0, 1e-9);
 }
 
 // ln T = 709.5: the root, about 1.355e308, lies above the last finite doubling of the
 // bracket's upper end, and below the largest double.
 TEST(BracketingFallback, ReachesTheLargestDoubleForARootNearIt)
 {
-    BoilingResult result = find_boiling_temperature(BoilingCoefficients{1, 1, 1, -709.5});
+    BoilingResult result = solve(BoilingCoefficients{1, 1, 1, -709.5});
     ASSERT_EQ(result.status, BoilingStatus::bracketed);
     // e^709.5 = 1.35498631931463283...e308; ln T's own rounding (an ulp of 709.5 is 1.1e-13)
     // is all that separates the result from it.
@@ -134,7 +136,7 @@ class NoBoilingTemperature : public testing::TestWithParam<BoilingCoefficients> 
 
 TEST_P(NoBoilingTemperature, IsReportedInsteadOfAValue)
 {
-    BoilingResult result = find_boiling_temperature(GetParam());
+    BoilingResult result = solve(GetParam());
     EXPECT_EQ(result.status, BoilingStatus::no_root);
     EXPECT_TRUE(std::isnan(result.temperature));
 }

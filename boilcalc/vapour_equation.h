@@ -1,0 +1,79 @@
+// The vapour-pressure equations as the tables print them: four forms, the unit of their
+// pressure, and a temperature in kelvin or degrees Celsius. Everything here is arithmetic;
+// the names that a command line uses are only looked up.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+enum class EquationForm {
+    ln,        // ln p = -A/T + B ln T + C
+    log10,     // log10 p = A + B/T + C log10 T + D/T^3
+    antoine,   // log10 p = A - B/(T + C)
+    dippr101,  // ln p = A + B/T + C ln T + D T^E
+};
+
+enum class PressureUnit { atm, Pa, hPa, kPa, MPa, bar, mbar, Torr, mmHg, psi };
+
+constexpr int MAX_COEFFICIENTS = 5;
+
+// One equation: its form, its coefficients in the order the sources print them (those not
+// given are 0), the unit of p in it, and whether its temperature is in degrees Celsius
+// (T = t + 273.15) rather than kelvin.
+struct VapourEquation {
+    EquationForm form = EquationForm::ln;
+    double coefficient[MAX_COEFFICIENTS] = {};
+    PressureUnit unit = PressureUnit::atm;
+    bool celsius = false;
+};
+
+// ---------------------------------------------------------------- the forms
+
+// The coefficients a form takes: at least `least`, at most `most`, named in `names`
+// ("A B C").
+struct FormCoefficients {
+    int least;
+    int most;
+};
+FormCoefficients form_coefficients(EquationForm form);
+
+// A form by its name (ln, log10, antoine, dippr101); nothing for another text.
+std::optional<EquationForm> form_named(const char* name);
+const char* form_name(EquationForm form);
+
+// ---------------------------------------------------------------- the curve
+
+// ln p of the equation at temperature T (in the equation's own scale), p in its unit.
+// Not a number outside the domain.
+double ln_pressure(const VapourEquation& e, double T);
+
+// d ln p / dT at T.
+double ln_pressure_slope(const VapourEquation& e, double T);
+
+// The temperatures where the equation is defined: lowest < T, and T + C > 0 for antoine.
+// lowest is 0 K, or -273.15 °C where the temperature is in degrees Celsius.
+double domain_lowest(const VapourEquation& e);
+
+// The parts of the domain where p rises with T, in increasing order: each from low to
+// high (high may be +inf), the slope positive inside. At most two.
+struct RisingParts {
+    int count = 0;
+    double low[2] = {};
+    double high[2] = {};
+};
+RisingParts rising_parts(const VapourEquation& e);
+
+// ---------------------------------------------------------------- units
+
+// A unit by its name (atm, Pa, hPa, kPa, MPa, bar, mbar, Torr, mmHg, psi); nothing for
+// another text.
+std::optional<PressureUnit> unit_named(const char* name, std::size_t length);
+const char* unit_name(PressureUnit unit);
+
+// A pressure in `from` expressed in `to`, with the defined factors. Unchanged where the
+// units are the same.
+double convert_pressure(double value, PressureUnit from, PressureUnit to);
+
+// The names of every form and every unit, for messages: "ln, log10, antoine, dippr101".
+extern const char FORM_NAMES[];
+extern const char UNIT_NAMES[];

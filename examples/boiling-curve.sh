@@ -1,0 +1,14 @@
+#!/bin/sh
+# The boiling curve of liquid lead from its line in a metal table,
+# log10(p/atm) = 4.911 - 9701/T, drawn by gnuplot into boiling-curve.png.
+boilcalc --form log10 --curve 1e-4 1 40 4.911 -9701 > lead-curve.tsv
+gnuplot <<'PLOT'
+set terminal pngcairo size 720,450
+set output 'boiling-curve.png'
+set logscale x
+set format x '10^{%L}'
+set xlabel 'p / atm'
+set ylabel 'T / K'
+set grid
+plot 'lead-curve.tsv' using 1:2 with linespoints pointtype 7 pointsize 0.6 title 'Pb: log10 p = 4.911 - 9701/T'
+PLOT

@@ -1,0 +1,348 @@
+// The equation forms, their units and the root on the rising part of each: against published
+// equations solved independently here, and against the cases that show each rule.
+#include "boiling_root.h"
+#include "vapour_equation.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <ios>
+#include <limits>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console.h"
+
+namespace {
+
+VapourEquation equation(EquationForm form, std::vector<double> coefficients, PressureUnit unit = PressureUnit::atm,
+                        bool celsius = false)
+{
+    VapourEquation e;
+    e.form = form;
+    for (std::size_t i = 0; i < coefficients.size(); ++i) e.coefficient[i] = coefficients[i];
+    e.unit = unit;
+    e.celsius = celsius;
+    return e;
+}
+
+// ---------------------------------------------------------------- an independent solution
+
+// log10 p (or ln p) of an equation as its source prints it, in long double and with the
+// library's own functions: no code shared with the program.
+long double printed_log_pressure(const VapourEquation& e, long double T, bool& natural)
+{
+    const double* c = e.coefficient;
+    natural = e.form == EquationForm::ln || e.form == EquationForm::dippr101;
+    switch (e.form) {
+    case EquationForm::ln:
+        return -c[0] / T + c[1] * std::log(T) + c[2];
+    case EquationForm::log10:
+        return c[0] + c[1] / T + c[2] * std::log10(T) + c[3] / (T * T * T);
+    case EquationForm::antoine:
+        return c[0] - c[1] / (T + c[2]);
+    case EquationForm::dippr101:
+        return c[0] + c[1] / T + c[2] * std::log(T) + c[3] * std::pow(T, static_cast<long double>(c[4]));
+    }
+    return NAN;
+}
+
+// The root between lo and hi, where the curve rises, by plain bisection in long double.
+long double independent_root(const VapourEquation& e, long double p, long double lo, long double hi)
+{
+    bool natural = false;
+    auto f = [&](long double T) {
+        long double y = printed_log_pressure(e, T, natural);
+        return y - (natural ? std::log(p) : std::log10(p));
+    };
+    for (int i = 0; i < 200; ++i) {
+        long double mid = (lo + hi) / 2;
+        (f(mid) < 0 ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2;
+}
+
+// ---------------------------------------------------------------- the published equations
+
+struct PublishedRow {
+    std::string line;
+    VapourEquation e;
+    double boiling_point;  // K, as tabulated
+};
+
+// The rows of the shared table of published equations; none where the file is not there.
+std::vector<PublishedRow> published_rows(std::string& where)
+{
+    where = std::string(PROJECT_SOURCE_DIR) + "/../shared/data/vapour-pressure-equations.tsv";
+    std::vector<PublishedRow> rows;
+    std::ifstream in(where);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> fields;
+        std::stringstream split(line);
+        for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
+        if (fields.size() < 6) continue;
+        PublishedRow row{line, {}, std::stod(fields[5])};
+        std::optional<EquationForm> form = form_named(fields[0].c_str());
+        std::optional<PressureUnit> unit = unit_named(fields[1].c_str(), fields[1].size());
+        if (!form || !unit) {
+            ADD_FAILURE() << "a form or unit the program does not know: " << line;
+            continue;
+        }
+        row.e.form = *form;
+        row.e.unit = *unit;
+        row.e.celsius = fields[2] == "1";
+        std::stringstream numbers(fields[4]);
+        int n = 0;
+        for (double c; numbers >> c && n < MAX_COEFFICIENTS;) row.e.coefficient[n++] = c;
+        FormCoefficients count = form_coefficients(row.e.form);
+        EXPECT_GE(n, count.least) << line;
+        EXPECT_LE(n, count.most) << line;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST(PublishedEquations, GiveTheirOwnRootAndATabulatedBoilingPoint)
+{
+    std::string where;
+    std::vector<PublishedRow> rows = published_rows(where);
+    if (rows.empty()) GTEST_SKIP() << "the table of published equations is not there: " << where;
+    bool forms_seen[4] = {};
+    for (const PublishedRow& row : rows) {
+        SCOPED_TRACE(row.line);
+        forms_seen[static_cast<int>(row.e.form)] = true;
+        double p = convert_pressure(1.0, PressureUnit::atm, row.e.unit);
+        BoilingResult result = solve_boiling_temperature(row.e, p);
+        ASSERT_NE(result.status, BoilingStatus::no_root);
+        double T = result.temperature;
+        // The same equation, solved here around the program's answer.
+        long double reference = independent_root(row.e, p, T * 0.9L, T * 1.1L);
+        EXPECT_NEAR(T, static_cast<double>(reference), 1e-9 * std::fabs(T)) << std::hexfloat << T;
+        double kelvin = row.e.celsius ? T + 273.15 : T;
+        // A check on the coefficients' order and signs, not on the fit: the metal tables' two-term
+        // lines miss their tabulated point by up to 2.5 % (lead: 1975 K against 2022 K), while
+        // coefficients taken in the wrong order miss it by far more or give no root at all.
+        EXPECT_NEAR(kelvin, row.boiling_point, std::fmax(3.0, 0.03 * row.boiling_point))
+            << "the coefficients' order or sign";
+        // The rising part: p grows with T there.
+        EXPECT_GT(ln_pressure_slope(row.e, T), 0.0);
+    }
+    for (bool seen : {forms_seen[1], forms_seen[2], forms_seen[3]}) EXPECT_TRUE(seen) << "a form with no row";
+}
+
+// ---------------------------------------------------------------- the slope
+
+TEST(EquationSlope, IsTheDerivativeOfLnP)
+{
+    const VapourEquation equations[] = {
+        equation(EquationForm::ln, {4000, 1.5, -8}),
+        equation(EquationForm::log10, {4.911, -9701, -1.2, 3e8}),
+        equation(EquationForm::antoine, {5.08354, 1663.125, -45.622}),
+        equation(EquationForm::antoine, {8.07131, 1730.63, 233.426}, PressureUnit::mmHg, true),
+        equation(EquationForm::dippr101, {73.649, -7258.2, -7.3037, 4.1653e-6, 2}),
+        equation(EquationForm::dippr101, {70, -7000, -7, 1e-3, 0.7}),
+    };
+    for (const VapourEquation& e : equations) {
+        for (double T : {120.0, 373.0, 1500.0}) {
+            double h = T * 1e-6;
+            double numeric = (ln_pressure(e, T + h) - ln_pressure(e, T - h)) / (2 * h);
+            EXPECT_NEAR(ln_pressure_slope(e, T), numeric, 1e-6 * std::fabs(numeric) + 1e-12)
+                << form_name(e.form) << " at " << T;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- units
+
+TEST(PressureUnits, AreTheDefinedFactors)
+{
+    struct Row {
+        double value;
+        PressureUnit from;
+        PressureUnit to;
+        double expected;
+    };
+    const Row rows[] = {
+        {1, PressureUnit::atm, PressureUnit::Pa, 101325},
+        {760, PressureUnit::Torr, PressureUnit::atm, 1},  // exactly: the Torr is 1/760 atm
+        {1, PressureUnit::atm, PressureUnit::Torr, 760},
+        {101.325, PressureUnit::kPa, PressureUnit::atm, 1},
+        {1, PressureUnit::bar, PressureUnit::Pa, 1e5},
+        {1, PressureUnit::mbar, PressureUnit::hPa, 1},
+        {1, PressureUnit::MPa, PressureUnit::bar, 10},
+        {1, PressureUnit::mmHg, PressureUnit::Pa, 133.322387415},
+        {1, PressureUnit::psi, PressureUnit::Pa, 6894.757293168},
+        {2.5, PressureUnit::psi, PressureUnit::psi, 2.5},
+    };
+    for (const Row& row : rows) {
+        EXPECT_DOUBLE_EQ(convert_pressure(row.value, row.from, row.to), row.expected)
+            << row.value << " " << unit_name(row.from) << " in " << unit_name(row.to);
+    }
+    EXPECT_EQ(convert_pressure(760, PressureUnit::Torr, PressureUnit::atm), 1.0);
+    // The millimetre of mercury is not the Torr.
+    EXPECT_NE(convert_pressure(760, PressureUnit::mmHg, PressureUnit::atm), 1.0);
+    for (const char* name : {"atm", "Pa", "hPa", "kPa", "MPa", "bar", "mbar", "Torr", "mmHg", "psi"}) {
+        std::optional<PressureUnit> unit = unit_named(name, std::strlen(name));
+        ASSERT_TRUE(unit) << name;
+        EXPECT_STREQ(unit_name(*unit), name);
+    }
+    for (const char* name : {"ATM", "pa", "torr", "K", ""}) EXPECT_FALSE(unit_named(name, std::strlen(name))) << name;
+}
+
+// ---------------------------------------------------------------- which root
+
+struct RootCase {
+    const char* name;
+    VapourEquation e;
+    double p;
+    double low;   // the root lies in (low, high) ...
+    double high;
+    double slope_from;  // ... where p rises with T
+};
+
+class RisingPartRoot : public testing::TestWithParam<RootCase> {};
+
+TEST_P(RisingPartRoot, IsTheIndependentRootThere)
+{
+    const RootCase& k = GetParam();
+    BoilingResult result = solve_boiling_temperature(k.e, k.p);
+    ASSERT_EQ(result.status, BoilingStatus::bracketed);
+    EXPECT_EQ(result.newton_end, NewtonEnd::not_run);
+    double T = result.temperature;
+    EXPECT_GT(T, k.low);
+    EXPECT_LT(T, k.high);
+    EXPECT_GT(T, k.slope_from);
+    EXPECT_NEAR(T, static_cast<double>(independent_root(k.e, k.p, k.low, k.high)), 1e-9 * std::fabs(T) + 1e-9);
+    // To the nearest double: no neighbour is closer to p.
+    auto residual = [&](double t) { return std::fabs(ln_pressure(k.e, t) - std::log(k.p)); };
+    EXPECT_LE(residual(T), residual(std::nextafter(T, -INFINITY)));
+    EXPECT_LE(residual(T), residual(std::nextafter(T, INFINITY)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, RisingPartRoot,
+    testing::Values(
+        // Lead, the metal table's two-term line.
+        RootCase{"Log10TwoTerms", equation(EquationForm::log10, {4.911, -9701}), 1, 1900, 2100, 0},
+        // D/T³ > 0 makes p fall towards T = 0, where it also meets p: the root is on the
+        // rising part above the curve's minimum at T = sqrt(3D/-B) = 556.
+        RootCase{"Log10FallingNearZero", equation(EquationForm::log10, {4.911, -9701, 0, 1e9}), 1, 556, 2500, 556.1},
+        // Antoine in °C below zero and in kelvin with T + C near its pole.
+        RootCase{"AntoineBelowZeroCelsius", equation(EquationForm::antoine, {8.07131, 1730.63, 233.426},
+                                                     PressureUnit::mmHg, true),
+                 2, -40, -5, -233.426},
+        RootCase{"AntoineKelvin", equation(EquationForm::antoine, {5.08354, 1663.125, -45.622}, PressureUnit::bar),
+                 1e-6, 45.622, 200, 45.622},
+        // DIPPR 101 with E = 6 and with a fractional E.
+        RootCase{"Dippr101", equation(EquationForm::dippr101, {52.3, -4000, -4.5, 1e-16, 6}, PressureUnit::Pa), 1e5,
+                 50, 1000, 0},
+        RootCase{"Dippr101FractionalE", equation(EquationForm::dippr101, {70, -7000, -7, 1e-3, 0.7}, PressureUnit::Pa),
+                 101325, 100, 2000, 0}),
+    [](const testing::TestParamInfo<RootCase>& k) { return std::string(k.param.name); });
+
+TEST(RisingParts, EndInTheMaximumThatTheNoRootResultGives)
+{
+    // log10 p = 4.911 - 9701/T - log10 T rises up to T = 9701·ln 10, then falls.
+    VapourEquation e = equation(EquationForm::log10, {4.911, -9701, -1});
+    RisingParts parts = rising_parts(e);
+    ASSERT_EQ(parts.count, 1);
+    EXPECT_EQ(parts.low[0], 0.0);
+    EXPECT_NEAR(parts.high[0], 9701 * std::log(10.0), 1e-9);
+    BoilingResult none = solve_boiling_temperature(e, 1e6);
+    EXPECT_EQ(none.status, BoilingStatus::no_root);
+    EXPECT_TRUE(std::isnan(none.temperature));
+    EXPECT_EQ(none.peak_temperature, parts.high[0]);
+    EXPECT_DOUBLE_EQ(none.peak_ln_pressure, ln_pressure(e, parts.high[0]));
+
+    // ln form: the maximum at T = -A/B.
+    BoilingResult ln_none = solve_boiling_temperature(equation(EquationForm::ln, {1000, -1, 0}), 1);
+    EXPECT_EQ(ln_none.status, BoilingStatus::no_root);
+    EXPECT_EQ(ln_none.peak_temperature, 1000.0);
+    // Rising everywhere towards a limit it never reaches: no maximum to name.
+    BoilingResult antoine_none = solve_boiling_temperature(equation(EquationForm::antoine, {3, 1000, 0}), 1e4);
+    EXPECT_EQ(antoine_none.status, BoilingStatus::no_root);
+    EXPECT_TRUE(std::isnan(antoine_none.peak_temperature));
+    // Falling everywhere: no rising part at all.
+    EXPECT_EQ(rising_parts(equation(EquationForm::antoine, {3, -1000, 0})).count, 0);
+    EXPECT_EQ(rising_parts(equation(EquationForm::dippr101, {3, 1000, 0, 0, 0})).count, 0);
+}
+
+TEST(RisingParts, AreTwoWhereTheSlopeChangesSignTwice)
+{
+    // T²·slope = (C/ln 10)·T - B - 3D/T². With B = 3000, C = 1, D = -1e9 it is positive near
+    // 0 (the D term), dips below zero around its turning point, and is positive again where
+    // the C term takes over.
+    VapourEquation e = equation(EquationForm::log10, {10, 3000, 1, -1e9});
+    RisingParts parts = rising_parts(e);
+    ASSERT_EQ(parts.count, 2);
+    EXPECT_EQ(parts.low[0], 0.0);
+    EXPECT_LT(parts.high[0], parts.low[1]);
+    EXPECT_TRUE(std::isinf(parts.high[1]));
+    for (double T : {parts.high[0] * 0.99, parts.low[1] * 1.01}) EXPECT_GT(ln_pressure_slope(e, T), 0.0);
+    EXPECT_LT(ln_pressure_slope(e, (parts.high[0] + parts.low[1]) / 2), 0.0);
+}
+
+// ---------------------------------------------------------------- only roots
+
+// The design's stop test also accepts a curve that only creeps towards p; such a result
+// is not printed.
+TEST(NewtonResult, StandsOnlyWhereTheCurveCrossesP)
+{
+    BoilingResult creeping = solve_boiling_temperature(equation(EquationForm::ln, {22337, 0, 0}), 1);
+    EXPECT_EQ(creeping.status, BoilingStatus::no_root);
+    EXPECT_EQ(creeping.newton_end, NewtonEnd::no_crossing);
+    EXPECT_GT(creeping.newton_steps, 1);
+
+    BoilingResult far = solve_boiling_temperature(equation(EquationForm::ln, {4000, 0, 1e-12}), 1);
+    EXPECT_EQ(far.status, BoilingStatus::bracketed);
+    EXPECT_EQ(far.newton_end, NewtonEnd::no_crossing);
+    EXPECT_EQ(far.temperature, 4e15);
+
+    // The residual at 1000 is exactly -1e-10 (+1e-10): the bounds are strict, so a second
+    // step is taken (each step doubles T); the curve never reaches p.
+    for (double A : {1.0000000000000001e-7, -1.0000000000000001e-7}) {
+        BoilingResult strict = solve_boiling_temperature(equation(EquationForm::ln, {A, 0, 0}), 1);
+        EXPECT_EQ(strict.newton_steps, 2) << A;
+        EXPECT_EQ(strict.newton_end, NewtonEnd::no_crossing) << A;
+        EXPECT_EQ(strict.status, BoilingStatus::no_root) << A;
+    }
+}
+
+TEST(NewtonResult, SaysWhyTheIterationGaveUpAndKeepsItsSteps)
+{
+    struct Row {
+        BoilingCoefficients c;
+        NewtonEnd end;
+        int steps;
+    };
+    const Row rows[] = {
+        {{1, 4000, 1.5, -8}, NewtonEnd::converged, 17},
+        {{1, 2000, 0, 5}, NewtonEnd::left_domain, 1},
+        {{1, 0, 0, 0}, NewtonEnd::not_finite, 1},
+        {{0, 1000, 0, 1}, NewtonEnd::not_finite, 1},
+        {{1, 1000, -2.30258509299405, 16.9056943314652}, NewtonEnd::left_root, 1},
+    };
+    for (const Row& row : rows) {
+        BoilingResult result = solve_boiling_temperature(ln_equation(row.c), row.c.p);
+        EXPECT_EQ(result.newton_end, row.end) << row.c.A;
+        EXPECT_EQ(result.newton_steps, row.steps) << row.c.A;
+    }
+}
+
+// A line of 2^31 tokens once wrapped the token count around and indexed outside the fields.
+TEST(LineCounters, StayAtTheirLargestValue)
+{
+    EXPECT_EQ(count_one_more(0), 1);
+    EXPECT_EQ(count_one_more(INT_MAX - 1), INT_MAX);
+    EXPECT_EQ(count_one_more(INT_MAX), INT_MAX);
+    EXPECT_EQ(count_one_more(std::numeric_limits<long>::max()), std::numeric_limits<long>::max());
+}
+
+}  // namespace

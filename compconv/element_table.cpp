@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "standard_table.h"
+
 namespace {
 
 char lower_case(char c)
@@ -52,7 +54,9 @@ bool same_symbol(ElementSymbol a, ElementSymbol b)
 LoadReport load_element_table(ElementTable& table, const char* directory)
 {
     table.count = 0;
-    LoadReport report{LoadStatus::loaded, 0, 0, {}, {}};
+    table.built_in = false;
+    LoadReport report{};
+    report.status = LoadStatus::loaded;
     InputReader reader;
     // The tokens as read, so that a message can name the one whose weight is missing.
     Token tokens[MAX_ELEMENTS];
@@ -69,6 +73,8 @@ LoadReport load_element_table(ElementTable& table, const char* directory)
         if (report.symbols_found < MAX_ELEMENTS) {
             tokens[report.symbols_found] = token;
             table.symbols[report.symbols_found] = make_element_symbol(token);
+            table.cut[report.symbols_found] = token.length > 2;
+            if (token.length > 2) report.cut_tokens[report.cut_count++] = token;
         }
         ++report.symbols_found;
     }
@@ -104,6 +110,23 @@ LoadReport load_element_table(ElementTable& table, const char* directory)
     return report;
 }
 
+void load_standard_table(ElementTable& table)
+{
+    for (int i = 0; i < STANDARD_ELEMENT_COUNT; ++i) {
+        const char* symbol = STANDARD_ELEMENTS[i].symbol;
+        table.symbols[i] = ElementSymbol{{symbol[0], symbol[0] != '\0' ? symbol[1] : '\0'}};
+        table.weights[i] = STANDARD_ELEMENTS[i].weight;
+        table.cut[i] = false;
+    }
+    table.count = STANDARD_ELEMENT_COUNT;
+    table.built_in = true;
+}
+
+const char* table_name(const ElementTable& table)
+{
+    return table.built_in ? "표준 원자량 표" : "file1.txt";
+}
+
 std::optional<double> find_atomic_weight(const ElementTable& table, ElementSymbol symbol)
 {
     // The last match in file order is the first from the end.
@@ -111,6 +134,20 @@ std::optional<double> find_atomic_weight(const ElementTable& table, ElementSymbo
         if (same_symbol(table.symbols[i], symbol)) return table.weights[i];
     }
     return std::nullopt;
+}
+
+std::optional<double> find_whole_symbol(const ElementTable& table, ElementSymbol symbol)
+{
+    for (int i = table.count - 1; i >= 0; --i) {
+        if (!table.cut[i] && same_symbol(table.symbols[i], symbol)) return table.weights[i];
+    }
+    return std::nullopt;
+}
+
+std::optional<double> find_symbol_token(const ElementTable& table, const Token& token)
+{
+    bool whole = token.length == 1 || (token.length == 2 && token.bytes[1] != '\0');
+    return whole ? find_whole_symbol(table, make_element_symbol(token)) : std::nullopt;
 }
 
 std::optional<ElementSymbol> find_symbol_in_other_case(const ElementTable& table, ElementSymbol symbol)

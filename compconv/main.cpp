@@ -38,19 +38,23 @@ constexpr char USAGE[] =
     "변환하지 못한 조성이 있거나 출력할 수 없음, 2 잘못된 인자.\n"
     "자세한 설명: " MANUAL_NOTE "\n";
 
+// The face is chosen here alone: the dialogue with no direction, else the command form.
+int run(int argc, char** argv)
+{
+    if (argc < 2) return conversion_menu(standard_input());
+    if (std::optional<int> answered = answer_help_or_version(argc, argv, "compconv", USAGE)) return *answered;
+    CommandLine line;
+    if (std::optional<int> wrong = read_command_line(argc, argv, line)) return *wrong;
+    if (line.direction == nullptr) return conversion_menu(standard_input(), line.table);
+    return conversion_command(argv, line, standard_input());
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     console_init();
-    int status = 0;
-    if (argc < 2) {
-        status = conversion_menu(standard_input());
-    } else if (std::optional<int> answered = answer_help_or_version(argc, argv, "compconv", USAGE)) {
-        status = *answered;
-    } else {
-        status = conversion_command(argc, argv, standard_input());
-    }
+    int status = run(argc, argv);
     console_end();
     return status;
 }

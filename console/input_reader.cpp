@@ -229,9 +229,11 @@ bool reader_open_file(InputReader& reader, const char* path)
     return true;
 }
 
-void skip_byte_order_mark(InputReader& reader)
+bool skip_byte_order_mark(InputReader& reader)
 {
-    if (peek(reader) == 0xEF && peek(reader, 1) == 0xBB && peek(reader, 2) == 0xBF) reader.position += 3;
+    if (!(peek(reader) == 0xEF && peek(reader, 1) == 0xBB && peek(reader, 2) == 0xBF)) return false;
+    reader.position += 3;
+    return true;
 }
 
 void reader_close_file(InputReader& reader)
@@ -350,6 +352,18 @@ bool next_line(InputReader& reader)
 bool input_left(InputReader& reader)
 {
     return peek(reader) != -1;
+}
+
+int take_byte(InputReader& reader)
+{
+    int c = peek(reader);
+    if (c != -1) take(reader);
+    return c;
+}
+
+int peek_byte(InputReader& reader)
+{
+    return peek(reader);
 }
 
 void discard_pending_input()

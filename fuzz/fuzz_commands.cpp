@@ -1,6 +1,6 @@
 // The lines forms of both commands on the input as their standard input: the first byte
-// chooses boilcalc -, compconv --to-wt - or compconv --to-mole -, on a small table with a
-// zero weight and a duplicate symbol.
+// chooses boilcalc -, compconv --to-wt -, compconv --to-mole --elements -, or compconv's
+// --sheet in either direction, on a small table with a zero weight and a duplicate symbol.
 #include <unistd.h>
 
 #include "boiling_command.h"
@@ -15,6 +15,16 @@ char compconv_name[] = "compconv";
 char lines[] = "-";
 char to_wt[] = "--to-wt";
 char to_mole[] = "--to-mole";
+char elements[] = "--elements";
+char sheet[] = "--sheet";
+
+// compconv on its arguments, as its main runs the command form.
+void run_compconv(int argc, char** argv, InputReader& input)
+{
+    CommandLine line;
+    if (read_command_line(argc, argv, line)) return;
+    conversion_command(argv, line, input);
+}
 
 }  // namespace
 
@@ -29,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     InputReader input;
     int fd = open_answers(input, data + 1, size - 1);
-    switch (data[0] % 3) {
+    switch (data[0] % 5) {
     case 0: {
         char* argv[] = {boilcalc_name, lines, nullptr};
         boiling_command(2, argv, input);
@@ -37,12 +47,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     case 1: {
         char* argv[] = {compconv_name, to_wt, lines, nullptr};
-        conversion_command(3, argv, input);
+        run_compconv(3, argv, input);
+        break;
+    }
+    case 2: {
+        char* argv[] = {compconv_name, to_mole, elements, lines, nullptr};
+        run_compconv(4, argv, input);
+        break;
+    }
+    case 3: {
+        char* argv[] = {compconv_name, to_wt, sheet, nullptr};
+        run_compconv(3, argv, input);
         break;
     }
     default: {
-        char* argv[] = {compconv_name, to_mole, lines, nullptr};
-        conversion_command(3, argv, input);
+        char* argv[] = {compconv_name, to_mole, elements, sheet, nullptr};
+        run_compconv(4, argv, input);
         break;
     }
     }

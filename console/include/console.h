@@ -139,7 +139,8 @@ bool reader_open_file(InputReader& reader, const char* path);
 
 // Skips a UTF-8 byte-order mark (EF BB BF) at the very start of a file, as editors put one
 // there in a file saved as "UTF-8 with BOM". Call it right after reader_open_file.
-void skip_byte_order_mark(InputReader& reader);
+// Returns true where there was one.
+bool skip_byte_order_mark(InputReader& reader);
 
 // Closes a file that reader_open_file opened.
 void reader_close_file(InputReader& reader);
@@ -187,6 +188,13 @@ bool next_line(InputReader& reader);
 
 // True where the input holds anything more.
 bool input_left(InputReader& reader);
+
+// The next byte, taken, or -1 at the end of the input (or where it failed): for a reader
+// of its own grammar, such as a spreadsheet's table.
+int take_byte(InputReader& reader);
+
+// The next byte without taking it, or -1.
+int peek_byte(InputReader& reader);
 
 // True where the input ended by a read error rather than at its end.
 inline bool input_failed(const InputReader& reader)

@@ -255,10 +255,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A byte-order mark at the very start of a file, as Notepad writes UTF-8 (BOM).
         TableCase{"ByteOrderMarks", "\xEF\xBB\xBF" "Fe\n", "\xEF\xBB\xBF" "55.845\n", 0, FE_SESSION, "",
                   "compconv: a UTF-8 byte-order mark at the start of a table file: skipped"},
+        // The mark is part of the token there, which is longer than two bytes: it is named.
         TableCase{"ByteOrderMarkOnlyAtTheStart", "Ni\n\xEF\xBB\xBF" "Fe\n", "58.6934\n55.845\n", 1,
                   BANNER + MENU + COUNT + last(1) + unknown_symbol(1, "Fe") + last(1) + unknown_symbol(1, "3") + last(1) +
                       "\n",
-                  ENDED},
+                  messages::symbol_cut("\xEF\xBB\xBF" "Fe", "\\xEF\\xBB") + ENDED},
         // Nothing can be converted: the program ends at once, and file2.txt is not read.
         TableCase{"EmptySymbolFile", "", std::nullopt, 1, "", messages::NO_SYMBOLS}),
     [](const testing::TestParamInfo<TableCase>& table) { return table.param.name; });
@@ -355,7 +356,8 @@ TEST(CutCharacterInUtf8, IsNoSymbol)
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, BANNER + MENU + COUNT + last(1) + unknown_symbol(1, "첨") + last(1) +
                            report("Fe: 100.000000%\n") + MENU);
-    EXPECT_EQ(run.err, "");
+    // 철 takes three bytes in UTF-8: the table names what it is read as.
+    EXPECT_EQ(run.err, messages::symbol_cut("철", "\\xEC\\xB2"));
 }
 
 // A hundred elements are the most a conversion takes, and they are taken.

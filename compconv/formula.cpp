@@ -69,7 +69,8 @@ double read_count(Parser& p)
         return 1.0;
     }
     double count = 0.0;
-    if (!is_digit(p.text[start]) || !parse_number(p.text + start, n, count)) {
+    bool digits_around = is_digit(p.text[start]) && is_digit(p.text[p.at - 1]);
+    if (!digits_around || !parse_number(p.text + start, n, count)) {
         fail(p, FormulaFault::bad_count, start, n);
         return 1.0;
     }

@@ -643,9 +643,7 @@ void report_row(const SheetRecord& record, const SheetHeader& header, const Shee
                 const Direction& direction)
 {
     char where[64];
-    std::snprintf(where, sizeof where, "compconv: %ld번째 줄: ", record.fault != RecordFault::none
-                                                                    ? record.fault_line
-                                                                    : record.line);
+    std::snprintf(where, sizeof where, "compconv: %ld번째 줄: ", record.line);
     const ConversionTexts& texts = texts_of(direction);
     if (record.fault != RecordFault::none) {
         report_record_fault(record, where);
@@ -673,7 +671,8 @@ void write_row(const Sheet& sheet, const SheetRecord& record, const SheetHeader&
 {
     bool first = true;
     if (header.names) {
-        if (record.fault != RecordFault::first_too_long) console_bytes(record.first, record.first_length);
+        // A record that could not be split keeps no name: its first cell may run on.
+        if (record.fault == RecordFault::none) console_bytes(record.first, record.first_length);
         first = false;
     }
     int values = header.basis.n > 0 ? header.basis.n : header.components;

@@ -9,13 +9,18 @@ void keep_byte(SheetCell& cell, char c)
     ++cell.length;
 }
 
+void fail(SheetRecord& record, RecordFault fault)
+{
+    if (record.fault == RecordFault::none) record.fault = fault;
+}
+
 void keep_first(SheetRecord& record, int c)
 {
     if (record.cells != 1) return;
     if (record.first_length < SHEET_FIRST_CELL_BYTES) {
         record.first[record.first_length] = static_cast<char>(c);
-    } else if (record.fault == RecordFault::none) {
-        record.fault = RecordFault::first_too_long;
+    } else {
+        fail(record, RecordFault::first_too_long);
     }
     ++record.first_length;
 }
@@ -39,12 +44,6 @@ void start_cell(SheetRecord& record, SheetCell& scratch)
     cell.quoted = false;
 }
 
-void fail(SheetRecord& record, RecordFault fault, long line)
-{
-    if (record.fault != RecordFault::none) return;
-    record.fault = fault;
-    record.fault_line = line;
-}
 
 }  // namespace
 
@@ -107,13 +106,13 @@ bool read_record(Sheet& sheet, SheetRecord& record)
             cell.quoted = true;
             in_quotes = true;
         } else if (cell.quoted) {
-            fail(record, RecordFault::after_quote, sheet.next_line);
+            fail(record, RecordFault::after_quote);
         } else {
             keep_byte(cell, static_cast<char>(c));
         }
         at_start = false;
     }
-    if (in_quotes) fail(record, RecordFault::unclosed_quote, sheet.next_line);
+    if (in_quotes) fail(record, RecordFault::unclosed_quote);
     return true;
 }
 

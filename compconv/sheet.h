@@ -37,7 +37,6 @@ struct SheetRecord {
     char line_end[2];  // "\r\n", "\n", or nothing where the input ended
     int line_end_length;
     RecordFault fault;
-    long fault_line;   // where the fault lies
 };
 
 struct Sheet {

@@ -453,7 +453,7 @@ void report_record_fault(const SheetRecord& record, const char* where)
     case RecordFault::none:
         return;
     case RecordFault::unclosed_quote:
-        console_error("%s큰따옴표로 연 칸이 닫히지 않았습니다. 칸을 큰따옴표로 닫으세요.\n", where);
+        console_error("%s큰따옴표로 연 칸이 닫히지 않았습니다. 큰따옴표로 닫으세요.\n", where);
         return;
     case RecordFault::after_quote:
         console_error("%s닫는 큰따옴표 뒤에는 구분 문자나 줄바꿈만 옵니다. 칸 안의\n"
@@ -489,7 +489,7 @@ bool read_header(const SheetRecord& record, const ElementTable& table, bool elem
         int k = header.components++;
         header.texts[k] = cell_token(record.cell[i]);
         if (header.texts[k].length == 0) {
-            console_error("%s%d번째 칸의 머리글이 비어 있습니다. 성분의 화학식을 적으세요.\n", where, i + 1);
+            console_error("%s%d번째 칸의 머리글이 비어 있습니다. 성분을 적으세요.\n", where, i + 1);
             return false;
         }
         FaultReport report;
@@ -507,7 +507,7 @@ bool read_header(const SheetRecord& record, const ElementTable& table, bool elem
         }
     }
     if (header.components == 0) {
-        console_error("%s머리글에 성분이 없습니다. 첫 줄에 성분의 화학식을 칸마다 적으세요.\n", where);
+        console_error("%s머리글에 성분이 없습니다. 성분의 화학식을 칸마다 적으세요.\n", where);
         return false;
     }
     if (elements && !start_element_basis(header.basis, header.formulas, header.components)) {
@@ -655,11 +655,11 @@ void report_row(const SheetRecord& record, const SheetHeader& header, const Shee
             console_error("%s칸이 %d개입니다. 머리글처럼 %d칸을 적으세요.\n", where, record.cells, header.cells);
         }
     } else if (row.two_balances) {
-        console_error("%sbal이 두 칸 이상에 있습니다. 나머지인 성분 한 칸에만 적으세요.\n", where);
+        console_error("%sbal은 나머지인 성분 한 칸에만 적으세요.\n", where);
     } else if (row.sum_off) {
         char sum[VALUE_TEXT_SIZE];
         sum[format_value(row.sum, true, sum)] = '\0';
-        console_error("%s%s %s입니다. %s이 되게 고치거나 나머지인 성분에 bal을\n적으세요.\n", where,
+        console_error("%s%s %s입니다. %s이 되게 고치세요.\n나머지인 성분이 있으면 그 칸에 bal을 적으세요.\n", where,
                       texts.share_sum_is, sum, texts.total);
     } else {
         report_fault(row.report, table, direction, where);

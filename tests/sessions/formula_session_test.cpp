@@ -206,8 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "\"broken \"\"x\"\"\",,,,\r\n"
                         "sum,,,,\r\n",
                   "compconv: 6번째 줄: 2번째 원소의 wt%가 숫자가 아닙니다(소수점은 '.'): x\n"
-                  "compconv: 7번째 줄: wt%의 합이 90입니다. 100이 되게 고치거나 나머지인 성분에 bal을\n"
-                  "적으세요.\n"},
+                  "compconv: 7번째 줄: wt%의 합이 90입니다. 100이 되게 고치세요.\n"
+                  "나머지인 성분이 있으면 그 칸에 bal을 적으세요.\n"},
         // TSV, per element: the header names the elements; a last line without its end.
         SheetCase{"GlassElements",
                   {"--standard", "--to-mole", "--elements", "--sheet"},
@@ -225,22 +225,22 @@ INSTANTIATE_TEST_SUITE_P(
                   "Fe,Ni\n0.5,0.5\n0.5,0.4\n0.5,bal\n0.5,bal,1\n",
                   1,
                   "Fe,Ni\n48.756744,51.243256\n,\n48.756744,51.243256\n,\n",
-                  "compconv: 3번째 줄: 몰분율의 합이 0.9입니다. 1이 되게 고치거나 나머지인 성분에 bal을\n"
-                  "적으세요.\n"
+                  "compconv: 3번째 줄: 몰분율의 합이 0.9입니다. 1이 되게 고치세요.\n"
+                  "나머지인 성분이 있으면 그 칸에 bal을 적으세요.\n"
                   "compconv: 5번째 줄: 칸이 3개입니다. 머리글처럼 2칸을 적으세요.\n"},
         SheetCase{"NegativeBalance",
                   {"--standard", "--to-wt", "--sheet"},
                   "sample,Fe,Ni\na,0.7,bal\nb,bal,bal\nc,-0.1,bal\n",
                   1,
                   "sample,Fe,Ni\na,68.945174,31.054826\nb,,\nc,,\n",
-                  "compconv: 3번째 줄: bal이 두 칸 이상에 있습니다. 나머지인 성분 한 칸에만 적으세요.\n"
+                  "compconv: 3번째 줄: bal은 나머지인 성분 한 칸에만 적으세요.\n"
                   "compconv: 4번째 줄: 1번째 원소의 몰분율이 0에서 1 사이가 아닙니다: -0.1\n"},
         SheetCase{"QuoteLeftOpen",
                   {"--standard", "--to-wt", "--sheet"},
                   "sample,Fe,Ni\n\"a,0.5,bal\n",
                   1,
                   "sample,Fe,Ni\n,,",
-                  "compconv: 2번째 줄: 큰따옴표로 연 칸이 닫히지 않았습니다. 칸을 큰따옴표로 닫으세요.\n"},
+                  "compconv: 2번째 줄: 큰따옴표로 연 칸이 닫히지 않았습니다. 큰따옴표로 닫으세요.\n"},
         SheetCase{"ComponentTwice",
                   {"--standard", "--to-wt", "--sheet"},
                   "sample,Fe,Ni,Fe\na,0.5,0.5,0\n",
@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "sample\na\n",
                   1,
                   "",
-                  "compconv: 1번째 줄: 머리글에 성분이 없습니다. 첫 줄에 성분의 화학식을 칸마다 적으세요.\n"},
+                  "compconv: 1번째 줄: 머리글에 성분이 없습니다. 성분의 화학식을 칸마다 적으세요.\n"},
         SheetCase{"HeaderNoFormula",
                   {"--standard", "--to-wt", "--sheet"},
                   "sample,Fe,Xq2\na,0.5,bal\n",

@@ -207,7 +207,7 @@ void start_composition(Composition& c, const ElementTable& table, const Directio
     c.entry.n = 0;
     c.components = 0;
     c.wants_share = false;
-    c.report = FaultReport{};
+    c.report.fault = Fault::none;
     c.report.token.length = 0;
 }
 

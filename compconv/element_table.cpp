@@ -30,6 +30,18 @@ bool table_file_path(const char* directory, const char* name, char (&path)[PATH_
     return n > 0 && static_cast<std::size_t>(n) < sizeof path;
 }
 
+// The lookup by first byte, once the entries are in.
+void index_symbols(ElementTable& table)
+{
+    for (signed char& last : table.last_with_first) last = -1;
+    for (int i = 0; i < table.count; ++i) {
+        unsigned char first = static_cast<unsigned char>(table.symbols[i].bytes[0]);
+        table.previous_with_first[i] = table.last_with_first[first];
+        table.last_with_first[first] = static_cast<signed char>(i);
+    }
+    table.indexed = true;
+}
+
 }  // namespace
 
 ElementSymbol make_element_symbol(const Token& token)
@@ -55,6 +67,7 @@ LoadReport load_element_table(ElementTable& table, const char* directory)
 {
     table.count = 0;
     table.built_in = false;
+    table.indexed = false;
     LoadReport report{};
     report.status = LoadStatus::loaded;
     InputReader reader;
@@ -107,6 +120,7 @@ LoadReport load_element_table(ElementTable& table, const char* directory)
     }
     reader_close_file(reader);
     table.count = count;
+    index_symbols(table);
     return report;
 }
 
@@ -120,6 +134,7 @@ void load_standard_table(ElementTable& table)
     }
     table.count = STANDARD_ELEMENT_COUNT;
     table.built_in = true;
+    index_symbols(table);
 }
 
 const char* table_name(const ElementTable& table)
@@ -138,16 +153,30 @@ std::optional<double> find_atomic_weight(const ElementTable& table, ElementSymbo
 
 std::optional<double> find_whole_symbol(const ElementTable& table, ElementSymbol symbol)
 {
+    // Later entries first, so that the last match in file order is found.
+    if (table.indexed) {
+        for (int i = table.last_with_first[static_cast<unsigned char>(symbol.bytes[0])]; i >= 0;
+             i = table.previous_with_first[i]) {
+            if (table.symbols[i].bytes[1] == symbol.bytes[1] && !table.cut[i]) return table.weights[i];
+        }
+        return std::nullopt;
+    }
     for (int i = table.count - 1; i >= 0; --i) {
-        if (!table.cut[i] && same_symbol(table.symbols[i], symbol)) return table.weights[i];
+        if (same_symbol(table.symbols[i], symbol) && !table.cut[i]) return table.weights[i];
     }
     return std::nullopt;
 }
 
+std::optional<double> find_symbol_text(const ElementTable& table, const char* bytes, std::size_t length)
+{
+    bool whole = length == 1 || (length == 2 && bytes[1] != '\0');
+    if (!whole) return std::nullopt;
+    return find_whole_symbol(table, ElementSymbol{{bytes[0], length == 2 ? bytes[1] : '\0'}});
+}
+
 std::optional<double> find_symbol_token(const ElementTable& table, const Token& token)
 {
-    bool whole = token.length == 1 || (token.length == 2 && token.bytes[1] != '\0');
-    return whole ? find_whole_symbol(table, make_element_symbol(token)) : std::nullopt;
+    return find_symbol_text(table, token.bytes, token.length);
 }
 
 std::optional<ElementSymbol> find_symbol_in_other_case(const ElementTable& table, ElementSymbol symbol)

@@ -1,6 +1,7 @@
 // The element table: symbols from file1.txt, atomic weights from file2.txt.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 #include "console.h"
@@ -28,6 +29,12 @@ struct ElementTable {
     bool cut[MAX_ELEMENTS];
     int count;
     bool built_in;  // the standard table built into the program, not the files
+    // For the command form's many lookups, made by the loaders: the last entry whose symbol
+    // begins with each byte, and for each entry the one before it that begins with the
+    // same byte (-1 for none). A table made by hand has indexed false and is scanned whole.
+    bool indexed;
+    signed char last_with_first[256];
+    signed char previous_with_first[MAX_ELEMENTS];
 };
 
 enum class LoadStatus {
@@ -69,6 +76,9 @@ std::optional<double> find_whole_symbol(const ElementTable& table, ElementSymbol
 // A token as the command form reads a lone symbol: one byte, or two that hold no zero
 // byte, and found whole in the table.
 std::optional<double> find_symbol_token(const ElementTable& table, const Token& token);
+
+// The same for a text of length bytes.
+std::optional<double> find_symbol_text(const ElementTable& table, const char* bytes, std::size_t length);
 
 // The symbol of the last entry that differs from symbol in the case of its letters alone
 // (Fe for fe or FE), as a hint where symbol itself is not in the table.

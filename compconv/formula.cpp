@@ -1,6 +1,7 @@
 // The formula grammar, read by recursive descent:
 //
-//   formula  := part { dot [count] part }       dot is · (U+00B7) or *
+//   formula  := part { dot [count] part }       dot is · (U+00B7, in any of the terminal's
+//                                                character sets) or *
 //   part     := group { group }
 //   group    := ( symbol | "(" part ")" ) [count]
 //   symbol   := capital [small letter]          found whole in the table
@@ -49,11 +50,16 @@ void fail(Parser& p, FormulaFault fault, std::size_t at, std::size_t length)
     p.result = FormulaResult{fault, at, length};
 }
 
-// The hydrate dot at the parser's position: its bytes, or 0 where there is none.
+// The hydrate dot at the parser's position: its bytes, or 0 where there is none. The
+// middle dot as the terminal's character set writes it: UTF-8 C2 B7, CP949 or EUC-KR A1 A4,
+// a Latin code page's B7 (an argument on Windows); none of them is a byte of a formula.
 std::size_t dot_length(const Parser& p)
 {
-    if (p.at < p.length && p.text[p.at] == '*') return 1;
-    if (p.at + 1 < p.length && p.text[p.at] == '\xC2' && p.text[p.at + 1] == '\xB7') return 2;
+    if (p.at >= p.length) return 0;
+    char c = p.text[p.at];
+    char next = p.at + 1 < p.length ? p.text[p.at + 1] : '\0';
+    if (c == '*' || c == '\xB7') return 1;
+    if ((c == '\xC2' && next == '\xB7') || (c == '\xA1' && next == '\xA4')) return 2;
     return 0;
 }
 
@@ -182,11 +188,8 @@ FormulaResult read_formula(const char* text, std::size_t length, const ElementTa
     formula.molar_mass = 0.0;
     Parser p{text, length, 0, &table, &formula, FormulaResult{FormulaFault::none, 0, 0}};
 
-    Token whole;
-    whole.length = length;
-    for (std::size_t i = 0; i < length && i < TOKEN_KEPT_BYTES; ++i) whole.bytes[i] = text[i];
-    if (std::optional<double> weight = find_symbol_token(table, whole)) {
-        add_element(p, make_element_symbol(whole), *weight, 1.0);
+    if (std::optional<double> weight = find_symbol_text(table, text, length)) {
+        add_element(p, ElementSymbol{{text[0], length == 2 ? text[1] : '\0'}}, *weight, 1.0);
     } else if (length > MAX_FORMULA_BYTES) {
         fail(p, FormulaFault::too_long, 0, length);
     } else {

@@ -58,7 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A glass's oxide analysis as its atomic composition.
         FormulaCommandCase{{"--standard", "--elements", "--to-mole", "SiO2", "72", "Na2O", "14", "CaO"}, "", 0,
                            "Si\t0.251120\tO\t0.601892\tNa\t0.094670\tCa\t0.052317\n", ""},
-        FormulaCommandCase{{"--standard", "--to-mole", "CuSO4·5H2O", "50", "(NH4)2SO4"}, "", 0,
+        // The hydrate's *: an argument's · depends on the platform's code page.
+        FormulaCommandCase{{"--standard", "--to-mole", "CuSO4*5H2O", "50", "(NH4)2SO4"}, "", 0,
+                           "CuSO4*5H2O\t0.346072\t(NH4)2SO4\t0.653928\n", ""},
+        FormulaCommandCase{{"--standard", "--to-mole", "-"}, "CuSO4·5H2O 50 (NH4)2SO4\n", 0,
                            "CuSO4·5H2O\t0.346072\t(NH4)2SO4\t0.653928\n", ""},
         // Lone symbols are the simplest formulas; per element they give the same.
         FormulaCommandCase{{"--standard", "--elements", "--to-wt", "Fe", "0.5", "Ni"}, "", 0,

@@ -80,6 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{"CuSO4·5H2O", {{"Cu", 1}, {"S", 1}, {"O", 9}, {"H", 10}}},
         FormulaCase{"KAl(SO4)2*12H2O", {{"K", 1}, {"Al", 1}, {"S", 2}, {"O", 20}, {"H", 24}}},
         FormulaCase{"CaSO4*H2O", {{"Ca", 1}, {"S", 1}, {"O", 5}, {"H", 2}}},
+        // The middle dot in CP949 and in a Latin code page.
+        FormulaCase{"CaSO4\xA1\xA4" "2H2O", {{"Ca", 1}, {"S", 1}, {"O", 6}, {"H", 4}}},
+        FormulaCase{"CaSO4\xB7" "2H2O", {{"Ca", 1}, {"S", 1}, {"O", 6}, {"H", 4}}},
         FormulaCase{"Ni0.8Cr0.2", {{"Ni", 0.8}, {"Cr", 0.2}}},
         FormulaCase{"Fe2((OH)2)3", {{"Fe", 2}, {"O", 6}, {"H", 6}}},
         FormulaCase{"HCOOH", {{"H", 2}, {"C", 1}, {"O", 2}}}),

@@ -321,10 +321,11 @@ void peek_token(InputReader& reader, Token& token)
 {
     token.length = 0;
     if (!skip_space(reader)) return;
-    make_available(reader, TOKEN_KEPT_BYTES);
-    std::size_t at = reader.position;
-    while (at < reader.length && token.length < TOKEN_KEPT_BYTES && !is_space(reader.buffer[at])) {
-        token.bytes[token.length++] = reader.buffer[at++];
+    // Byte by byte, so that nothing past the token's end is waited for: a line typed at a
+    // terminal, or sent down a pipe by a program that waits for the answer, is all there is.
+    for (int c = peek(reader); c != -1 && !is_space(c) && token.length < TOKEN_KEPT_BYTES;
+         c = peek(reader, token.length)) {
+        token.bytes[token.length++] = static_cast<char>(c);
     }
 }
 

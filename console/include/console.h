@@ -168,6 +168,7 @@ ReadStatus read_token(InputReader& reader, Token& token);
 
 // The next token's first bytes, without taking them: whitespace before it is skipped, and
 // length is what could be seen of it (at most TOKEN_KEPT_BYTES); 0 at the end of input.
+// Waits for no input past the token's end.
 void peek_token(InputReader& reader, Token& token);
 
 // A whole text (a command-line argument) as "%lf" reads a token: true, with the value,

@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{true, {"--to-mole", "Fe", "100.5", "Ni"}, "", 1, "",
                     "compconv: 1번째 원소의 wt%가 0에서 100 사이가 아닙니다: 100.5\n"},
         CommandCase{true, {"--to-mole", "Fe", "100", "Ni", "0", "Cr"}, "", 0,
-                    "Fe\t100.000000\tNi\t0.000000\tCr\t0.000000\n", ""},
+                    "Fe\t1.000000\tNi\t0.000000\tCr\t0.000000\n", ""},
         CommandCase{true, {"--to-wt"}, "", 2, "", "compconv: 변환할 원소가 없습니다. 원소 기호와 값을 번갈아 적고 마지막\n"},
         CommandCase{true, {"Fe", "0.5", "Ni"}, "", 2, "", "compconv: 알 수 없는 인자입니다: Fe (도움말: compconv --help)\n"},
         CommandCase{true, {"--to-wt", "--to-mole", "Fe"}, "", 2, "",

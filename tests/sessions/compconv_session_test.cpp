@@ -430,6 +430,19 @@ TEST_F(CompconvInTerminal, RunsAConversionTypedOnOneLineAndEndsAtChoiceThree)
                                           last(2) + FE_NI + MENU + "3\n"));
 }
 
+// A share typed after the last symbol: the report and the note come at once, without
+// waiting for more than the line typed.
+TEST_F(CompconvInTerminal, NotesAShareAfterTheLastSymbolWithoutWaitingForMore)
+{
+    type(session, "1\n");
+    ASSERT_TRUE(wait_for_text(session, on_terminal(COUNT)));
+    type(session, "2 Fe 0.5 Ni 0.5\n");
+    ASSERT_TRUE(wait_for_text(session, on_terminal("마지막 원소 기호 뒤에 입력한 값은 쓰지 않았습니다: 0.5\n")));
+    EXPECT_NE(session.screen.find(on_terminal(FE_NI)), std::string::npos) << escaped(session.screen);
+    type(session, "3\n");
+    EXPECT_EQ(wait_for_exit(session), 0);
+}
+
 // On one screen the warning about a negative last share follows the report it is about.
 TEST_F(CompconvInTerminal, ShowsTheReportBeforeItsWarning)
 {

@@ -116,10 +116,11 @@ void report_formula_fault(const ElementTable& table, const Token& token, const F
         console_error("%d번째 글자: 개수가 숫자가 아닙니다. 2나 0.5처럼 적으세요.\n", at);
         return;
     case FormulaFault::long_count:
-        console_error("%d번째 글자: 개수가 너무 깁니다. %zu자 안으로 적으세요.\n", at, MAX_COUNT_BYTES);
+        console_error("%d번째 글자: 개수가 너무 깁니다. %d자 안으로 적으세요.\n", at,
+                      static_cast<int>(MAX_COUNT_BYTES));
         return;
     case FormulaFault::too_long:
-        console_error("화학식이 너무 깁니다. %zu바이트 안으로 적으세요.\n", MAX_FORMULA_BYTES);
+        console_error("화학식이 너무 깁니다. %d바이트 안으로 적으세요.\n", static_cast<int>(MAX_FORMULA_BYTES));
         return;
     case FormulaFault::too_many:
         console_error("원소가 너무 많습니다. 한 화학식에는 %d가지까지 적으세요.\n", MAX_FORMULA_ELEMENTS);
@@ -461,7 +462,8 @@ void report_record_fault(const SheetRecord& record, const char* where)
                       where);
         return;
     case RecordFault::first_too_long:
-        console_error("%s첫 칸이 너무 깁니다. %zu바이트 안으로 적으세요.\n", where, SHEET_FIRST_CELL_BYTES);
+        console_error("%s첫 칸이 너무 깁니다. %d바이트 안으로 적으세요.\n", where,
+                      static_cast<int>(SHEET_FIRST_CELL_BYTES));
         return;
     }
 }

@@ -180,3 +180,43 @@ row "compconv --to-wt -, 100000 lines: wall time, us (best of 5)" "$ct_ours" "$c
     name=${name//\"/}
     row "root finder ${name#solve/}: time per solve, $unit" "$(printf '%.1f' "$real")" "" ""
   done
+
+# ---------------------------------------------------------------- compconv: formulas and sheets
+# Compound compositions as chemists hold them: --to-mole - on 100,000 generated oxide
+# compositions (5 to 10 components, wt% that leave a balance), and --sheet on 100,000 rows
+# of a table with names, empty cells and bal. Cost per line beside the element lines mode
+# above (the ratio column is to compconv --to-wt -'s instructions per line); every line must
+# convert.
+awk 'BEGIN {
+  srand(11); split("SiO2 Al2O3 Na2O K2O CaO MgO Fe2O3 TiO2 B2O3 P2O5 ZnO BaO", oxide, " ")
+  for (i = 0; i < 100000; i++) {
+    n = 5 + int(rand() * 6); left = 100; line = ""
+    for (k = 1; k < n; k++) { share = rand() * left / (n - k + 1); left -= share; line = line sprintf("%s %.4f ", oxide[k], share) }
+    print line oxide[n]
+  }
+}' >oxides.in
+awk 'BEGIN {
+  srand(13); print "sample,SiO2,Al2O3,Na2O,K2O,CaO,MgO,Fe2O3,TiO2"
+  for (i = 0; i < 100000; i++) {
+    line = "g" i; left = 100
+    for (k = 1; k <= 8; k++) {
+      if (k == 1) { line = line ",bal"; continue }
+      if (rand() < 0.2) { line = line ","; continue }
+      share = rand() * 8; left -= share; line = line sprintf(",%.3f", share)
+    }
+    print line
+  }
+}' >sheet.in
+printf 'sample,SiO2\n' >sheet-none.in
+run "$compconv" --to-mole - <oxides.in >/dev/null || { echo "compconv --to-mole - left oxide lines unconverted" >&2; exit 1; }
+run "$compconv" --to-mole --sheet <sheet.in >/dev/null || { echo "compconv --sheet left rows unconverted" >&2; exit 1; }
+ox_ours=$(per_line oxides.in "$compconv" --to-mole -)
+row "compconv --to-mole -, 100000 oxide lines: instructions per line" "$ox_ours" "" "$(ratio "$ox_ours" "$cl_ours")"
+sh_none=$(instructions sheet-none.in "$compconv" --to-mole --sheet)
+sh_all=$(instructions sheet.in "$compconv" --to-mole --sheet)
+sh_ours=$(((sh_all - sh_none) / 100000))
+row "compconv --to-mole --sheet, 100000 rows: instructions per row" "$sh_ours" "" "$(ratio "$sh_ours" "$cl_ours")"
+ot_ours=$(wall_best_us 5 oxides.in "$compconv" --to-mole -)
+row "compconv --to-mole -, 100000 oxide lines: wall time, us (best of 5)" "$ot_ours" "" ""
+st_ours=$(wall_best_us 5 sheet.in "$compconv" --to-mole --sheet)
+row "compconv --to-mole --sheet, 100000 rows: wall time, us (best of 5)" "$st_ours" "" ""

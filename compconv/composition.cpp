@@ -3,14 +3,12 @@
 #include "composition.h"
 
 #include <cmath>
-#include <cstdio>
 
 const Direction MOLE_TO_WT = {
     1.0,
     &CompositionEntry::mole_fractions,
     &CompositionEntry::wt_percents,
     true,
-    "%",
 };
 
 const Direction WT_TO_MOLE = {
@@ -18,7 +16,6 @@ const Direction WT_TO_MOLE = {
     &CompositionEntry::wt_percents,
     &CompositionEntry::mole_fractions,
     false,
-    "",
 };
 
 std::optional<int> first_weight_not_above_zero(const CompositionEntry& entry)
@@ -29,22 +26,25 @@ std::optional<int> first_weight_not_above_zero(const CompositionEntry& entry)
     return std::nullopt;
 }
 
-bool last_share_negative(const CompositionEntry& entry, const Direction& direction)
+bool share_negative(double share, const Direction& direction)
 {
     // A remainder that rounding alone made negative (100 - 99.7 - 0.3) warns nothing.
-    return (entry.*direction.entered)[entry.n - 1] < -1e-9 * direction.total;
+    return share < -1e-9 * direction.total;
 }
 
-bool compute_composition(CompositionEntry& entry, const Direction& direction)
+bool last_share_negative(const CompositionEntry& entry, const Direction& direction)
 {
-    double* shares = entry.*direction.entered;
+    return share_negative((entry.*direction.entered)[entry.n - 1], direction);
+}
+
+namespace {
+
+// The normalising sum and every result over shares as they stand.
+bool convert_shares(CompositionEntry& entry, const Direction& direction)
+{
+    const double* shares = entry.*direction.entered;
     double* results = entry.*direction.converted;
     const double* weights = entry.weights;
-    int last = entry.n - 1;
-
-    double remainder = direction.total;
-    for (int k = 0; k < last; ++k) remainder = remainder - shares[k];
-    shares[last] = remainder;
 
     // wt%ᵢ = ((100 · xᵢ) · Mᵢ) / Σ xⱼ · Mⱼ, and xᵢ = (wᵢ / Mᵢ) / Σ wⱼ / Mⱼ, each in this order.
     entry.sum = 0.0;
@@ -60,19 +60,69 @@ bool compute_composition(CompositionEntry& entry, const Direction& direction)
     return finite;
 }
 
-std::size_t format_report_line(const CompositionEntry& entry, const Direction& direction, int k, char* out,
-                               std::size_t capacity)
+}  // namespace
+
+bool compute_composition(CompositionEntry& entry, const Direction& direction)
 {
-    // The two symbol bytes and what snprintf writes after them, cut to the capacity.
-    std::size_t symbol_bytes = capacity < 2 ? capacity : 2;
-    for (std::size_t i = 0; i < symbol_bytes; ++i) out[i] = entry.symbols[k].bytes[i];
-    if (capacity <= 2) return symbol_bytes;
-    char value[VALUE_TEXT_SIZE];
-    std::size_t value_length = format_value((entry.*direction.converted)[k], false, value);
-    int n = std::snprintf(out + 2, capacity - 2, ": %.*s%s\n", static_cast<int>(value_length), value, direction.unit);
-    if (n < 0) return 2;
-    // snprintf counts what it would have written; a line cut short keeps what it wrote,
-    // without the terminating zero byte.
-    std::size_t written = static_cast<std::size_t>(n) < capacity - 2 ? static_cast<std::size_t>(n) : capacity - 3;
-    return 2 + written;
+    double* shares = entry.*direction.entered;
+    int last = entry.n - 1;
+    double remainder = direction.total;
+    for (int k = 0; k < last; ++k) remainder = remainder - shares[k];
+    shares[last] = remainder;
+    return convert_shares(entry, direction);
+}
+
+bool compute_given_composition(CompositionEntry& entry, const Direction& direction)
+{
+    return convert_shares(entry, direction);
+}
+
+bool share_out_of_range(double share, const Direction& direction)
+{
+    return !(share >= 0.0 && share <= direction.total);
+}
+
+bool start_element_basis(ElementBasis& basis, const Formula* formulas, int components)
+{
+    basis.n = 0;
+    for (int k = 0; k < components; ++k) {
+        const Formula& f = formulas[k];
+        for (int e = 0; e < f.n; ++e) {
+            bool seen = false;
+            for (int b = 0; b < basis.n && !seen; ++b) seen = same_symbol(basis.symbols[b], f.symbols[e]);
+            if (seen) continue;
+            if (basis.n == MAX_ELEMENTS) return false;
+            basis.symbols[basis.n] = f.symbols[e];
+            basis.weights[basis.n] = f.weights[e];
+            ++basis.n;
+        }
+    }
+    return true;
+}
+
+bool compute_element_basis(ElementBasis& basis, const CompositionEntry& entry, const Formula* formulas,
+                           const Direction& direction)
+{
+    for (int b = 0; b < basis.n; ++b) basis.amounts[b] = 0.0;
+    const double* shares = entry.*direction.entered;
+    for (int k = 0; k < entry.n; ++k) {
+        const Formula& f = formulas[k];
+        double moles = direction.to_weight_percent ? shares[k] : shares[k] / entry.weights[k];
+        for (int e = 0; e < f.n; ++e) {
+            int b = 0;
+            while (!same_symbol(basis.symbols[b], f.symbols[e])) ++b;
+            basis.amounts[b] = basis.amounts[b] + moles * f.counts[e];
+        }
+    }
+    basis.sum = 0.0;
+    for (int b = 0; b < basis.n; ++b) {
+        basis.sum = basis.sum + (direction.to_weight_percent ? basis.amounts[b] * basis.weights[b] : basis.amounts[b]);
+    }
+    bool finite = basis.sum != 0.0 && std::isfinite(basis.sum);
+    for (int b = 0; b < basis.n; ++b) {
+        basis.results[b] = direction.to_weight_percent ? ((100.0 * basis.amounts[b]) * basis.weights[b]) / basis.sum
+                                                       : basis.amounts[b] / basis.sum;
+        finite = finite && std::isfinite(basis.results[b]);
+    }
+    return finite;
 }

@@ -1,6 +1,10 @@
 // The conversion dialogues.
 #include "conversion_dialogue.h"
 
+#include <cstdio>
+
+#include "conversion_texts.h"
+
 namespace {
 
 constexpr char RULE[] = "-----------------------------------------\n";
@@ -10,29 +14,44 @@ constexpr char RULE[] = "-----------------------------------------\n";
 struct DialogueTexts {
     const char* pair_prompt;
     const char* share_unreadable;
-    const char* not_convertible;
+    const char* check_inputs;  // after the sentence that the sum cannot be used
     const char* negative_last;
+    const char* negative_share;
+    const char* remainder_note;  // the remainder, then the share typed after the last symbol
+    const ConversionTexts* common;
 };
 
-constexpr DialogueTexts MOLE_TO_WT_TEXTS = {
+constexpr DialogueTexts MOLE_TO_WT_DIALOGUE = {
     "%d번째 원소의 이름, 몰분율 : ",
     "몰분율은 원소 기호 뒤에 빈칸을 두고 숫자만 입력하세요(소수점은 '.', 예: Fe 0.5).\n",
-    "\n몰분율과 원자량을 곱한 값의 합이 0이거나 값이 너무 커서 계산할 수 없습니다.\n"
     "입력한 몰분율과 file2.txt의 원자량을 확인하고 다시 변환하세요.\n",
     "경고: 마지막 원소의 몰분율이 음수입니다. 몰분율의 합이 1을 넘는지 확인하세요.\n",
+    "경고: %d번째 원소의 몰분율이 음수입니다. 입력한 몰분율을 확인하세요.\n",
+    "알림: 마지막 원소의 몰분율은 나머지 값입니다: %s\n"
+    "마지막 원소 기호 뒤에 입력한 값은 쓰지 않았습니다: %s\n",
+    &MOLE_TO_WT_TEXTS,
 };
 
-constexpr DialogueTexts WT_TO_MOLE_TEXTS = {
+constexpr DialogueTexts WT_TO_MOLE_DIALOGUE = {
     "%d번째 원소의 이름, wt%% : ",
     "wt%는 원소 기호 뒤에 빈칸을 두고 숫자만 입력하세요(소수점은 '.', 예: Al 30).\n",
-    "\nwt%를 원자량으로 나눈 값의 합이 0이거나 값이 너무 커서 계산할 수 없습니다.\n"
     "입력한 wt%와 file2.txt의 원자량을 확인하고 다시 변환하세요.\n",
     "경고: 마지막 원소의 wt%가 음수입니다. wt%의 합이 100을 넘는지 확인하세요.\n",
+    "경고: %d번째 원소의 wt%%가 음수입니다. 입력한 wt%%를 확인하세요.\n",
+    "알림: 마지막 원소의 wt%%는 나머지 값입니다: %s\n"
+    "마지막 원소 기호 뒤에 입력한 값은 쓰지 않았습니다: %s\n",
+    &WT_TO_MOLE_TEXTS,
 };
 
 const DialogueTexts& texts_of(const Direction& direction)
 {
-    return direction.to_weight_percent ? MOLE_TO_WT_TEXTS : WT_TO_MOLE_TEXTS;
+    return direction.to_weight_percent ? MOLE_TO_WT_DIALOGUE : WT_TO_MOLE_DIALOGUE;
+}
+
+// What follows a result in its report line: "%" for weight percent.
+const char* unit_of(const Direction& direction)
+{
+    return direction.to_weight_percent ? "%" : "";
 }
 
 // Asks for element k (from 0) again, from its symbol on.
@@ -47,11 +66,11 @@ void report_unknown_symbol(const ElementTable& table, const Token& token, int k)
 {
     char shown[TOKEN_SHOWN_SIZE];
     describe_token(token, shown);
-    console_printf("file1.txt에 없는 원소 기호입니다: %s\n", shown);
+    console_printf("%s에 없는 원소 기호입니다: %s\n", table_name(table), shown);
     std::optional<ElementSymbol> other_case = find_symbol_in_other_case(table, make_element_symbol(token));
     if (other_case) {
         describe_token(symbol_token(*other_case), shown);
-        console_printf("원소 기호는 대소문자를 구별합니다. file1.txt에 있는 원소 기호: %s\n", shown);
+        console_printf("원소 기호는 대소문자를 구별합니다. %s에 있는 원소 기호: %s\n", table_name(table), shown);
     }
     ask_again(k);
 }
@@ -110,6 +129,24 @@ bool read_element_count(InputReader& input, int& n)
 
 }  // namespace
 
+std::size_t format_report_line(const CompositionEntry& entry, const Direction& direction, int k, char* out,
+                               std::size_t capacity)
+{
+    // The two symbol bytes and what snprintf writes after them, cut to the capacity.
+    std::size_t symbol_bytes = capacity < 2 ? capacity : 2;
+    for (std::size_t i = 0; i < symbol_bytes; ++i) out[i] = entry.symbols[k].bytes[i];
+    if (capacity <= 2) return symbol_bytes;
+    char value[VALUE_TEXT_SIZE];
+    std::size_t value_length = format_value((entry.*direction.converted)[k], false, value);
+    int n = std::snprintf(out + 2, capacity - 2, ": %.*s%s\n", static_cast<int>(value_length), value,
+                          unit_of(direction));
+    if (n < 0) return 2;
+    // snprintf counts what it would have written; a line cut short keeps what it wrote,
+    // without the terminating zero byte.
+    std::size_t written = static_cast<std::size_t>(n) < capacity - 2 ? static_cast<std::size_t>(n) : capacity - 3;
+    return 2 + written;
+}
+
 ConversionEnd run_conversion(InputReader& input, const ElementTable& table, const Direction& direction)
 {
     const DialogueTexts& texts = texts_of(direction);
@@ -136,18 +173,27 @@ ConversionEnd run_conversion(InputReader& input, const ElementTable& table, cons
         console_printf("%d번째 원소의 이름 : ", entry.n);
         if (input_over(read_known_symbol(input, table, entry, entry.n - 1, found))) return ConversionEnd::input_over;
     }
+    // A number typed after the last symbol is not its share: the remainder is.
+    Token typed_last_share;
+    typed_last_share.length = 0;
+    if (!line_ended(input)) {
+        Token next;
+        peek_token(input, next);
+        double ignored = 0.0;
+        if (parse_number(next.bytes, next.length, ignored)) typed_last_share = next;
+    }
 
     if (std::optional<int> k = first_weight_not_above_zero(entry)) {
         char shown[TOKEN_SHOWN_SIZE];
         describe_token(symbol_token(entry.symbols[*k]), shown);
-        console_printf("\n원자량이 0 이하인 원소가 있어 변환할 수 없습니다.\n"
-                       "원소 기호: %s, file2.txt의 원자량: %g\n"
-                       "file2.txt의 원자량을 고치고 다시 실행하세요.\n",
-                       shown, entry.weights[*k]);
+        console_printf("\n%s", WEIGHT_NOT_ABOVE_ZERO);
+        console_printf(WEIGHT_NOT_ABOVE_ZERO_DETAIL, shown, entry.weights[*k]);
+        console_text(WEIGHT_NOT_ABOVE_ZERO_HINT);
         return ConversionEnd::refused;
     }
     if (!compute_composition(entry, direction)) {
-        console_text(texts.not_convertible);
+        console_printf("\n%s\n", texts.common->not_convertible);
+        console_text(texts.check_inputs);
         return ConversionEnd::refused;
     }
     console_text("\n");
@@ -157,7 +203,17 @@ ConversionEnd run_conversion(InputReader& input, const ElementTable& table, cons
         console_bytes(line, format_report_line(entry, direction, k, line, sizeof line));
     }
     console_text(RULE);
+    for (int k = 0; k < entry.n - 1; ++k) {
+        if (shares[k] < 0.0) console_error(texts.negative_share, k + 1);
+    }
     if (last_share_negative(entry, direction)) console_error("%s", texts.negative_last);
+    if (typed_last_share.length > 0) {
+        char remainder[VALUE_TEXT_SIZE];
+        remainder[format_value(shares[entry.n - 1], false, remainder)] = '\0';
+        char shown[TOKEN_SHOWN_SIZE];
+        describe_token(typed_last_share, shown);
+        console_error(texts.remainder_note, remainder, shown);
+    }
     return ConversionEnd::reported;
 }
 

@@ -6,10 +6,10 @@
 #include "element_table.h"
 #include "table_report.h"
 
-int conversion_menu(InputReader& input, const char* table_directory)
+int conversion_menu(InputReader& input, const TableChoice& table_choice)
 {
     ElementTable table;
-    if (!load_and_report_table(table, table_directory)) return 1;
+    if (!load_chosen_table(table, table_choice)) return 1;
 
     print_banner("몰분율 - wt% 변환프로그램");
     for (;;) {
@@ -48,6 +48,11 @@ int conversion_menu(InputReader& input, const char* table_directory)
             return 1;
         }
     }
+}
+
+int conversion_menu(InputReader& input, const char* table_directory)
+{
+    return conversion_menu(input, TableChoice{table_directory, false});
 }
 
 int conversion_menu(InputReader& input)

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "standard_table.h"
+
 namespace {
 
 char lower_case(char c)
@@ -26,6 +28,18 @@ bool table_file_path(const char* directory, const char* name, char (&path)[PATH_
     bool separated = length > 0 && (directory[length - 1] == '/' || directory[length - 1] == '\\');
     int n = std::snprintf(path, sizeof path, "%s%s%s", directory, separated ? "" : "/", name);
     return n > 0 && static_cast<std::size_t>(n) < sizeof path;
+}
+
+// The lookup by first byte, once the entries are in.
+void index_symbols(ElementTable& table)
+{
+    for (signed char& last : table.last_with_first) last = -1;
+    for (int i = 0; i < table.count; ++i) {
+        unsigned char first = static_cast<unsigned char>(table.symbols[i].bytes[0]);
+        table.previous_with_first[i] = table.last_with_first[first];
+        table.last_with_first[first] = static_cast<signed char>(i);
+    }
+    table.indexed = true;
 }
 
 }  // namespace
@@ -52,7 +66,10 @@ bool same_symbol(ElementSymbol a, ElementSymbol b)
 LoadReport load_element_table(ElementTable& table, const char* directory)
 {
     table.count = 0;
-    LoadReport report{LoadStatus::loaded, 0, 0, {}, {}};
+    table.built_in = false;
+    table.indexed = false;
+    LoadReport report{};
+    report.status = LoadStatus::loaded;
     InputReader reader;
     // The tokens as read, so that a message can name the one whose weight is missing.
     Token tokens[MAX_ELEMENTS];
@@ -69,6 +86,8 @@ LoadReport load_element_table(ElementTable& table, const char* directory)
         if (report.symbols_found < MAX_ELEMENTS) {
             tokens[report.symbols_found] = token;
             table.symbols[report.symbols_found] = make_element_symbol(token);
+            table.cut[report.symbols_found] = token.length > 2;
+            if (token.length > 2) report.cut_tokens[report.cut_count++] = token;
         }
         ++report.symbols_found;
     }
@@ -101,7 +120,26 @@ LoadReport load_element_table(ElementTable& table, const char* directory)
     }
     reader_close_file(reader);
     table.count = count;
+    index_symbols(table);
     return report;
+}
+
+void load_standard_table(ElementTable& table)
+{
+    for (int i = 0; i < STANDARD_ELEMENT_COUNT; ++i) {
+        const char* symbol = STANDARD_ELEMENTS[i].symbol;
+        table.symbols[i] = ElementSymbol{{symbol[0], symbol[0] != '\0' ? symbol[1] : '\0'}};
+        table.weights[i] = STANDARD_ELEMENTS[i].weight;
+        table.cut[i] = false;
+    }
+    table.count = STANDARD_ELEMENT_COUNT;
+    table.built_in = true;
+    index_symbols(table);
+}
+
+const char* table_name(const ElementTable& table)
+{
+    return table.built_in ? "표준 원자량 표" : "file1.txt";
 }
 
 std::optional<double> find_atomic_weight(const ElementTable& table, ElementSymbol symbol)
@@ -111,6 +149,34 @@ std::optional<double> find_atomic_weight(const ElementTable& table, ElementSymbo
         if (same_symbol(table.symbols[i], symbol)) return table.weights[i];
     }
     return std::nullopt;
+}
+
+std::optional<double> find_whole_symbol(const ElementTable& table, ElementSymbol symbol)
+{
+    // Later entries first, so that the last match in file order is found.
+    if (table.indexed) {
+        for (int i = table.last_with_first[static_cast<unsigned char>(symbol.bytes[0])]; i >= 0;
+             i = table.previous_with_first[i]) {
+            if (table.symbols[i].bytes[1] == symbol.bytes[1] && !table.cut[i]) return table.weights[i];
+        }
+        return std::nullopt;
+    }
+    for (int i = table.count - 1; i >= 0; --i) {
+        if (same_symbol(table.symbols[i], symbol) && !table.cut[i]) return table.weights[i];
+    }
+    return std::nullopt;
+}
+
+std::optional<double> find_symbol_text(const ElementTable& table, const char* bytes, std::size_t length)
+{
+    bool whole = length == 1 || (length == 2 && bytes[1] != '\0');
+    if (!whole) return std::nullopt;
+    return find_whole_symbol(table, ElementSymbol{{bytes[0], length == 2 ? bytes[1] : '\0'}});
+}
+
+std::optional<double> find_symbol_token(const ElementTable& table, const Token& token)
+{
+    return find_symbol_text(table, token.bytes, token.length);
 }
 
 std::optional<ElementSymbol> find_symbol_in_other_case(const ElementTable& table, ElementSymbol symbol)

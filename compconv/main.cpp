@@ -7,9 +7,9 @@ namespace {
 
 constexpr char USAGE[] =
     "사용법: compconv [-h | --help | --version]\n"
-    "        compconv [--table 폴더]\n"
-    "        compconv [--table 폴더] [--full] (--to-wt | --to-mole) 조성\n"
-    "        compconv [--table 폴더] [--full] (--to-wt | --to-mole) -\n"
+    "        compconv [--table 폴더 | --standard]\n"
+    "        compconv [--table 폴더 | --standard] [--full] [--elements]\n"
+    "                 (--to-wt | --to-mole) (조성 | - | --sheet)\n"
     "\n"
     "혼합물 조성을 몰분율과 wt% 사이에서 변환합니다. 시작할 때 작업 폴더(--table을\n"
     "주면 그 폴더)의 file1.txt(원소 기호)와 file2.txt(원자량)에서 원소 표를 읽습니다.\n"
@@ -18,16 +18,26 @@ constexpr char USAGE[] =
     "| compconv).\n"
     "\n"
     "스크립트에서는 --to-wt(몰분율을 wt%로)나 --to-mole(wt%를 몰분율로) 뒤에 조성을\n"
-    "대화에서 입력하듯 적습니다: 원소 기호와 값을 번갈아 적고, 마지막 원소는 원소\n"
-    "기호만 적습니다(값은 나머지).\n"
-    "원소 기호와 결과를 탭으로 띄어 한 줄로 씁니다. -를 주면 표준 입력의 줄마다 조성\n"
-    "하나를 읽어 한 줄씩 답하고, 변환하지 못한 줄은 nan으로 씁니다.\n"
+    "대화에서 입력하듯 적습니다: 성분과 값을 번갈아 적고, 마지막 성분은 성분만\n"
+    "적습니다(값은 나머지). 성분은 화학식입니다(SiO2, Ca3(PO4)2, CuSO4·5H2O,\n"
+    "Ni0.8Cr0.2).\n"
+    "몰질량은 원소가 처음 나오는 순서로 개수 × 원자량을 더한 값입니다.\n"
+    "성분과 결과를 탭으로 띄어 한 줄로 씁니다. 적은 값은 0에서 합계(1 또는 100)\n"
+    "사이여야 합니다. -를 주면 표준 입력의 줄마다 조성 하나를 읽어 한 줄씩 답하고\n"
+    "(빈 줄에는 빈 줄), 변환하지 못한 줄은 nan으로 씁니다.\n"
     "  예: compconv --to-wt Fe 0.7 Cr 0.2 Ni\n"
+    "      compconv --standard --elements --to-mole SiO2 72 Na2O 14 CaO\n"
     "      compconv --to-mole - < 조성.txt\n"
+    "      compconv --standard --to-mole --sheet < 합금.csv > 몰분율.csv\n"
     "\n"
     "  --to-wt      몰분율을 wt%로 변환합니다.\n"
     "  --to-mole    wt%를 몰분율로 변환합니다.\n"
     "  --table 폴더 file1.txt와 file2.txt를 이 폴더에서 읽습니다(대화에서도).\n"
+    "  --standard   내장된 표준 원자량 표를 씁니다: 84개 원소, IUPAC CIAAW 2021\n"
+    "               (Zr은 2024년 개정)을 유효숫자 다섯 자리로 줄인 값(대화에서도).\n"
+    "  --elements   결과를 성분 대신 원소마다 씁니다(--to-mole은 원자 분율).\n"
+    "  --sheet      표준 입력의 CSV나 TSV 표를 같은 모양의 표로 변환합니다. 머리글은\n"
+    "               성분, 첫 열은 시료 이름일 수 있고, 빈 칸은 0, bal은 나머지입니다.\n"
     "  --full       소수 여섯째 자리 대신, 같은 double로 되읽히는 가장 짧은 십진수로\n"
     "               씁니다.\n"
     "  -h, --help   이 도움말을 보여 줍니다.\n"
@@ -38,19 +48,23 @@ constexpr char USAGE[] =
     "변환하지 못한 조성이 있거나 출력할 수 없음, 2 잘못된 인자.\n"
     "자세한 설명: " MANUAL_NOTE "\n";
 
+// The face is chosen here alone: the dialogue with no direction, else the command form.
+int run(int argc, char** argv)
+{
+    if (argc < 2) return conversion_menu(standard_input());
+    if (std::optional<int> answered = answer_help_or_version(argc, argv, "compconv", USAGE)) return *answered;
+    CommandLine line;
+    if (std::optional<int> wrong = read_command_line(argc, argv, line)) return *wrong;
+    if (line.direction == nullptr) return conversion_menu(standard_input(), line.table);
+    return conversion_command(argv, line, standard_input());
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     console_init();
-    int status = 0;
-    if (argc < 2) {
-        status = conversion_menu(standard_input());
-    } else if (std::optional<int> answered = answer_help_or_version(argc, argv, "compconv", USAGE)) {
-        status = *answered;
-    } else {
-        status = conversion_command(argc, argv, standard_input());
-    }
+    int status = run(argc, argv);
     console_end();
     return status;
 }

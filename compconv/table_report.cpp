@@ -1,7 +1,29 @@
 // What compconv says about its element table.
 #include "table_report.h"
 
+#include <cstdio>
+
+#include "console.h"
+
 namespace {
+
+// True where the sample table was installed where the program says it is: a program run
+// from its build tree names no folder that does not exist. On Windows the folder is the
+// program's own, named in words.
+bool examples_installed()
+{
+#ifdef _WIN32
+    return true;
+#else
+    char path[4096];
+    int n = std::snprintf(path, sizeof path, "%s/file1.txt", CHEMTOOLS_EXAMPLES_DIR);
+    if (n <= 0 || static_cast<std::size_t>(n) >= sizeof path) return false;
+    InputReader reader;
+    if (!reader_open_file(reader, path)) return false;
+    reader_close_file(reader);
+    return true;
+#endif
+}
 
 // Where both table files are looked for, and where the sample table is.
 void explain_table_files(const char* directory)
@@ -9,12 +31,16 @@ void explain_table_files(const char* directory)
     if (directory != nullptr) {
         console_error("file1.txt와 file2.txt는 --table로 준 폴더에 있어야 합니다. 두 파일이\n"
                       "그 폴더에 있는지, 폴더가 아니라 읽을 수 있는 파일인지 확인하고 다시 실행하세요.\n");
-        return;
+    } else {
+        console_error("file1.txt와 file2.txt는 프로그램을 시작한 폴더에 있어야 합니다. 두 파일이\n"
+                      "그 폴더에 있는지, 폴더가 아니라 읽을 수 있는 파일인지 확인하고 다시 실행하세요.\n");
     }
-    console_error("file1.txt와 file2.txt는 프로그램을 시작한 폴더에 있어야 합니다. 두 파일이\n"
-                  "그 폴더에 있는지, 폴더가 아니라 읽을 수 있는 파일인지 확인하고 다시 실행하세요.\n"
-                  "예시 원소 표를 쓰려면 이 폴더에서 실행하거나 두 파일을 복사하세요:\n  %s\n",
-                  CHEMTOOLS_EXAMPLES_DIR);
+    console_error("다른 폴더의 표는 --table 폴더로, 내장된 표준 원자량 표는 --standard로\n"
+                  "고르세요.\n");
+    if (directory == nullptr && examples_installed()) {
+        console_error("예시 원소 표를 쓰려면 이 폴더에서 실행하거나 두 파일을 복사하세요:\n  %s\n",
+                      CHEMTOOLS_EXAMPLES_DIR);
+    }
 }
 
 // Says why the table could not be loaded, or warns about what was left out of it.
@@ -51,6 +77,17 @@ bool report_load(const LoadReport& report, const char* directory)
     case LoadStatus::loaded:
         break;
     }
+    for (int i = 0; i < report.cut_count; ++i) {
+        char typed[TOKEN_SHOWN_SIZE];
+        char read[TOKEN_SHOWN_SIZE];
+        describe_token(report.cut_tokens[i], typed);
+        describe_token(symbol_token(make_element_symbol(report.cut_tokens[i])), read);
+        console_error("경고: file1.txt의 원소 기호가 두 바이트보다 길어 앞의 두 바이트로 읽습니다:\n"
+                      "  %s → %s\n"
+                      "대화에서만 이렇게 찾고 명령 형식에서는 찾지 않습니다. file1.txt에 원소\n"
+                      "기호만 적으세요.\n",
+                      typed, read);
+    }
     if (report.symbols_found > MAX_ELEMENTS) {
         console_error("경고: file1.txt에 원소 기호가 %lld개 있어 앞의 %d개만 사용합니다.\n"
                       "변환할 원소 기호가 앞의 %d개 안에 있는지 확인하세요.\n",
@@ -64,4 +101,11 @@ bool report_load(const LoadReport& report, const char* directory)
 bool load_and_report_table(ElementTable& table, const char* directory)
 {
     return report_load(load_element_table(table, directory), directory);
+}
+
+bool load_chosen_table(ElementTable& table, const TableChoice& choice)
+{
+    if (!choice.standard) return load_and_report_table(table, choice.directory);
+    load_standard_table(table);
+    return true;
 }

@@ -4,7 +4,17 @@
 
 #include "element_table.h"
 
+// Where the table comes from: the files in the working directory, in directory where one
+// is given, or the table built into the program.
+struct TableChoice {
+    const char* directory;
+    bool standard;
+};
+
 // Loads the table from the working directory, or from directory where one is given, and
 // says on standard error why it could not be loaded, or warns about what was left out of
-// it. Returns false where the program cannot go on.
+// it or read in part. Returns false where the program cannot go on.
 bool load_and_report_table(ElementTable& table, const char* directory);
+
+// The same for the table chosen; the built-in one always loads.
+bool load_chosen_table(ElementTable& table, const TableChoice& choice);

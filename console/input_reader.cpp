@@ -244,9 +244,11 @@ bool reader_open_file(InputReader& reader, const char* path)
     return true;
 }
 
-void skip_byte_order_mark(InputReader& reader)
+bool skip_byte_order_mark(InputReader& reader)
 {
-    if (peek(reader) == 0xEF && peek(reader, 1) == 0xBB && peek(reader, 2) == 0xBF) reader.position += 3;
+    if (!(peek(reader) == 0xEF && peek(reader, 1) == 0xBB && peek(reader, 2) == 0xBF)) return false;
+    reader.position += 3;
+    return true;
 }
 
 void reader_close_file(InputReader& reader)
@@ -346,10 +348,11 @@ void peek_token(InputReader& reader, Token& token)
 {
     token.length = 0;
     if (!skip_space(reader)) return;
-    make_available(reader, TOKEN_KEPT_BYTES);
-    std::size_t at = reader.position;
-    while (at < reader.length && token.length < TOKEN_KEPT_BYTES && !is_space(reader.buffer[at])) {
-        token.bytes[token.length++] = reader.buffer[at++];
+    // Byte by byte, so that nothing past the token's end is waited for: a line typed at a
+    // terminal, or sent down a pipe by a program that waits for the answer, is all there is.
+    for (int c = peek(reader); c != -1 && !is_space(c) && token.length < TOKEN_KEPT_BYTES;
+         c = peek(reader, token.length)) {
+        token.bytes[token.length++] = static_cast<char>(c);
     }
 }
 
@@ -377,6 +380,18 @@ bool next_line(InputReader& reader)
 bool input_left(InputReader& reader)
 {
     return peek(reader) != -1;
+}
+
+int take_byte(InputReader& reader)
+{
+    int c = peek(reader);
+    if (c != -1) take(reader);
+    return c;
+}
+
+int peek_byte(InputReader& reader)
+{
+    return peek(reader);
 }
 
 void discard_pending_input()

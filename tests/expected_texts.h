@@ -2,6 +2,7 @@
 // menu, and every message.
 #pragma once
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -80,12 +81,32 @@ inline std::string installed_examples()
     return chosen != nullptr && chosen[0] != '\0' ? chosen : INSTALLED_EXAMPLES_DIR;
 }
 
+// True where the program under test finds its installed sample table: a program run from
+// its build tree names no folder that does not exist. The Windows sessions name the folder
+// in words.
+inline bool examples_installed()
+{
+    const char* chosen = std::getenv("CHEMTOOLS_INSTALLED_EXAMPLES");
+    if (chosen != nullptr && chosen[0] != '\0') return true;
+    std::FILE* file = std::fopen((installed_examples() + "/file1.txt").c_str(), "rb");
+    if (file == nullptr) return false;
+    std::fclose(file);
+    return true;
+}
+
+// The two ways on where no table is found.
+inline const std::string OTHER_TABLES =
+    "다른 폴더의 표는 --table 폴더로, 내장된 표준 원자량 표는 --standard로\n"
+    "고르세요.\n";
+
 inline std::string table_files_help()
 {
     return "file1.txt와 file2.txt는 프로그램을 시작한 폴더에 있어야 합니다. 두 파일이\n"
-           "그 폴더에 있는지, 폴더가 아니라 읽을 수 있는 파일인지 확인하고 다시 실행하세요.\n"
-           "예시 원소 표를 쓰려면 이 폴더에서 실행하거나 두 파일을 복사하세요:\n  " +
-           installed_examples() + "\n";
+           "그 폴더에 있는지, 폴더가 아니라 읽을 수 있는 파일인지 확인하고 다시 실행하세요.\n" +
+           OTHER_TABLES +
+           (examples_installed() ? "예시 원소 표를 쓰려면 이 폴더에서 실행하거나 두 파일을 복사하세요:\n  " +
+                                       installed_examples() + "\n"
+                                 : std::string());
 }
 inline std::string symbols_unreadable()
 {
@@ -108,6 +129,12 @@ inline std::string too_many_symbols(long long found)
 {
     return "경고: file1.txt에 원소 기호가 " + std::to_string(found) +
            "개 있어 앞의 100개만 사용합니다.\n변환할 원소 기호가 앞의 100개 안에 있는지 확인하세요.\n";
+}
+// The warning for a symbol in file1.txt longer than two bytes, as typed and as read.
+inline std::string symbol_cut(const std::string& typed, const std::string& read)
+{
+    return "경고: file1.txt의 원소 기호가 두 바이트보다 길어 앞의 두 바이트로 읽습니다:\n  " + typed + " → " + read +
+           "\n대화에서만 이렇게 찾고 명령 형식에서는 찾지 않습니다. file1.txt에 원소\n기호만 적으세요.\n";
 }
 inline const std::string NO_SYMBOLS =
     "file1.txt에 원소 기호가 하나도 없어 어떤 원소도 변환할 수 없습니다.\n"

@@ -144,7 +144,8 @@ bool reader_open_file(InputReader& reader, const char* path);
 
 // Skips a UTF-8 byte-order mark (EF BB BF) at the very start of a file, as editors put one
 // there in a file saved as "UTF-8 with BOM". Call it right after reader_open_file.
-void skip_byte_order_mark(InputReader& reader);
+// Returns true where there was one.
+bool skip_byte_order_mark(InputReader& reader);
 
 // Closes a file that reader_open_file opened.
 void reader_close_file(InputReader& reader);
@@ -176,6 +177,7 @@ ReadStatus read_token(InputReader& reader, Token& token);
 
 // The next token's first bytes, without taking them: whitespace before it is skipped, and
 // length is what could be seen of it (at most TOKEN_KEPT_BYTES); 0 at the end of input.
+// Waits for no input past the token's end.
 void peek_token(InputReader& reader, Token& token);
 
 // One more of a count that cannot overflow: it stays at the largest value of its type.
@@ -203,6 +205,13 @@ bool next_line(InputReader& reader);
 
 // True where the input holds anything more.
 bool input_left(InputReader& reader);
+
+// The next byte, taken, or -1 at the end of the input (or where it failed): for a reader
+// of its own grammar, such as a spreadsheet's table.
+int take_byte(InputReader& reader);
+
+// The next byte without taking it, or -1.
+int peek_byte(InputReader& reader);
 
 // True where the input ended by a read error rather than at its end.
 inline bool input_failed(const InputReader& reader)

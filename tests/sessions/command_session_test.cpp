@@ -309,9 +309,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A remainder that rounding alone made negative is a zero, and prints as one.
         CommandCase{true, {"--to-wt", "Fe", "0.3", "Ni", "0.6", "C", "0.1", "Cu"}, "", 0,
                     "Fe\t31.508930\tNi\t66.232116\tC\t2.258953\tCu\t0.000000\n", ""},
-        CommandCase{true, {"--to-wt", "Carbon", "1", "Fe"}, "", 1, "",
-                    "compconv: file1.txt에 없는 원소 기호입니다: Carbon\n"},
-        CommandCase{true, {"--to-wt", "Fex", "0.5", "Ni"}, "", 1, "", "compconv: file1.txt에 없는 원소 기호입니다: Fex\n"},
+        // A token longer than a symbol is a formula: Carbon and Fex are none.
+        CommandCase{true, {"--to-wt", "Carbon", "1", "Fe"}, "", 1, "", "compconv: 화학식을 읽을 수 없습니다: Carbon\n"},
+        CommandCase{true, {"--to-wt", "Fex", "0.5", "Ni"}, "", 1, "", "compconv: 화학식을 읽을 수 없습니다: Fex\n"},
         CommandCase{true, {"--to-wt", "fe", "0.5", "Ni"}, "", 1, "", "compconv: file1.txt에 없는 원소 기호입니다: fe\n"},
         CommandCase{true, {"--to-wt", "Fe", "0,5", "Ni"}, "", 2, "",
                     "compconv: 1번째 원소의 몰분율이 숫자가 아닙니다(소수점은 '.'): 0,5\n"},
@@ -324,9 +324,18 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{true, {"--to-mole", "Fe", "99.7", "Ni", "0.3"}, "", 2, "",
                     "compconv: 마지막 원소는 원소 기호만 적습니다(예: Fe 70 Cr 20 Ni).\n"},
         CommandCase{true, {"--to-mole", "Zz", "50", "Fe"}, "", 1, "",
-                    "compconv: 원자량이 0 이하라 변환할 수 없습니다. 원소 기호: Zz, 원자량: 0\n"},
+                    "compconv: 원자량이 0 이하인 원소가 있어 변환할 수 없습니다.\n"},
+        // Every share given lies between 0 and the total.
         CommandCase{true, {"--to-wt", "Aa", "2", "Bb"}, "", 1, "",
-                    "compconv: 몰분율과 원자량을 곱한 값의 합이 0이거나 너무 커서 계산할 수 없습니다.\n"},
+                    "compconv: 1번째 원소의 몰분율이 0에서 1 사이가 아닙니다: 2\n"},
+        CommandCase{true, {"--to-wt", "Cr", "-0.2", "Ni"}, "", 1, "",
+                    "compconv: 1번째 원소의 몰분율이 0에서 1 사이가 아닙니다: -0.2\n"},
+        CommandCase{true, {"--to-wt", "Fe", "0.5", "Ni", "-1", "Cr"}, "", 1, "",
+                    "compconv: 2번째 원소의 몰분율이 0에서 1 사이가 아닙니다: -1\n"},
+        CommandCase{true, {"--to-mole", "Fe", "100.5", "Ni"}, "", 1, "",
+                    "compconv: 1번째 원소의 wt%가 0에서 100 사이가 아닙니다: 100.5\n"},
+        CommandCase{true, {"--to-mole", "Fe", "100", "Ni", "0", "Cr"}, "", 0,
+                    "Fe\t1.000000\tNi\t0.000000\tCr\t0.000000\n", ""},
         CommandCase{true, {"--to-wt"}, "", 2, "", "compconv: 변환할 원소가 없습니다. 원소 기호와 값을 번갈아 적고 마지막\n"},
         CommandCase{true, {"Fe", "0.5", "Ni"}, "", 2, "", "compconv: 알 수 없는 인자입니다: Fe (도움말: compconv --help)\n"},
         CommandCase{true, {"--to-wt", "--to-mole", "Fe"}, "", 2, "",
@@ -337,8 +346,9 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{true, {"--to-wt", "Fe", "-", "Ni"}, "", 2, "",
                     "compconv: '-'를 쓰면 조성은 표준 입력에서 한 줄에 하나씩 읽습니다.\n"},
         // Lines: a spreadsheet's tab-separated export, blank lines, and lines without a result.
+        // A blank line is answered by a blank line, so that answers stay beside their lines.
         CommandCase{true, {"--to-wt", "-"}, "Fe\t0.7\tCr\t0.2\tNi\r\n\nFe 0.5 Ni\n", 0,
-                    "Fe\t70.613208\tCr\t18.784669\tNi\t10.602124\nFe\t48.756574\tNi\t51.243426\n", ""},
+                    "Fe\t70.613208\tCr\t18.784669\tNi\t10.602124\n\nFe\t48.756574\tNi\t51.243426\n", ""},
         CommandCase{true, {"--to-wt", "-"}, "Xx 0.5 Ni\nFe 0.5 Ni\nFe 0,5 Ni\nFe 0.5 Ni 0.5\nAa 0.7 Bb 0.5 Cc\n", 1,
                     "nan\nFe\t48.756574\tNi\t51.243426\nnan\nnan\nnan\n",
                     "compconv: 1번째 줄: file1.txt에 없는 원소 기호입니다: Xx\n"},
@@ -398,14 +408,15 @@ TEST(CommandElementCountScripted, IsOneToAHundred)
     options.arguments.back() = "Fe";
     options.arguments.push_back("1");
     options.arguments.push_back("Ni");
+    // Too many values make a wrong command line, as they do for boilcalc.
     run = run_scripted(COMPCONV, "", InputKind::pipe, options);
-    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "compconv: 원소는 100개까지 변환할 수 있습니다.\n");
     // Far more elements than that: the same refusal.
     for (int i = 0; i < 100; ++i) options.arguments.insert(options.arguments.end() - 1, {"Fe", "1"});
     run = run_scripted(COMPCONV, "", InputKind::pipe, options);
-    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "compconv: 원소는 100개까지 변환할 수 있습니다.\n");
 
     options.arguments = {"--to-mole", "-"};

@@ -255,10 +255,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A byte-order mark at the very start of a file, as Notepad writes UTF-8 (BOM).
         TableCase{"ByteOrderMarks", "\xEF\xBB\xBF" "Fe\n", "\xEF\xBB\xBF" "55.845\n", 0, FE_SESSION, "",
                   "compconv: a UTF-8 byte-order mark at the start of a table file: skipped"},
+        // The mark is part of the token there, which is longer than two bytes: it is named.
         TableCase{"ByteOrderMarkOnlyAtTheStart", "Ni\n\xEF\xBB\xBF" "Fe\n", "58.6934\n55.845\n", 1,
                   BANNER + MENU + COUNT + last(1) + unknown_symbol(1, "Fe") + last(1) + unknown_symbol(1, "3") + last(1) +
                       "\n",
-                  ENDED},
+                  messages::symbol_cut("\xEF\xBB\xBF" "Fe", "\\xEF\\xBB") + ENDED},
         // Nothing can be converted: the program ends at once, and file2.txt is not read.
         TableCase{"EmptySymbolFile", "", std::nullopt, 1, "", messages::NO_SYMBOLS}),
     [](const testing::TestParamInfo<TableCase>& table) { return table.param.name; });
@@ -355,7 +356,8 @@ TEST(CutCharacterInUtf8, IsNoSymbol)
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, BANNER + MENU + COUNT + last(1) + unknown_symbol(1, "첨") + last(1) +
                            report("Fe: 100.000000%\n") + MENU);
-    EXPECT_EQ(run.err, "");
+    // 철 takes three bytes in UTF-8: the table names what it is read as.
+    EXPECT_EQ(run.err, messages::symbol_cut("철", "\\xEC\\xB2"));
 }
 
 // A hundred elements are the most a conversion takes, and they are taken.
@@ -426,6 +428,19 @@ TEST_F(CompconvInTerminal, RunsAConversionTypedOnOneLineAndEndsAtChoiceThree)
     EXPECT_EQ(wait_for_exit(session), 0);
     EXPECT_EQ(session.screen, on_terminal(BANNER + MENU + "1 junk\n" + COUNT + "2 Fe 0.5 Ni\n" + mole_pair(1) +
                                           last(2) + FE_NI + MENU + "3\n"));
+}
+
+// A share typed after the last symbol: the report and the note come at once, without
+// waiting for more than the line typed.
+TEST_F(CompconvInTerminal, NotesAShareAfterTheLastSymbolWithoutWaitingForMore)
+{
+    type(session, "1\n");
+    ASSERT_TRUE(wait_for_text(session, on_terminal(COUNT)));
+    type(session, "2 Fe 0.5 Ni 0.5\n");
+    ASSERT_TRUE(wait_for_text(session, on_terminal("마지막 원소 기호 뒤에 입력한 값은 쓰지 않았습니다: 0.5\n")));
+    EXPECT_NE(session.screen.find(on_terminal(FE_NI)), std::string::npos) << escaped(session.screen);
+    type(session, "3\n");
+    EXPECT_EQ(wait_for_exit(session), 0);
 }
 
 // On one screen the warning about a negative last share follows the report it is about.

@@ -66,10 +66,19 @@ out=$(cd "$root/usr/share/chemtools/examples" &&
       printf '2\n2\nAl 30\nCu\n3\n' | LC_ALL=C.UTF-8 setsid -w "$root/usr/bin/compconv")
 case "$out" in *"Al: 0.502324"*"Cu: 0.497676"*) ;; *) fail "compconv printed: $out" ;; esac
 
-# Where the table files are missing, compconv names the folder the package put the sample in.
+# Where the table files are missing, compconv names both ways on, and the folder the package
+# puts the sample in only where it is there: unpacked beside the system, it is not.
 empty="$work/empty"
 mkdir "$empty"
 err=$(cd "$empty" && printf '3\n' | LC_ALL=C.UTF-8 setsid -w "$root/usr/bin/compconv" 2>&1 >/dev/null) && fail "compconv ran without a table"
-case "$err" in *"  /usr/share/chemtools/examples"*) ;; *) fail "compconv's message: $err" ;; esac
+case "$err" in *"--table 폴더"*"--standard"*) ;; *) fail "compconv's message: $err" ;; esac
+if [ -r /usr/share/chemtools/examples/file1.txt ]; then
+  case "$err" in *"  /usr/share/chemtools/examples"*) ;; *) fail "compconv's message: $err" ;; esac
+else
+  case "$err" in *"/usr/share/chemtools/examples"*) fail "compconv named a folder that is not there: $err" ;; esac
+fi
+# The built-in table needs no folder at all.
+out=$(cd "$empty" && LC_ALL=C.UTF-8 "$root/usr/bin/compconv" --standard --to-mole Al 30 Cu) || fail "compconv --standard failed"
+[ "$out" = "$(printf 'Al\t0.502324\tCu\t0.497676')" ] || fail "compconv --standard printed: $out"
 
 echo "installed package runs both programs"

@@ -1,4 +1,5 @@
-// Both conversions: the remainder rule, the sums in entry order and the report lines.
+// Both conversions: the remainder rule, the sums in entry order, the results as numbers;
+// compounds by their molar masses, and the results per element.
 #include "composition.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ struct Element {
 struct ConversionCase {
     const Direction* direction;
     std::vector<Element> elements;
-    std::vector<std::string> lines;
+    std::vector<std::string> values;  // each result with six decimals
 };
 
 CompositionEntry entry_for(const ConversionCase& k)
@@ -49,16 +50,16 @@ std::string conversion_name(const testing::TestParamInfo<ConversionCase>& k)
 
 class Conversion : public testing::TestWithParam<ConversionCase> {};
 
-TEST_P(Conversion, PrintsEveryElementsConvertedShare)
+TEST_P(Conversion, GivesEveryElementsConvertedShare)
 {
     const ConversionCase& k = GetParam();
     CompositionEntry entry = entry_for(k);
     ASSERT_TRUE(compute_composition(entry, *k.direction));
-    ASSERT_EQ(k.lines.size(), static_cast<std::size_t>(entry.n));
+    ASSERT_EQ(k.values.size(), static_cast<std::size_t>(entry.n));
     for (int i = 0; i < entry.n; ++i) {
-        char line[400];
-        std::size_t n = format_report_line(entry, *k.direction, i, line, sizeof line);
-        EXPECT_EQ(std::string(line, n), k.lines[i]);
+        char value[VALUE_TEXT_SIZE];
+        std::size_t n = format_value((entry.*k.direction->converted)[i], false, value);
+        EXPECT_EQ(std::string(value, n), k.values[i]);
     }
 }
 
@@ -69,20 +70,19 @@ const Direction* const TO_MOLE = &WT_TO_MOLE;
 INSTANTIATE_TEST_SUITE_P(
     Cases, Conversion,
     testing::Values(
-        ConversionCase{TO_WT, {{"Fe", 55.845, 0.5}, {"Ni", 58.6934, 0}}, {"Fe: 48.756574%\n", "Ni: 51.243426%\n"}},
-        // A one-letter symbol is followed by its zero byte.
+        ConversionCase{TO_WT, {{"Fe", 55.845, 0.5}, {"Ni", 58.6934, 0}}, {"48.756574", "51.243426"}},
         ConversionCase{TO_WT,
                        {{"C", 12.011, 0.25}, {"Fe", 55.845, 0.25}, {"Ni", 58.6934, 0}},
-                       {"C\0: 6.483923%\n"s, "Fe: 30.146921%\n", "Ni: 63.369157%\n"}},
-        ConversionCase{TO_MOLE, {{"Al", 26.98, 30}, {"Cu", 63.55, 0}}, {"Al: 0.502358\n", "Cu: 0.497642\n"}},
-        ConversionCase{TO_WT, {{"Fe", 55.845, 0}}, {"Fe: 100.000000%\n"}},
-        ConversionCase{TO_MOLE, {{"Fe", 55.845, 0}}, {"Fe: 1.000000\n"}},
+                       {"6.483923", "30.146921", "63.369157"}},
+        ConversionCase{TO_MOLE, {{"Al", 26.98, 30}, {"Cu", 63.55, 0}}, {"0.502358", "0.497642"}},
+        ConversionCase{TO_WT, {{"Fe", 55.845, 0}}, {"100.000000"}},
+        ConversionCase{TO_MOLE, {{"Fe", 55.845, 0}}, {"1.000000"}},
         // ((100 · x) · M) / S, in this order: 100 · (x · M) would give 23.242188.
-        ConversionCase{TO_WT, {{"Aa", 10, 0.476}, {"Cc", 30, 0}}, {"Aa: 23.242187%\n", "Cc: 76.757813%\n"}},
+        ConversionCase{TO_WT, {{"Aa", 10, 0.476}, {"Cc", 30, 0}}, {"23.242187", "76.757813"}},
         // Shares beyond the total: the remainder -0.2 is used as it comes.
         ConversionCase{TO_WT,
                        {{"Aa", 10, 0.7}, {"Bb", 20, 0.5}, {"Cc", 30, 0}},
-                       {"Aa: 63.636364%\n", "Bb: 90.909091%\n", "Cc: -54.545455%\n"}}),
+                       {"63.636364", "90.909091", "-54.545455"}}),
     conversion_name);
 
 TEST(Conversion, TakesTheRemainderInEntryOrder)
@@ -118,26 +118,6 @@ TEST(Conversion, RefusesAZeroSumOrAResultThatIsNotFinite)
     ConversionCase result_overflows{TO_WT, {{"Aa", 8e307, 0}}, {}};
     entry = entry_for(result_overflows);
     EXPECT_FALSE(compute_composition(entry, MOLE_TO_WT));
-}
-
-TEST(ReportLine, NeverWritesPastItsCapacityNorCountsWhatItDidNotWrite)
-{
-    ConversionCase k{TO_WT, {{"Fe", 55.845, 0.5}, {"Ni", 58.6934, 0}}, {}};
-    CompositionEntry entry = entry_for(k);
-    ASSERT_TRUE(compute_composition(entry, MOLE_TO_WT));
-    const std::string whole = "Fe: 48.756574%\n";
-    for (std::size_t capacity = 0; capacity <= whole.size() + 2; ++capacity) {
-        char line[64];
-        std::memset(line, '#', sizeof line);
-        std::size_t n = format_report_line(entry, MOLE_TO_WT, 0, line, capacity);
-        EXPECT_LE(n, capacity) << capacity;
-        EXPECT_EQ(std::string(line, n), whole.substr(0, n)) << capacity;
-        if (capacity > whole.size()) {
-            EXPECT_EQ(n, whole.size()) << "the whole line where it fits";
-        }
-        EXPECT_EQ(std::string(line + capacity, sizeof line - capacity), std::string(sizeof line - capacity, '#'))
-            << "nothing written past the capacity " << capacity;
-    }
 }
 
 }  // namespace

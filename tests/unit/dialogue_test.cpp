@@ -117,3 +117,65 @@ INSTANTIATE_TEST_SUITE_P(Endings, MessagesAtTheEnd,
 
 }  // namespace
 #endif
+
+// ---------------------------------------------------------------- the report line
+
+#include <cstring>
+#include <string>
+
+#include "conversion_dialogue.h"
+
+namespace {
+
+CompositionEntry converted_entry(const char* first, double first_weight, double first_share, const char* last,
+                                 double last_weight)
+{
+    CompositionEntry entry{};
+    entry.n = 2;
+    entry.symbols[0] = ElementSymbol{{first[0], first[1]}};
+    entry.symbols[1] = ElementSymbol{{last[0], last[1]}};
+    entry.weights[0] = first_weight;
+    entry.weights[1] = last_weight;
+    entry.mole_fractions[0] = first_share;
+    compute_composition(entry, MOLE_TO_WT);
+    return entry;
+}
+
+// The two stored bytes of the symbol, a one-letter one with its zero byte; the value with
+// six decimals and the unit.
+TEST(ReportLine, ShowsTheSymbolsTwoBytesAndTheUnit)
+{
+    using namespace std::string_literals;
+    CompositionEntry entry = converted_entry("C", 12.011, 0.5, "Fe", 55.845);
+    char line[400];
+    std::size_t n = format_report_line(entry, MOLE_TO_WT, 0, line, sizeof line);
+    EXPECT_EQ(std::string(line, n), "C\0: 17.700719%\n"s);
+    entry.wt_percents[0] = 30;
+    entry.weights[0] = 26.98;
+    entry.weights[1] = 63.55;
+    entry.symbols[0] = ElementSymbol{{'A', 'l'}};
+    entry.symbols[1] = ElementSymbol{{'C', 'u'}};
+    ASSERT_TRUE(compute_composition(entry, WT_TO_MOLE));
+    n = format_report_line(entry, WT_TO_MOLE, 1, line, sizeof line);
+    EXPECT_EQ(std::string(line, n), "Cu: 0.497642\n");
+}
+
+TEST(ReportLine, NeverWritesPastItsCapacityNorCountsWhatItDidNotWrite)
+{
+    CompositionEntry entry = converted_entry("Fe", 55.845, 0.5, "Ni", 58.6934);
+    const std::string whole = "Fe: 48.756574%\n";
+    for (std::size_t capacity = 0; capacity <= whole.size() + 2; ++capacity) {
+        char line[64];
+        std::memset(line, '#', sizeof line);
+        std::size_t n = format_report_line(entry, MOLE_TO_WT, 0, line, capacity);
+        EXPECT_LE(n, capacity) << capacity;
+        EXPECT_EQ(std::string(line, n), whole.substr(0, n)) << capacity;
+        if (capacity > whole.size()) {
+            EXPECT_EQ(n, whole.size()) << "the whole line where it fits";
+        }
+        EXPECT_EQ(std::string(line + capacity, sizeof line - capacity), std::string(sizeof line - capacity, '#'))
+            << "nothing written past the capacity " << capacity;
+    }
+}
+
+}  // namespace

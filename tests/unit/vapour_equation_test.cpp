@@ -78,7 +78,7 @@ struct PublishedRow {
 // The rows of the shared table of published equations; none where the file is not there.
 std::vector<PublishedRow> published_rows(std::string& where)
 {
-    where = std::string(PROJECT_SOURCE_DIR) + "/../shared/data/vapour-pressure-equations.tsv";
+    where = std::string(CHEMTOOLS_SOURCE_DIR) + "/../shared/data/vapour-pressure-equations.tsv";
     std::vector<PublishedRow> rows;
     std::ifstream in(where);
     std::string line;

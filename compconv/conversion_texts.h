@@ -1,0 +1,32 @@
+// The sentences that the dialogue and the command form both say, each written once.
+#pragma once
+
+// What each direction says about its shares and sums.
+struct ConversionTexts {
+    const char* share_is;         // the share as a subject: "몰분율이"
+    const char* share_sum_is;     // the shares' sum as a subject: "몰분율의 합이"
+    const char* total;            // the total as written: "1"
+    const char* example;          // one composition, as typed
+    const char* not_convertible;  // the sum of zero or beyond range, one sentence
+};
+
+constexpr ConversionTexts MOLE_TO_WT_TEXTS = {
+    "몰분율이",
+    "몰분율의 합이",
+    "1",
+    "Fe 0.7 Cr 0.2 Ni",
+    "몰분율과 원자량을 곱한 값의 합이 0이거나 값이 너무 커서 계산할 수 없습니다.",
+};
+
+constexpr ConversionTexts WT_TO_MOLE_TEXTS = {
+    "wt%가",
+    "wt%의 합이",
+    "100",
+    "Fe 70 Cr 20 Ni",
+    "wt%를 원자량으로 나눈 값의 합이 0이거나 값이 너무 커서 계산할 수 없습니다.",
+};
+
+// An atomic weight not above zero: the sentence, then a line with the symbol and weight.
+constexpr char WEIGHT_NOT_ABOVE_ZERO[] = "원자량이 0 이하인 원소가 있어 변환할 수 없습니다.\n";
+constexpr char WEIGHT_NOT_ABOVE_ZERO_DETAIL[] = "원소 기호: %s, file2.txt의 원자량: %g\n";
+constexpr char WEIGHT_NOT_ABOVE_ZERO_HINT[] = "file2.txt의 원자량을 고치고 다시 실행하세요.\n";

@@ -1,0 +1,66 @@
+// Spreadsheet tables, CSV or TSV, read a record at a time and written back in the same
+// shape: RFC 4180's rules (a field in double quotes may hold the separator, a line end or a
+// doubled quote), a UTF-8 byte-order mark at the start, line ends as they come.
+#pragma once
+
+#include <cstddef>
+
+#include "console.h"
+#include "element_table.h"
+
+// Bytes kept of a cell's text (a value or a component); a longer one keeps its length.
+constexpr std::size_t SHEET_CELL_BYTES = 128;
+// Bytes of the first cell kept as they came, quotes included, to be written back.
+constexpr std::size_t SHEET_FIRST_CELL_BYTES = 1024;
+// Cells of a record: a name and a component a column.
+constexpr int MAX_SHEET_CELLS = MAX_ELEMENTS + 1;
+
+struct SheetCell {
+    char bytes[SHEET_CELL_BYTES];  // the text, quotes taken off, doubled quotes made one
+    std::size_t length;            // the text's whole length
+    bool quoted;
+};
+
+enum class RecordFault {
+    none,
+    unclosed_quote,   // the input ended inside a quoted field
+    after_quote,      // something other than a separator or a line end after a closing quote
+    first_too_long,   // the first cell is longer than SHEET_FIRST_CELL_BYTES
+};
+
+struct SheetRecord {
+    long line;   // the line of the input it starts on, from 1
+    int cells;   // counted on past MAX_SHEET_CELLS, saturating; only the first are kept
+    SheetCell cell[MAX_SHEET_CELLS];
+    char first[SHEET_FIRST_CELL_BYTES];  // the first cell's bytes as they came
+    std::size_t first_length;
+    char line_end[2];  // "\r\n", "\n", or nothing where the input ended
+    int line_end_length;
+    RecordFault fault;
+};
+
+struct Sheet {
+    InputReader* input;
+    char separator;  // ',' or '\t', told by the header; 0 before it
+    bool byte_order_mark;
+    long next_line;  // the line the next record starts on
+};
+
+// Starts reading a sheet on input: a byte-order mark is taken (and noted, to be written
+// back).
+void start_sheet(Sheet& sheet, InputReader& input);
+
+// Reads the next record. The first, the header, tells the separator: the first comma or
+// tab outside quotes. Returns false where the input holds nothing more.
+bool read_record(Sheet& sheet, SheetRecord& record);
+
+// True where the record is a blank line: one empty cell, not quoted.
+bool blank_record(const SheetRecord& record);
+
+// Writes a cell's text, in quotes where it was quoted or holds the separator, a quote or
+// a line end, with its quotes doubled.
+void write_cell(const Sheet& sheet, const char* bytes, std::size_t length, bool quoted);
+
+// Writes the separator, and the record's line end.
+void write_separator(const Sheet& sheet);
+void write_line_end(const SheetRecord& record);

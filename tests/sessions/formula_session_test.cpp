@@ -1,0 +1,292 @@
+// compconv's command form as a chemist uses it: compounds as formulas, the result per
+// element, the built-in standard table, spreadsheets' tables; and the dialogue's notes.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "expected_texts.h"
+#include "session.h"
+#include "test_names.h"
+
+namespace {
+
+const std::string COMPCONV = program_under_test("CHEMTOOLS_COMPCONV", COMPCONV_PATH);
+
+// The expected values below are worked out from standard-atomic-weights.tsv by hand (in
+// double precision, summed as the README says), not taken from a run of the program.
+
+struct FormulaCommandCase {
+    std::vector<std::string> arguments;
+    std::string input;
+    int status;
+    std::string out;
+    std::string err;  // all of standard error
+};
+
+std::string case_name(const testing::TestParamInfo<FormulaCommandCase>& k)
+{
+    std::string text;
+    for (const std::string& argument : k.param.arguments) text += argument + " ";
+    return name_from(text, k.index);
+}
+
+class FormulaCommandScripted : public testing::TestWithParam<FormulaCommandCase> {};
+
+// Run from an empty folder: --standard needs no table files.
+TEST_P(FormulaCommandScripted, ConvertsCompoundsOrNamesWhereTheyGoWrong)
+{
+    const FormulaCommandCase& k = GetParam();
+    RunOptions options;
+    options.directory = make_temp_directory();
+    options.arguments = k.arguments;
+    ScriptedRun run = run_scripted(COMPCONV, k.input, InputKind::pipe, options);
+    ASSERT_FALSE(run.timed_out);
+    EXPECT_EQ(run.status, k.status) << escaped(run.err);
+    EXPECT_EQ(run.out, k.out) << escaped(run.out);
+    EXPECT_EQ(run.err, k.err) << escaped(run.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormulaCommandScripted,
+    testing::Values(
+        FormulaCommandCase{{"--standard", "--to-wt", "SiO2", "0.7", "Na2O", "0.2", "CaO"}, "", 0,
+                           "SiO2\t70.024941\tNa2O\t20.638478\tCaO\t9.336581\n", ""},
+        FormulaCommandCase{{"--standard", "--to-mole", "SiO2", "72", "Na2O", "14", "CaO"}, "", 0,
+                           "SiO2\t0.715906\tNa2O\t0.134946\tCaO\t0.149148\n", ""},
+        // A glass's oxide analysis as its atomic composition.
+        FormulaCommandCase{{"--standard", "--elements", "--to-mole", "SiO2", "72", "Na2O", "14", "CaO"}, "", 0,
+                           "Si\t0.251120\tO\t0.601892\tNa\t0.094670\tCa\t0.052317\n", ""},
+        // The hydrate's *: an argument's · depends on the platform's code page.
+        FormulaCommandCase{{"--standard", "--to-mole", "CuSO4*5H2O", "50", "(NH4)2SO4"}, "", 0,
+                           "CuSO4*5H2O\t0.346072\t(NH4)2SO4\t0.653928\n", ""},
+        FormulaCommandCase{{"--standard", "--to-mole", "-"}, "CuSO4·5H2O 50 (NH4)2SO4\n", 0,
+                           "CuSO4·5H2O\t0.346072\t(NH4)2SO4\t0.653928\n", ""},
+        // Lone symbols are the simplest formulas; per element they give the same.
+        FormulaCommandCase{{"--standard", "--elements", "--to-wt", "Fe", "0.5", "Ni"}, "", 0,
+                           "Fe\t48.756744\tNi\t51.243256\n", ""},
+        FormulaCommandCase{{"--standard", "--to-wt", "-"}, "SiO2 0.7 Na2O 0.2 CaO\n\nCa3(PO4 0.5 Fe\n", 1,
+                           "SiO2\t70.024941\tNa2O\t20.638478\tCaO\t9.336581\n\nnan\n",
+                           "compconv: 3번째 줄: 화학식을 읽을 수 없습니다: Ca3(PO4\n"
+                           "4번째 글자의 여는 괄호에 짝이 되는 닫는 괄호를 적으세요.\n"},
+        FormulaCommandCase{{"--standard", "--to-wt", "SiO2Xx", "0.5", "Fe"}, "", 1, "",
+                           "compconv: 화학식을 읽을 수 없습니다: SiO2Xx\n"
+                           "5번째 글자부터 표준 원자량 표에 없는 원소 기호입니다: Xx\n"},
+        FormulaCommandCase{{"--standard", "--to-wt", "H2O0", "0.5", "Fe"}, "", 1, "",
+                           "compconv: 화학식을 읽을 수 없습니다: H2O0\n"
+                           "4번째 글자: 개수가 0입니다. 0보다 큰 개수를 적으세요.\n"},
+        FormulaCommandCase{{"--standard", "--to-wt", "sio2", "0.5", "Fe"}, "", 1, "",
+                           "compconv: 화학식을 읽을 수 없습니다: sio2\n"
+                           "1번째 글자: 원소 기호는 대문자로 시작합니다. 대문자로 고쳐 적으세요(예: SiO2).\n"},
+        FormulaCommandCase{{"--standard", "--to-wt", "fe", "0.5", "Ni"}, "", 1, "",
+                           "compconv: 표준 원자량 표에 없는 원소 기호입니다: fe\n"
+                           "원소 기호는 대소문자를 구별합니다. 표준 원자량 표에 있는 원소 기호: Fe\n"},
+        // The lines form names the bad share as the argument form does.
+        FormulaCommandCase{{"--standard", "--to-mole", "-"}, "Fe 50% Ni\nFe 120 Ni\n", 1, "nan\nnan\n",
+                           "compconv: 1번째 줄: 1번째 원소의 wt%가 숫자가 아닙니다(소수점은 '.'): 50%\n"
+                           "compconv: 2번째 줄: 1번째 원소의 wt%가 0에서 100 사이가 아닙니다: 120\n"},
+        FormulaCommandCase{{"--standard", "--table", ".", "--to-wt", "Fe"}, "", 2, "",
+                           "compconv: --table과 --standard 가운데 하나만 적으세요.\n"},
+        FormulaCommandCase{{"--table", "", "--to-wt", "Fe"}, "", 2, "",
+                           "compconv: --table 뒤의 폴더 이름이 비어 있습니다. file1.txt와 file2.txt가\n"
+                           "있는 폴더를 적으세요(작업 폴더는 --table 없이).\n"},
+        // The option after --table is not taken for the folder.
+        FormulaCommandCase{{"--table", "--to-wt", "Fe"}, "", 2, "",
+                           "compconv: --table 뒤에 file1.txt와 file2.txt가 있는 폴더를 적으세요.\n"},
+        FormulaCommandCase{{"--elements"}, "", 2, "",
+                           "compconv: 이 옵션은 --to-wt나 --to-mole과 함께 씁니다: --elements\n"},
+        FormulaCommandCase{{"--to-wt", "--sheet", "Fe"}, "", 2, "",
+                           "compconv: --sheet을 쓰면 표는 표준 입력에서 읽습니다. 조성 인자는 빼고\n"
+                           "다시 실행하세요.\n"}),
+    case_name);
+
+// The missing-table message names both ways on; the built-in table works without one.
+TEST(StandardTableScripted, IsTheWayOnWhereNoTableIsFound)
+{
+    RunOptions options;
+    options.directory = make_temp_directory();
+    options.arguments = {"--to-wt", "Fe", "0.5", "Ni"};
+    ScriptedRun run = run_scripted(COMPCONV, "", InputKind::pipe, options);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, messages::symbols_unreadable());
+    EXPECT_NE(run.err.find("--table 폴더"), std::string::npos);
+    EXPECT_NE(run.err.find("--standard"), std::string::npos);
+
+    // The dialogue with the built-in table, from a folder without one.
+    options.arguments = {"--standard"};
+    run = run_scripted(COMPCONV, "2\n2\nAl 30\nCu\n3\n", InputKind::pipe, options);
+    EXPECT_EQ(run.status, 0) << escaped(run.err);
+    EXPECT_NE(run.out.find("Al: 0.502324\nCu: 0.497676\n"), std::string::npos) << escaped(run.out);
+}
+
+// A name in file1.txt is read by its first two bytes, with one warning, in both faces; the
+// command form then finds nothing by the cut name.
+TEST(CutSymbolScripted, IsNamedAtLoadAndFoundOnlyByTheDialogue)
+{
+    RunOptions options;
+    options.directory = make_table_directory("Carbon\nFe\n", "12.011\n55.845\n");
+    const std::string warning = messages::symbol_cut("Carbon", "Ca");
+    options.arguments = {"--to-wt", "Ca", "0.5", "Fe"};
+    ScriptedRun run = run_scripted(COMPCONV, "", InputKind::pipe, options);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, warning + "compconv: file1.txt에 없는 원소 기호입니다: Ca\n");
+
+    options.arguments = {};
+    run = run_scripted(COMPCONV, "1\n2\nCa 0.5\nFe\n3\n", InputKind::pipe, options);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("Ca: 17.700719%\nFe: 82.299281%\n"), std::string::npos) << escaped(run.out);
+    EXPECT_EQ(run.err, warning);
+}
+
+// The dialogue converts as designed, and says where a share was negative or not used.
+TEST(DialogueNotesScripted, WarnOfANegativeShareAndOfAShareAfterTheLastSymbol)
+{
+    RunOptions options;
+    options.directory = make_table_directory("Fe\nNi\nCr\n", "55.845\n58.6934\n51.996\n");
+    ScriptedRun run = run_scripted(COMPCONV, "1\n3\nCr -0.2\nNi 0.5\nFe\n3\n", InputKind::pipe, options);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find(messages::RULE + "Cr: "), std::string::npos) << escaped(run.out);
+    EXPECT_EQ(run.err, "경고: 1번째 원소의 몰분율이 음수입니다. 입력한 몰분율을 확인하세요.\n");
+
+    run = run_scripted(COMPCONV, "1\n2\nFe 0.6\nNi 0.5\n3\n", InputKind::pipe, options);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("Fe: 58.800345%\nNi: 41.199655%\n"), std::string::npos) << escaped(run.out);
+    EXPECT_EQ(run.err,
+              "알림: 마지막 원소의 몰분율은 나머지 값입니다: 0.400000\n"
+              "마지막 원소 기호 뒤에 입력한 값은 쓰지 않았습니다: 0.5\n");
+}
+
+// ---------------------------------------------------------------- spreadsheets
+
+struct SheetCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string input;
+    int status;
+    std::string out;
+    std::string err;
+};
+
+class SheetScripted : public testing::TestWithParam<SheetCase> {};
+
+TEST_P(SheetScripted, ComesBackInTheSameShape)
+{
+    const SheetCase& k = GetParam();
+    RunOptions options;
+    options.directory = make_temp_directory();
+    options.arguments = k.arguments;
+    ScriptedRun run = run_scripted(COMPCONV, k.input, InputKind::file, options);
+    ASSERT_FALSE(run.timed_out);
+    EXPECT_EQ(run.status, k.status) << escaped(run.err);
+    EXPECT_EQ(run.out, k.out) << escaped(run.out);
+    EXPECT_EQ(run.err, k.err) << escaped(run.err);
+}
+
+const std::string BOM = "\xEF\xBB\xBF";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SheetScripted,
+    testing::Values(
+        // Names (quoted, with the separator and doubled quotes), bal in two spellings, empty
+        // cells, a blank line, CRLF and a BOM kept; a broken row and a row off its total.
+        SheetCase{"Alloys",
+                  {"--standard", "--to-mole", "--sheet"},
+                  BOM + "\"시료\",Cr,Ni,Mo,Fe\r\n"
+                        "304,18,8,,bal\r\n"
+                        "\"316, L\",17,12,2.5,Bal.\r\n"
+                        "\r\n"
+                        "pure,0,0,0,100\r\n"
+                        "\"broken \"\"x\"\"\",18,x,,bal\r\n"
+                        "sum,18,10,2,60\r\n",
+                  1,
+                  BOM + "\"시료\",Cr,Ni,Mo,Fe\r\n"
+                        "304,0.191516,0.075406,0.000000,0.733078\r\n"
+                        "\"316, L\",0.183260,0.114600,0.014604,0.687536\r\n"
+                        "\r\n"
+                        "pure,0.000000,0.000000,0.000000,1.000000\r\n"
+                        "\"broken \"\"x\"\"\",,,,\r\n"
+                        "sum,,,,\r\n",
+                  "compconv: 6번째 줄: 2번째 원소의 wt%가 숫자가 아닙니다(소수점은 '.'): x\n"
+                  "compconv: 7번째 줄: wt%의 합이 90입니다. 100이 되게 고치세요.\n"
+                  "나머지인 성분이 있으면 그 칸에 bal을 적으세요.\n"},
+        // TSV, per element: the header names the elements; a last line without its end.
+        SheetCase{"GlassElements",
+                  {"--standard", "--to-mole", "--elements", "--sheet"},
+                  "id\tSiO2\tNa2O\tCaO\n"
+                  "g1\t72\t14\tbal\n"
+                  "g2\t75\t\tbal",
+                  0,
+                  "id\tSi\tO\tNa\tCa\n"
+                  "g1\t0.251120\t0.601892\t0.094670\t0.052317\n"
+                  "g2\t0.269230\t0.634615\t0.000000\t0.096154",
+                  ""},
+        // No name column: every header is a component. A row that adds up to its total.
+        SheetCase{"NoNames",
+                  {"--standard", "--to-wt", "--sheet"},
+                  "Fe,Ni\n0.5,0.5\n0.5,0.4\n0.5,bal\n0.5,bal,1\n",
+                  1,
+                  "Fe,Ni\n48.756744,51.243256\n,\n48.756744,51.243256\n,\n",
+                  "compconv: 3번째 줄: 몰분율의 합이 0.9입니다. 1이 되게 고치세요.\n"
+                  "나머지인 성분이 있으면 그 칸에 bal을 적으세요.\n"
+                  "compconv: 5번째 줄: 칸이 3개입니다. 머리글처럼 2칸을 적으세요.\n"},
+        SheetCase{"NegativeBalance",
+                  {"--standard", "--to-wt", "--sheet"},
+                  "sample,Fe,Ni\na,0.7,bal\nb,bal,bal\nc,-0.1,bal\n",
+                  1,
+                  "sample,Fe,Ni\na,68.945174,31.054826\nb,,\nc,,\n",
+                  "compconv: 3번째 줄: bal은 나머지인 성분 한 칸에만 적으세요.\n"
+                  "compconv: 4번째 줄: 1번째 원소의 몰분율이 0에서 1 사이가 아닙니다: -0.1\n"},
+        SheetCase{"QuoteLeftOpen",
+                  {"--standard", "--to-wt", "--sheet"},
+                  "sample,Fe,Ni\n\"a,0.5,bal\n",
+                  1,
+                  "sample,Fe,Ni\n,,",
+                  "compconv: 2번째 줄: 큰따옴표로 연 칸이 닫히지 않았습니다. 큰따옴표로 닫으세요.\n"},
+        SheetCase{"ComponentTwice",
+                  {"--standard", "--to-wt", "--sheet"},
+                  "sample,Fe,Ni,Fe\na,0.5,0.5,0\n",
+                  1,
+                  "",
+                  "compconv: 1번째 줄: 머리글에 같은 성분이 두 번 있습니다: Fe\n"},
+        SheetCase{"NoComponent",
+                  {"--standard", "--to-wt", "--sheet"},
+                  "sample\na\n",
+                  1,
+                  "",
+                  "compconv: 1번째 줄: 머리글에 성분이 없습니다. 성분의 화학식을 칸마다 적으세요.\n"},
+        SheetCase{"HeaderNoFormula",
+                  {"--standard", "--to-wt", "--sheet"},
+                  "sample,Fe,Xq2\na,0.5,bal\n",
+                  1,
+                  "",
+                  "compconv: 1번째 줄: 화학식을 읽을 수 없습니다: Xq2\n"
+                  "1번째 글자부터 표준 원자량 표에 없는 원소 기호입니다: Xq\n"}),
+    [](const testing::TestParamInfo<SheetCase>& k) { return std::string(k.param.name); });
+
+// 100,000 rows through a fixed record: the peak memory of a run of one row.
+TEST(SheetHugeInput, KeepsMemoryFlat)
+{
+    RunOptions options;
+    options.directory = make_temp_directory();
+    options.arguments = {"--standard", "--to-mole", "--sheet"};
+    options.measure_memory = true;
+    const std::string header = "sample,SiO2,Na2O,CaO,Al2O3,MgO\n";
+    ScriptedRun small = run_scripted(COMPCONV, header + "a,72,14,8,2,bal\n", InputKind::pipe, options);
+    options.output_kept = 64;
+    ScriptedRun run = run_fed(
+        COMPCONV,
+        [&header](int fd) {
+            write_all_to(fd, header);
+            std::string block;
+            for (int i = 0; i < 1000; ++i) block += "a,72,14,8,2,bal\n";
+            for (int i = 0; i < 100; ++i) write_all_to(fd, block);
+        },
+        options);
+    ASSERT_FALSE(run.timed_out);
+    EXPECT_EQ(run.status, 0) << escaped(run.err);
+    EXPECT_LT(run.peak_rss_kb, small.peak_rss_kb + 2048) << "small run " << small.peak_rss_kb << " kB";
+}
+
+}  // namespace

@@ -24,7 +24,8 @@ const std::string COMPCONV = program_under_test("CHEMTOOLS_COMPCONV", COMPCONV_P
 const std::string& table_directory()
 {
     static const std::string directory = make_table_directory(
-        "Fe\nNi\nC\nCr\nAl\nCu\nAa\nBb\nCc\nZz\n", "55.845\n58.6934\n12.011\n51.996\n26.98\n63.55\n10\n20\n30\n0\n");
+        "Fe\nNi\nC\nCr\nAl\nCu\nAa\nBb\nCc\nZz\nDd\n",
+        "55.845\n58.6934\n12.011\n51.996\n26.98\n63.55\n10\n20\n30\n0\n1e-307\n");
     return directory;
 }
 
@@ -362,14 +363,15 @@ INSTANTIATE_TEST_SUITE_P(
         // The two sums of --to-mole that cannot be converted.
         CommandCase{true, {"--to-mole", "Aa", "70", "Bb", "50", "Cc"}, "", 1, "",
                     "compconv: wt%의 합이 100을 넘습니다. 마지막 원소 기호: Cc\n"},
-        CommandCase{true, {"--to-mole", "Aa", "-100", "Bb"}, "", 1, "",
-                    "compconv: wt%를 원자량으로 나눈 값의 합이 0이거나 너무 커서 계산할 수 없습니다.\n"},
+        // A weight as small as Dd's makes the sum overflow.
+        CommandCase{true, {"--to-mole", "Dd", "50", "Fe"}, "", 1, "",
+                    "compconv: wt%를 원자량으로 나눈 값의 합이 0이거나 값이 너무 커서 계산할 수 없습니다.\n"},
         // Lines: elements count from 1; each message names its own line's token, never the
         // line before's; a symbol in the wrong case gets its hint.
         CommandCase{true, {"--to-wt", "-"}, "Fe 0,5 Ni\nFe 0.2 Ni 0,5 Cr\nXx 0.5 Ni\nFe 0.5 Yy\nfe 0.5 Ni\n", 1,
                     "nan\nnan\nnan\nnan\nnan\n", "",
-                    "compconv: 1번째 줄: 1번째 원소의 몰분율이 숫자가 아닙니다(소수점은 '.').\n"
-                    "compconv: 2번째 줄: 2번째 원소의 몰분율이 숫자가 아닙니다(소수점은 '.').\n"
+                    "compconv: 1번째 줄: 1번째 원소의 몰분율이 숫자가 아닙니다(소수점은 '.'): 0,5\n"
+                    "compconv: 2번째 줄: 2번째 원소의 몰분율이 숫자가 아닙니다(소수점은 '.'): 0,5\n"
                     "compconv: 3번째 줄: file1.txt에 없는 원소 기호입니다: Xx\n"
                     "compconv: 4번째 줄: file1.txt에 없는 원소 기호입니다: Yy\n"
                     "compconv: 5번째 줄: file1.txt에 없는 원소 기호입니다: fe\n"
@@ -381,7 +383,9 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{true, {"--table", "no-such-folder", "--to-wt", "-"}, "Fe 0.5 Ni\n", 1, "", "",
                     "원소 기호 파일 file1.txt를 열거나 읽을 수 없습니다.\n"
                     "file1.txt와 file2.txt는 --table로 준 폴더에 있어야 합니다. 두 파일이\n"
-                    "그 폴더에 있는지, 폴더가 아니라 읽을 수 있는 파일인지 확인하고 다시 실행하세요.\n"},
+                    "그 폴더에 있는지, 폴더가 아니라 읽을 수 있는 파일인지 확인하고 다시 실행하세요.\n"
+                    "다른 폴더의 표는 --table 폴더로, 내장된 표준 원자량 표는 --standard로\n"
+                    "고르세요.\n"},
         // Standard input that opens but cannot be read (a folder): the message, status 1.
         CommandCase{true, {"--to-wt", "-"}, "", 1, "", "", messages::lines_unreadable("compconv", 1), "",
                     InputKind::folder}),

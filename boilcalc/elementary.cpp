@@ -73,6 +73,14 @@ constexpr Pair add(Pair a, Pair b)
     return fast_two_sum(s.hi, s.lo + t.lo);
 }
 
+// a * b exactly, where b has at most 26 significant bits.
+constexpr Pair two_product_short(double a, double b)
+{
+    double p = a * b;
+    Pair x = split(a);
+    return {p, (x.hi * b - p) + x.lo * b};
+}
+
 constexpr Pair multiply(Pair a, Pair b)
 {
     Pair p = two_product(a.hi, b.hi);
@@ -104,10 +112,11 @@ constexpr InverseFactorials inverse_factorials_table = make_inverse_factorials()
 constexpr const Pair* inverse_factorials = inverse_factorials_table.of;
 constexpr Pair third = reciprocal(3);
 
-// log 2 in three parts: the first has 42 bits, so that its product with an exponent is exact.
+// log 2 in three parts (within 2^-144 of it): the first two have 42 bits, so that their
+// products with an exponent (below 2^11) are exact.
 constexpr double log2_high = 0x1.62e42fefa3800p-1;
-constexpr double log2_middle = 0x1.ef35793c76730p-45;
-constexpr double log2_low = 0x1.f97b57a079a19p-103;
+constexpr double log2_middle = 0x1.ef35793c76800p-45;
+constexpr double log2_low = -0x1.9ff0342542fc3p-90;
 
 // The relative error that the rounding test allows the fast path.
 constexpr double fast_error = 0x1p-78;
@@ -320,7 +329,7 @@ Reduced reduce_for_log(double x)
     return {e, m};
 }
 
-// For i = floor(128 m), 90 <= i <= 181: c near 1 / m (256 / (2i+1) rounded, 1 where m is
+// For i = floor(128 m), 90 <= i <= 181: c near 1 / m (256 / (2i+1) to 20 bits, 1 where m is
 // within 2^-7 of 1), and -log c in two parts, computed once with Python's decimal at 60 digits.
 struct LogStep {
     double c;
@@ -329,105 +338,105 @@ struct LogStep {
 };
 
 constexpr LogStep log_steps[92] = {
-    {0x1.6a13cd1537290p+0, -0x1.630030b3aac48p-2, -0x1.ee0c6728fffccp-56},  // 90
-    {0x1.661ec6a5122f9p+0, -0x1.57bf753c8d1fbp-2, 0x1.2908d15f88b63p-57},  // 91
-    {0x1.623fa77016240p+0, -0x1.4c9e09e172c3dp-2, 0x1.123615b147a5fp-58},  // 92
-    {0x1.5e75bb8d015e7p+0, -0x1.419b423d5e8c6p-2, -0x1.5b7648704e721p-58},  // 93
-    {0x1.5ac056b015ac0p+0, -0x1.36b6776be1116p-2, 0x1.324f0e8838590p-58},  // 94
-    {0x1.571ed3c506b3ap+0, -0x1.2bef07cdc9355p-2, 0x1.22dad7fd86088p-56},  // 95
-    {0x1.5390948f40febp+0, -0x1.214456d0eb8d5p-2, 0x1.50a2dca28b3edp-58},  // 96
-    {0x1.5015015015015p+0, -0x1.16b5ccbacfb73p-2, -0x1.56fbd28b40935p-56},  // 97
-    {0x1.4cab88725af6ep+0, -0x1.0c42d676162e2p-2, 0x1.5a74e18a8bb85p-56},  // 98
-    {0x1.49539e3b2d067p+0, -0x1.01eae5626c691p-2, -0x1.d9f5bd0b5b348p-57},  // 99
-    {0x1.460cbc7f5cf9ap+0, -0x1.ef5ade4dcffe5p-3, -0x1.7754d2238f75fp-58},  // 100
-    {0x1.42d6625d51f87p+0, -0x1.db13db0d48941p-3, 0x1.8af715b0349a4p-57},  // 101
-    {0x1.3fb013fb013fbp+0, -0x1.c6ffbc6f00f71p-3, 0x1.ae58b2c57a4a5p-57},  // 102
-    {0x1.3c995a47babe7p+0, -0x1.b31d8575bce3bp-3, 0x1.0d4eace1aa537p-59},  // 103
-    {0x1.3991c2c187f63p+0, -0x1.9f6c407089663p-3, 0x1.52979a7e86605p-57},  // 104
-    {0x1.3698df3de0748p+0, -0x1.8beafeb38fe8fp-3, 0x1.54aae92cd0b87p-59},  // 105
-    {0x1.33ae45b57bcb2p+0, -0x1.7898d85444c74p-3, -0x1.be3dbaf3ec804p-60},  // 106
-    {0x1.30d190130d190p+0, -0x1.6574ebe8c1339p-3, -0x1.c5961e173bc82p-57},  // 107
-    {0x1.2e025c04b8097p+0, -0x1.527e5e4a1b58dp-3, 0x1.b8d4b411cadffp-60},  // 108
-    {0x1.2b404ad012b40p+0, -0x1.3fb45a59928cap-3, 0x1.d87e6a354d057p-57},  // 109
-    {0x1.288b01288b013p+0, -0x1.2d1610c86813dp-3, -0x1.d997036941a6dp-60},  // 110
-    {0x1.25e22708092f1p+0, -0x1.1aa2b7e23f729p-3, -0x1.6e44389934420p-57},  // 111
-    {0x1.23456789abcdfp+0, -0x1.08598b59e3a07p-3, 0x1.fd7009902bf32p-57},  // 112
-    {0x1.20b470c67c0d9p+0, -0x1.ec739830a1126p-4, -0x1.eea033743f95bp-58},  // 113
-    {0x1.1e2ef3b3fb874p+0, -0x1.c885801bc4b20p-4, 0x1.5c734aa6598fcp-58},  // 114
-    {0x1.1bb4a4046ed29p+0, -0x1.a4e7640b1bc38p-4, 0x1.9b5ca203e4259p-58},  // 115
-    {0x1.19453808ca29cp+0, -0x1.8197e2f40e3f0p-4, 0x1.230690020895fp-59},  // 116
-    {0x1.16e0689427379p+0, -0x1.5e95a4d9791cdp-4, 0x1.4c78ba3a3baf6p-58},  // 117
-    {0x1.1485f0e0acd3bp+0, -0x1.3bdf5a7d1ee5ep-4, -0x1.f52eda76b68acp-60},  // 118
-    {0x1.12358e75d3033p+0, -0x1.1973bd1465561p-4, 0x1.7aac1b3d35680p-58},  // 119
-    {0x1.0fef010fef011p+0, -0x1.eea31c006b87cp-5, 0x1.7c9f9276f6cd8p-60},  // 120
-    {0x1.0db20a88f4696p+0, -0x1.aaef2d0fb1108p-5, -0x1.68d4eed0b82aep-59},  // 121
-    {0x1.0b7e6ec259dc8p+0, -0x1.67c94f2d4bb65p-5, -0x1.0413e6505e5f9p-59},  // 122
-    {0x1.0953f39010954p+0, -0x1.252f32f8d1840p-5, -0x1.ae021b67a9ba8p-61},  // 123
-    {0x1.073260a47f7c6p+0, -0x1.c63d2ec14aad7p-6, -0x1.8fe7acbca131dp-63},  // 124
-    {0x1.05197f7d73404p+0, -0x1.432a925980cbcp-6, 0x1.8cdaf39004193p-60},  // 125
-    {0x1.03091b51f5e1ap+0, -0x1.82448a388a283p-7, -0x1.04b16137f0970p-62},  // 126
+    {0x1.6a13c00000000p+0, -0x1.63000bb3aa197p-2, -0x1.da092b9908d60p-57},  // 90
+    {0x1.661ec00000000p+0, -0x1.57bf623c8cf29p-2, 0x1.0950440b31e96p-57},  // 91
+    {0x1.623fa00000000p+0, -0x1.4c9df4617289fp-2, -0x1.bb3eb76832c12p-56},  // 92
+    {0x1.5e75c00000000p+0, -0x1.419b4f3d5e775p-2, -0x1.0dd206e29a1b4p-57},  // 93
+    {0x1.5ac0600000000p+0, -0x1.36b692ebe0b2ep-2, -0x1.b3d88d866e120p-56},  // 94
+    {0x1.571ee00000000p+0, -0x1.2bef2c4dc88ebp-2, -0x1.f889b0997d5f7p-58},  // 95
+    {0x1.5390a00000000p+0, -0x1.21447950eaf88p-2, 0x1.0352d7ae0a4d5p-56},  // 96
+    {0x1.5015000000000p+0, -0x1.16b5c8bacfb53p-2, -0x1.66fb7d35eafe0p-56},  // 97
+    {0x1.4cab800000000p+0, -0x1.0c42bc7615d9bp-2, -0x1.14be4f242d641p-58},  // 98
+    {0x1.4953a00000000p+0, -0x1.01eaeae26c654p-2, -0x1.dcfbbc5b020adp-56},  // 99
+    {0x1.460cc00000000p+0, -0x1.ef5af44dcfe02p-3, 0x1.088f7331ff106p-58},  // 100
+    {0x1.42d6600000000p+0, -0x1.db13cc0d4885fp-3, -0x1.aa090a9f8a6f8p-58},  // 101
+    {0x1.3fb0200000000p+0, -0x1.c700096eff848p-3, 0x1.8c06412b92c3bp-57},  // 102
+    {0x1.3c99600000000p+0, -0x1.b31daa75bc8e4p-3, 0x1.6311b6e3fa070p-57},  // 103
+    {0x1.3991c00000000p+0, -0x1.9f6c2e7089520p-3, -0x1.35833605b33cfp-59},  // 104
+    {0x1.3698e00000000p+0, -0x1.8beb03b38fe73p-3, -0x1.55aadebeecd25p-58},  // 105
+    {0x1.33ae400000000p+0, -0x1.7898b254446cfp-3, -0x1.ef008965a8b9cp-58},  // 106
+    {0x1.30d1a00000000p+0, -0x1.657556e8be681p-3, 0x1.a17633e4d3c0ep-60},  // 107
+    {0x1.2e02600000000p+0, -0x1.527e794a1b2b4p-3, 0x1.700f5827a3b85p-61},  // 108
+    {0x1.2b40400000000p+0, -0x1.3fb4105991368p-3, 0x1.da8e0cee44290p-57},  // 109
+    {0x1.288b000000000p+0, -0x1.2d1608c8680fap-3, 0x1.499b947b05eb5p-58},  // 110
+    {0x1.25e2200000000p+0, -0x1.1aa286e23edc9p-3, 0x1.c953defb83259p-59},  // 111
+    {0x1.2345600000000p+0, -0x1.08595659e2f0ep-3, 0x1.de31e33e99cf7p-57},  // 112
+    {0x1.20b4800000000p+0, -0x1.ec7470309b600p-4, 0x1.891e9a1afee90p-59},  // 113
+    {0x1.1e2f000000000p+0, -0x1.c886301bc0ea3p-4, -0x1.aa7b5fcb201d0p-58},  // 114
+    {0x1.1bb4a00000000p+0, -0x1.a4e72a0b1b5a6p-4, 0x1.5b9c2559e6280p-58},  // 115
+    {0x1.1945400000000p+0, -0x1.819856f40c9a8p-4, -0x1.c1e34a7b6e3bdp-60},  // 116
+    {0x1.16e0600000000p+0, -0x1.5e9526d9772c9p-4, -0x1.f0fc1bb6be604p-58},  // 117
+    {0x1.1486000000000p+0, -0x1.3be03a7d18c64p-4, -0x1.972cc16490a87p-59},  // 118
+    {0x1.1235800000000p+0, -0x1.1972e5145fa47p-4, 0x1.8ef9377de8fa5p-59},  // 119
+    {0x1.0fef000000000p+0, -0x1.eea2fc006b77cp-5, 0x1.3e5273e628117p-59},  // 120
+    {0x1.0db2000000000p+0, -0x1.aaeded0faacfcp-5, -0x1.79a90f5fb5f96p-61},  // 121
+    {0x1.0b7e600000000p+0, -0x1.67c78b2d3f3d4p-5, -0x1.cd719cdd6d5f6p-60},  // 122
+    {0x1.0954000000000p+0, -0x1.2530b2f8c883fp-5, 0x1.827f79c8158b5p-59},  // 123
+    {0x1.0732600000000p+0, -0x1.c63d06c14aa2ap-6, 0x1.ce0457bdc1ca0p-60},  // 124
+    {0x1.0519800000000p+0, -0x1.432ab25980c41p-6, 0x1.8cda48e559ae8p-60},  // 125
+    {0x1.0309200000000p+0, -0x1.8246da3884d1ap-7, -0x1.0cefebc602541p-62},  // 126
     {0x1.0000000000000p+0, 0x0.0p+0, 0x0.0p+0},  // 127
     {0x1.0000000000000p+0, 0x0.0p+0, 0x0.0p+0},  // 128
-    {0x1.fa11caa01fa12p-1, 0x1.7dc475f810a69p-7, 0x1.74944bc161072p-61},  // 129
-    {0x1.f6310aca0dbb5p-1, 0x1.3cea44346a584p-6, -0x1.865ad48159d00p-61},  // 130
-    {0x1.f25f644230ab5p-1, 0x1.b9fc027af919ap-6, -0x1.90ae69229dc86p-60},  // 131
-    {0x1.ee9c7f8458e02p-1, 0x1.1b0d98923d97fp-5, -0x1.74d7444dd6241p-59},  // 132
-    {0x1.eae807aba01ebp-1, 0x1.58a5bafc8e4d3p-5, -0x1.cab8569c56e40p-64},  // 133
-    {0x1.e741aa59750e4p-1, 0x1.95c830ec8e3f2p-5, 0x1.eb41d00a417e9p-60},  // 134
-    {0x1.e3a9179dc1a73p-1, 0x1.d276b8adb0b56p-5, 0x1.078f14c95ff53p-59},  // 135
-    {0x1.e01e01e01e01ep-1, 0x1.075983598e471p-4, 0x1.006d2999e22dcp-58},  // 136
-    {0x1.dca01dca01dcap-1, 0x1.253f62f0a1417p-4, 0x1.1f6d34e01d981p-61},  // 137
-    {0x1.d92f2231e7f8ap-1, 0x1.42edcbea646eep-4, -0x1.511583653349bp-58},  // 138
-    {0x1.d5cac807572b2p-1, 0x1.60658a93750c4p-4, -0x1.f108b1d8436d3p-59},  // 139
-    {0x1.d272ca3fc5b1ap-1, 0x1.7da766d7b12d0p-4, 0x1.a2240644d7da2p-59},  // 140
-    {0x1.cf26e5c44bfc6p-1, 0x1.9ab42462033aep-4, -0x1.a099e1c184e8ep-59},  // 141
-    {0x1.cbe6d9601cbe7p-1, 0x1.b78c82bb0eda0p-4, -0x1.3ef0e61f9b03cp-58},  // 142
-    {0x1.c8b265afb8a42p-1, 0x1.d4313d66cb35dp-4, 0x1.b90dd951d90fap-58},  // 143
-    {0x1.c5894d10d4986p-1, 0x1.f0a30c01162a4p-4, 0x1.8be64b8b7759bp-59},  // 144
-    {0x1.c26b5392ea01cp-1, 0x1.0671512ca596fp-3, -0x1.2f39b81479b67p-58},  // 145
-    {0x1.bf583ee868d8bp-1, 0x1.14785846742acp-3, 0x1.94409f1d3f83ap-60},  // 146
-    {0x1.bc4fd65883e7bp-1, 0x1.2266f190a5acdp-3, -0x1.dab840e7f6177p-57},  // 147
-    {0x1.b951e2b18ff23p-1, 0x1.303d718e47fd5p-3, -0x1.b5ae71f658247p-57},  // 148
-    {0x1.b65e2e3beee05p-1, 0x1.3dfc2b0ecc62ap-3, 0x1.ba62b8c13f7f4p-57},  // 149
-    {0x1.b37484ad806cep-1, 0x1.4ba36f39a55e5p-3, -0x1.f767e433c98aap-57},  // 150
-    {0x1.b094b31d922a4p-1, 0x1.59338d9982085p-3, 0x1.8d16eaaba9419p-57},  // 151
-    {0x1.adbe87f94905ep-1, 0x1.66acd4272ad51p-3, -0x1.9201c9c3d5165p-59},  // 152
-    {0x1.aaf1d2f87ebfdp-1, 0x1.740f8f54037a3p-3, 0x1.6d9bf9d57b326p-58},  // 153
-    {0x1.a82e65130e159p-1, 0x1.815c0a14357e9p-3, 0x1.141b7f8c5fa9ep-58},  // 154
-    {0x1.a574107688a4ap-1, 0x1.8e928de886d41p-3, 0x1.2589eb96a6240p-59},  // 155
-    {0x1.a2c2a87c51ca0p-1, 0x1.9bb362e7dfb85p-3, -0x1.51439c1ff83e7p-58},  // 156
-    {0x1.a01a01a01a01ap-1, 0x1.a8becfc882f19p-3, -0x1.a8c37918c39ebp-58},  // 157
-    {0x1.9d79f176b682dp-1, 0x1.b5b519e8fb5a6p-3, -0x1.d5d8023e61e5fp-57},  // 158
-    {0x1.9ae24ea5510dap-1, 0x1.c2968558c18c2p-3, 0x1.6108e3ae024acp-60},  // 159
-    {0x1.9852f0d8ec0ffp-1, 0x1.cf6354e09c5ddp-3, 0x1.339a07d55b696p-57},  // 160
-    {0x1.95cbb0be377aep-1, 0x1.dc1bca0abec7bp-3, 0x1.c698a33316dfbp-58},  // 161
-    {0x1.934c67f9b2ce6p-1, 0x1.e8c0252aa5a60p-3, -0x1.dc074737f9135p-60},  // 162
-    {0x1.90d4f120190d5p-1, 0x1.f550a564b7b37p-3, -0x1.13a09202fe73dp-57},  // 163
-    {0x1.8e6527af1373fp-1, 0x1.00e6c45ad501dp-2, -0x1.3b9568ff6feadp-57},  // 164
-    {0x1.8bfce8062ff3ap-1, 0x1.071b85fcd590dp-2, 0x1.08b83fcbdef40p-57},  // 165
-    {0x1.899c0f601899cp-1, 0x1.0d46b579ab74bp-2, 0x1.21f640e1e5ec9p-56},  // 166
-    {0x1.87427bcc092b9p-1, 0x1.136870293a8b0p-2, 0x1.86cc531dba494p-57},  // 167
-    {0x1.84f00c2780614p-1, 0x1.1980d2dd4236fp-2, -0x1.02c2e4f1b2eb9p-56},  // 168
-    {0x1.82a4a0182a4a0p-1, 0x1.1f8ff9e48a2f3p-2, -0x1.93fbf3418960dp-57},  // 169
-    {0x1.8060180601806p-1, 0x1.2596010df763ap-2, -0x1.9eed8ae0ebd3cp-59},  // 170
-    {0x1.7e225515a4f1dp-1, 0x1.2b9303ab89d25p-2, -0x1.85ad7f614ab51p-58},  // 171
-    {0x1.7beb3922e017cp-1, 0x1.31871c9544185p-2, -0x1.ea3598981366fp-57},  // 172
-    {0x1.79baa6bb6398bp-1, 0x1.3772662bfd85cp-2, 0x1.02a7589fba088p-57},  // 173
-    {0x1.77908119ac60dp-1, 0x1.3d54fa5c1f710p-2, 0x1.53668e578d9cdp-58},  // 174
-    {0x1.756cac201756dp-1, 0x1.432ef2a04e813p-2, -0x1.83262e2b59206p-57},  // 175
-    {0x1.734f0c541fe8dp-1, 0x1.49006804009d0p-2, -0x1.bff0d07c5df6dp-59},  // 176
-    {0x1.713786d9c7c09p-1, 0x1.4ec9732600269p-2, -0x1.1aa87d977dc5ep-56},  // 177
-    {0x1.6f26016f26017p-1, 0x1.548a2c3add263p-2, -0x1.58ce7bf1846eep-56},  // 178
-    {0x1.6d1a62681c861p-1, 0x1.5a42ab0f4cfe2p-2, -0x1.c6bcb7dee9a3dp-56},  // 179
-    {0x1.6b1490aa31a3dp-1, 0x1.5ff3070a793d4p-2, -0x1.063077d7e37b7p-56},  // 180
-    {0x1.691473a88d0c0p-1, 0x1.659b57303e1f2p-2, 0x1.db0af8efb83c7p-62},  // 181
+    {0x1.fa11c00000000p-1, 0x1.7dc725f817e07p-7, -0x1.09e69d9e68958p-62},  // 129
+    {0x1.f631000000000p-1, 0x1.3ceba4346e1f5p-6, -0x1.fdb0a6e85a96dp-63},  // 130
+    {0x1.f25f600000000p-1, 0x1.b9fc8e7af9b2ap-6, -0x1.0769577978678p-64},  // 131
+    {0x1.ee9c800000000p-1, 0x1.1b0d90923d990p-5, -0x1.e9ae9df101997p-60},  // 132
+    {0x1.eae8000000000p-1, 0x1.58a63afc8f4d5p-5, -0x1.cdab1808380c7p-59},  // 133
+    {0x1.e741a00000000p-1, 0x1.95c8deec9017cp-5, 0x1.f74d9e8bf5178p-59},  // 134
+    {0x1.e3a9200000000p-1, 0x1.d2762aadb1f03p-5, 0x1.1a9843dc48820p-61},  // 135
+    {0x1.e01e000000000p-1, 0x1.075993598e4f1p-4, 0x1.80dcfdde71063p-59},  // 136
+    {0x1.dca0200000000p-1, 0x1.253f4ff0a14cbp-4, 0x1.e3eb6b06b05acp-58},  // 137
+    {0x1.d92f200000000p-1, 0x1.42eddeea647a5p-4, -0x1.111347cfdbf75p-58},  // 138
+    {0x1.d5cac00000000p-1, 0x1.6065d09375a56p-4, -0x1.3814b1955e043p-58},  // 139
+    {0x1.d272c00000000p-1, 0x1.7da7c0d7b229fp-4, -0x1.ee00aed9aaf1ep-58},  // 140
+    {0x1.cf26e00000000p-1, 0x1.9ab45762038c1p-4, 0x1.6fde3d5fa4c62p-58},  // 141
+    {0x1.cbe6e00000000p-1, 0x1.b78c47bb0f46ep-4, -0x1.df33c1098cc90p-58},  // 142
+    {0x1.c8b2600000000p-1, 0x1.d4317066cb872p-4, -0x1.0d8df0db7f6b9p-59},  // 143
+    {0x1.c589400000000p-1, 0x1.f0a3820117dd8p-4, 0x1.8809fd269f597p-58},  // 144
+    {0x1.c26b600000000p-1, 0x1.067118aca65e6p-3, 0x1.a7784b4549c33p-57},  // 145
+    {0x1.bf58400000000p-1, 0x1.14785346742c5p-3, 0x1.a287ea38fd595p-57},  // 146
+    {0x1.bc4fe00000000p-1, 0x1.2266c510a6288p-3, -0x1.0b2afe9b6cbd6p-57},  // 147
+    {0x1.b951e00000000p-1, 0x1.303d7e0e4806fp-3, 0x1.f4a83228ab024p-58},  // 148
+    {0x1.b65e200000000p-1, 0x1.3dfc6d8ecd770p-3, 0x1.5f0d1aa9eb433p-60},  // 149
+    {0x1.b374800000000p-1, 0x1.4ba38539a57c9p-3, 0x1.68a5f921a8633p-57},  // 150
+    {0x1.b094c00000000p-1, 0x1.5933509982f0fp-3, -0x1.6821434623d2dp-58},  // 151
+    {0x1.adbe800000000p-1, 0x1.66acfa272b2f5p-3, -0x1.0871ff8a9824dp-58},  // 152
+    {0x1.aaf1e00000000p-1, 0x1.740f50d4046e7p-3, 0x1.2c80c5e577466p-60},  // 153
+    {0x1.a82e600000000p-1, 0x1.815c229435a43p-3, 0x1.6883974419ebcp-59},  // 154
+    {0x1.a574200000000p-1, 0x1.8e92426888385p-3, -0x1.633795560ae24p-59},  // 155
+    {0x1.a2c2a00000000p-1, 0x1.9bb38c67e023ep-3, -0x1.a844bd993cb5ep-57},  // 156
+    {0x1.a01a000000000p-1, 0x1.a8bed7c882f59p-3, -0x1.e8c223c36d496p-58},  // 157
+    {0x1.9d7a000000000p-1, 0x1.b5b4d1e8fc9e4p-3, 0x1.b841fdce6e99bp-57},  // 158
+    {0x1.9ae2400000000p-1, 0x1.c296ce58c2d92p-3, -0x1.71e45b275fcbfp-57},  // 159
+    {0x1.9853000000000p-1, 0x1.cf6308e09dc6cp-3, 0x1.215e728fee9b9p-57},  // 160
+    {0x1.95cbc00000000p-1, 0x1.dc1b7d0ac03a6p-3, 0x1.80f9dfffa3e92p-57},  // 161
+    {0x1.934c600000000p-1, 0x1.e8c04daaa60c8p-3, 0x1.49ab2cf492927p-58},  // 162
+    {0x1.90d5000000000p-1, 0x1.f5505964b91c7p-3, 0x1.a23d8b794be69p-61},  // 163
+    {0x1.8e65200000000p-1, 0x1.00e6d81ad5329p-2, -0x1.968a5367382b8p-58},  // 164
+    {0x1.8bfce00000000p-1, 0x1.071b9abcd5c6ap-2, 0x1.e91550429e5d6p-57},  // 165
+    {0x1.899c000000000p-1, 0x1.0d46dd79ac3cbp-2, 0x1.06872c81fe847p-57},  // 166
+    {0x1.8742800000000p-1, 0x1.136865293a9a2p-2, 0x1.7b5f3ae440c63p-56},  // 167
+    {0x1.84f0000000000p-1, 0x1.1980f2dd42b6fp-2, 0x1.9de7c5bcf7bf3p-56},  // 168
+    {0x1.82a4a00000000p-1, 0x1.1f8ffa248a2f3p-2, -0x1.49fdf99b6f5b1p-56},  // 169
+    {0x1.8060200000000p-1, 0x1.2595ebcdf79c1p-2, 0x1.df82a2faa28aep-59},  // 170
+    {0x1.7e22600000000p-1, 0x1.2b92e66b8a3d4p-2, -0x1.09edb6c587d89p-56},  // 171
+    {0x1.7beb400000000p-1, 0x1.31870a1544431p-2, 0x1.eac43989be05ap-56},  // 172
+    {0x1.79baa00000000p-1, 0x1.3772786bfdaf5p-2, 0x1.25cd53567ab8cp-58},  // 173
+    {0x1.7790800000000p-1, 0x1.3d54fd5c1f722p-2, -0x1.e326386a1c849p-56},  // 174
+    {0x1.756ca00000000p-1, 0x1.432f13e04f0b7p-2, -0x1.51a743975b375p-57},  // 175
+    {0x1.734f000000000p-1, 0x1.49008a04012d9p-2, -0x1.9e62c96a3acadp-57},  // 176
+    {0x1.7137800000000p-1, 0x1.4ec986260053cp-2, -0x1.4284c441a92c5p-56},  // 177
+    {0x1.6f26000000000p-1, 0x1.548a303add283p-2, -0x1.819c4d385db31p-57},  // 178
+    {0x1.6d1a600000000p-1, 0x1.5a42b1cf4d03dp-2, -0x1.0ebb1dcee79cdp-56},  // 179
+    {0x1.6b14a00000000p-1, 0x1.5ff2dbca7a271p-2, -0x1.7f575394d49e3p-58},  // 180
+    {0x1.6914800000000p-1, 0x1.659b34303eb85p-2, -0x1.f97322c13255ap-56},  // 181
 };
 
 Pair fast_log(Reduced r)
 {
     // m c = 1 + u exactly, |u| < 2^-7; log m = log(1 + u) - log c.
     const LogStep& step = log_steps[static_cast<int>(r.m * 128) - 90];
-    Pair mc = two_product(r.m, step.c);
+    Pair mc = two_product_short(r.m, step.c);
     Pair u = fast_two_sum(mc.hi - 1.0, mc.lo);  // mc.hi - 1 is exact
     // log(1 + u) = 2 atanh t with t = u / (2 + u), |t| < 2^-8: 2t (1 + s/3 + s^2/5 + ...), s = t^2.
     Pair den = fast_two_sum(2.0, u.hi);
@@ -439,13 +448,17 @@ Pair fast_log(Reduced r)
     s.lo += 2 * t.hi * t.lo;
     // s/3 in double-double; s^2/5 + s^3/7 + ... (below 2^-36) in doubles
     double tail = s.hi * s.hi * (1.0 / 5 + s.hi * (1.0 / 7 + s.hi * (1.0 / 9 + s.hi * (1.0 / 11))));
-    Pair v = multiply(s, third);
-    v = fast_two_sum(v.hi, v.lo + tail);
-    Pair half_log = add(t, multiply(t, v));
+    double third_hi = s.hi / 3;
+    Pair three_thirds = two_product_short(third_hi, 3);
+    Pair v = fast_two_sum(third_hi, ((((s.hi - three_thirds.hi) - three_thirds.lo) + s.lo) / 3) + tail);
+    // t (1 + v), where t v is below 2^-17 t
+    Pair tv = multiply(t, v);
+    Pair half_log = fast_two_sum(t.hi, tv.hi);
+    half_log = fast_two_sum(half_log.hi, half_log.lo + (t.lo + tv.lo));
     Pair mantissa_log = add(Pair{2 * half_log.hi, 2 * half_log.lo}, Pair{step.minus_log_hi, step.minus_log_lo});
+    if (r.e == 0) return mantissa_log;
     double e = r.e;
-    Pair exponent_log = add(Pair{e * log2_high, 0}, two_product(e, log2_middle));
-    exponent_log = fast_two_sum(exponent_log.hi, exponent_log.lo + e * log2_low);
+    Pair exponent_log = fast_two_sum(e * log2_high, e * log2_middle + e * log2_low);
     return add(exponent_log, mantissa_log);
 }
 
@@ -493,8 +506,7 @@ Pair fast_exp_reduced(double x, int k)  // exp(x - k log 2)
 {
     double kd = k;
     Pair r = two_sum(x, -(kd * log2_high));
-    Pair middle = two_product(kd, log2_middle);
-    r = add(r, Pair{-middle.hi, -middle.lo});
+    r = add(r, Pair{-(kd * log2_middle), 0});
     r = fast_two_sum(r.hi, r.lo - kd * log2_low);
     // The sum of r^n / n! by Horner's rule: the terms from n = 10 on (below 2^-37) in doubles,
     // the rest in double-double.

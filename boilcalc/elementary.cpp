@@ -110,7 +110,6 @@ constexpr InverseFactorials make_inverse_factorials()
 
 constexpr InverseFactorials inverse_factorials_table = make_inverse_factorials();
 constexpr const Pair* inverse_factorials = inverse_factorials_table.of;
-constexpr Pair third = reciprocal(3);
 
 // log 2 in three parts (within 2^-144 of it): the first two have 42 bits, so that their
 // products with an exponent (below 2^11) are exact.

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # The benchmark: builds the release programs with the benchmark's pieces (build/bench) and
 # prints one table. Nothing is written into the repository outside build/bench; the work
-# files go to a folder of their own there. Options: --runs N (wall-time runs per program, default 300).
+# files go to a folder of their own there. Options: --runs N (wall-time runs per program, default
+# 300); --check (only build, and check that the floors write the programs' bytes, as CI does: no timing).
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 runs=300
+check=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs=$2; shift 2 ;;
-    *) echo "usage: bench/run.sh [--runs N]" >&2; exit 2 ;;
+    --check) check=1; shift ;;
+    *) echo "usage: bench/run.sh [--runs N | --check]" >&2; exit 2 ;;
   esac
 done
 
@@ -81,6 +84,17 @@ cmp -s <(run "$boilcalc" <boilcalc.in) <(run "$build/bench/floor_boilcalc" <boil
   { echo "boilcalc and its floor differ" >&2; exit 1; }
 cmp -s <(run "$compconv" <compconv.in) <(run "$build/bench/floor_compconv" <compconv.in) ||
   { echo "compconv and its floor differ" >&2; exit 1; }
+awk 'BEGIN { srand(7); for (i = 0; i < 100000; i++) printf "%.6g 4000 1.5 -8\n", exp(log(0.01) + rand() * log(100)) }' >lines-boilcalc.in
+awk 'BEGIN { srand(7); for (i = 0; i < 100000; i++) { x = rand() * 0.8; printf "Fe %.6g Cr %.6g Ni\n", x, rand() * (1 - x) * 0.9 } }' >lines-compconv.in
+: >lines-none.in
+cmp -s <(run "$boilcalc" - <lines-boilcalc.in) <(run "$build/bench/floor_boilcalc_lines" <lines-boilcalc.in) ||
+  { echo "boilcalc - and its floor differ" >&2; exit 1; }
+cmp -s <(run "$compconv" --to-wt - <lines-compconv.in) <(run "$build/bench/floor_compconv_lines" <lines-compconv.in) ||
+  { echo "compconv --to-wt - and its floor differ" >&2; exit 1; }
+if [ "$check" = 1 ]; then
+  echo "bench: the benchmark builds, and its floors write the programs' bytes"
+  exit 0
+fi
 
 echo "chemtools benchmark, $(date -u +%Y-%m-%d), $(nproc) cores, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -n 1)"
 echo
@@ -132,15 +146,8 @@ row "compconv: largest / smallest wall time per conversion" "$(ratio "$max_t" "$
 spread=$(echo "$peaks" | tr ' ' '\n' | sed '/^$/d' | sort -n | sed -n '1p;$p' | paste -sd' ' | awk '{ print $2 - $1 }')
 row "compconv: peak memory, largest - smallest of the three, kB" "$spread" "" ""
 
-# The command forms: 100,000 generated lines each, against a plain C program that reads the
-# same lines and prints the same bytes. Cost per line beyond a run of no lines.
-awk 'BEGIN { srand(7); for (i = 0; i < 100000; i++) printf "%.6g 4000 1.5 -8\n", exp(log(0.01) + rand() * log(100)) }' >lines-boilcalc.in
-awk 'BEGIN { srand(7); for (i = 0; i < 100000; i++) { x = rand() * 0.8; printf "Fe %.6g Cr %.6g Ni\n", x, rand() * (1 - x) * 0.9 } }' >lines-compconv.in
-: >lines-none.in
-cmp -s <(run "$boilcalc" - <lines-boilcalc.in) <(run "$build/bench/floor_boilcalc_lines" <lines-boilcalc.in) ||
-  { echo "boilcalc - and its floor differ" >&2; exit 1; }
-cmp -s <(run "$compconv" --to-wt - <lines-compconv.in) <(run "$build/bench/floor_compconv_lines" <lines-compconv.in) ||
-  { echo "compconv --to-wt - and its floor differ" >&2; exit 1; }
+# The command forms: 100,000 generated lines each (made above), against a plain C program
+# that reads the same lines and prints the same bytes. Cost per line beyond a run of no lines.
 per_line() {
   local input=$1; shift
   local none all

@@ -1,9 +1,14 @@
-// The elementary functions that boilcalc's results pass through. They are the program's own,
-// so that a result is the same double on every platform and compiler.
+// The elementary functions that boilcalc's results pass through. They are the program's own
+// and correctly rounded (the double nearest to the exact value, for every finite double), so
+// that a result is the same double on every platform and compiler.
 #pragma once
 
 // The natural logarithm of x: not a number for x < 0 or NaN, -inf for zero, +inf for +inf.
 double correct_log(double x);
 
-// e to the power x: +inf past the largest double, 0 below the smallest.
+// e to the power x: +inf past the largest double, 0 below the smallest, NaN for NaN.
 double correct_exp(double x);
+
+// The same results found by the slow exact path alone, without the fast path, for the tests.
+double correct_log_exact(double x);
+double correct_exp_exact(double x);

@@ -22,7 +22,7 @@ void write_all_or_abort(int fd, const std::uint8_t* data, std::size_t size)
     }
 }
 
-char temporary_directory[64];
+char temporary_directory[4096];
 
 // Removes the working directory that enter_temporary_directory made, and its files.
 void remove_temporary_directory()
@@ -71,7 +71,12 @@ void detach_from_terminal()
 
 void enter_temporary_directory()
 {
-    std::snprintf(temporary_directory, sizeof temporary_directory, "/tmp/chemtools-fuzz-XXXXXX");
+    // In TMPDIR where it is set (run_target.sh sets a folder of the build tree), else in the
+    // working directory: never a folder of /tmp that a crash would leave behind.
+    const char* parent = std::getenv("TMPDIR");
+    if (parent == nullptr || *parent == '\0') parent = ".";
+    int length = std::snprintf(temporary_directory, sizeof temporary_directory, "%s/chemtools-fuzz-XXXXXX", parent);
+    if (length < 0 || static_cast<std::size_t>(length) >= sizeof temporary_directory) std::abort();
     if (mkdtemp(temporary_directory) == nullptr || chdir(temporary_directory) != 0) std::abort();
     std::atexit(remove_temporary_directory);
 }

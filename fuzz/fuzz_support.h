@@ -18,8 +18,8 @@ int open_answers(InputReader& reader, const std::uint8_t* data, std::size_t size
 // programs' output to /dev/null.
 void detach_from_terminal();
 
-// Makes and enters a fresh working directory, removed with what is in it when the
-// process ends.
+// Makes and enters a fresh working directory in TMPDIR (or, without it, in the working
+// directory), removed with what is in it when the process ends normally.
 void enter_temporary_directory();
 
 // Writes bytes to a file in the working directory.

@@ -54,15 +54,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         OptionCase{"BoilcalcHelp", false, {"--help"}, 0, BOILCALC_USAGE, ""},
         OptionCase{"BoilcalcShortHelp", false, {"-h"}, 0, BOILCALC_USAGE, ""},
-        OptionCase{"BoilcalcVersion", false, {"--version"}, 0, "boilcalc (chemtools) 1.0.0, MIT 라이선스\n", ""},
+        OptionCase{"BoilcalcVersion", false, {"--version"}, 0, "boilcalc (chemtools) " CHEMTOOLS_VERSION ", MIT 라이선스\n", ""},
         OptionCase{"BoilcalcUnknown", false, {"--verbose"}, 2, "", unknown("boilcalc", "--verbose")},
         // Help answers wherever it stands, before anything else is looked at.
         OptionCase{"BoilcalcHelpBeforeAnything", false, {"x", "--help"}, 0, BOILCALC_USAGE, ""},
         OptionCase{"BoilcalcControlBytes", false, {"--\x1b[2J"}, 2, "", unknown("boilcalc", "--\\x1B[2J")},
         OptionCase{"CompconvHelp", true, {"--help"}, 0, COMPCONV_USAGE, ""},
-        OptionCase{"CompconvVersion", true, {"--version"}, 0, "compconv (chemtools) 1.0.0, MIT 라이선스\n", ""},
+        OptionCase{"CompconvVersion", true, {"--version"}, 0, "compconv (chemtools) " CHEMTOOLS_VERSION ", MIT 라이선스\n", ""},
         OptionCase{"CompconvVersionThenHelp", true, {"--version", "-h"}, 0,
-                   "compconv (chemtools) 1.0.0, MIT 라이선스\n", ""},
+                   "compconv (chemtools) " CHEMTOOLS_VERSION ", MIT 라이선스\n", ""},
         OptionCase{"CompconvUnknown", true, {"file1.txt"}, 2, "", unknown("compconv", "file1.txt")},
         OptionCase{"CompconvEmptyArgument", true, {""}, 2, "", unknown("compconv", "")}),
     [](const testing::TestParamInfo<OptionCase>& k) { return k.param.name; });

@@ -3,7 +3,7 @@
 # programs run under wine from the unpacked folder, where compconv.exe finds the sample
 # table beside it. Both programs carry a version resource.
 set -u
-build_dir=$1 launcher=$2 version_info=$3
+build_dir=$1 launcher=$2 version_info=$3 version=$4
 # The work folder is inside the build tree, where programs may run.
 work=$(mktemp -d "$build_dir/zip-test-XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -18,7 +18,7 @@ mkdir "$work/unpacked"
 (cd "$work/unpacked" && cmake -E tar xf "$zip") || fail "unpack"
 
 top=$(ls "$work/unpacked")
-[ "$top" = "chemtools-1.0.0-win64" ] || fail "top folder: $top"
+[ "$top" = "chemtools-$version-win64" ] || fail "top folder: $top"
 folder="$work/unpacked/$top"
 contents=$(cd "$folder" && find . -mindepth 1 | sort | tr '\n' ' ')
 expected="./LICENSE.txt ./README.md ./README.txt ./boilcalc.exe ./compconv.exe ./file1.txt ./file2.txt "
@@ -50,7 +50,7 @@ run "$work/version_info.exe" boilcalc.exe compconv.exe </dev/null || { echo "$ou
 versions=$out
 echo "$versions"
 for program in boilcalc compconv; do
-  for line in "ProductName=chemtools" "FileVersion=1.0.0" "FileDescription=[A-Z].*" \
+  for line in "ProductName=chemtools" "FileVersion=$version" "FileDescription=[A-Z].*" \
               "LegalCopyright=Copyright (c) 2026 the chemtools developers.*"; do
     echo "$versions" | grep -q "^$program.exe: $line\$" || fail "$program.exe: no $line"
   done

@@ -1,0 +1,6 @@
+# The programs' floating-point arithmetic, the same double under every compiler and target:
+# no compiler may fuse a multiply and an add into one instruction (clang with -march=x86-64-v3
+# and compilers for aarch64 would), so each operation is rounded on its own, as written.
+# Linked privately as an INTERFACE target.
+add_library(chemtools_floating_point INTERFACE)
+target_compile_options(chemtools_floating_point INTERFACE -ffp-contract=off)

@@ -1,0 +1,91 @@
+// boilcalc's logarithm and exponential against reference values computed in higher precision
+// (make_elementary_reference.py): every result is the double nearest to the exact value.
+#include "elementary.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace {
+
+enum class Elementary { log, exp };
+
+struct Reference {
+    Elementary function;
+    double x;
+    double nearest;
+};
+
+const Reference references[] = {
+#include "elementary_reference.inc"
+};
+
+// The same double, bit for bit (a zero's sign and a NaN included).
+bool same_double(double a, double b)
+{
+    if (std::isnan(a) && std::isnan(b)) return true;
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+TEST(CorrectRounding, EveryReferenceValueIsTheNearestDouble)
+{
+    int log_cases = 0;
+    int exp_cases = 0;
+    for (const Reference& r : references) {
+        bool is_log = r.function == Elementary::log;
+        double fast = is_log ? correct_log(r.x) : correct_exp(r.x);
+        double exact = is_log ? correct_log_exact(r.x) : correct_exp_exact(r.x);
+        EXPECT_TRUE(same_double(fast, r.nearest))
+            << (is_log ? "log(" : "exp(") << std::hexfloat << r.x << ") gave " << fast << ", not " << r.nearest;
+        EXPECT_TRUE(same_double(exact, r.nearest))
+            << "slow path: " << (is_log ? "log(" : "exp(") << std::hexfloat << r.x << ") gave " << exact;
+        ++(is_log ? log_cases : exp_cases);
+    }
+    EXPECT_GT(log_cases, 5000);
+    EXPECT_GT(exp_cases, 3000);
+}
+
+struct Special {
+    const char* name;
+    Elementary function;
+    double x;
+    double result;
+};
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+class SpecialValues : public testing::TestWithParam<Special> {};
+
+TEST_P(SpecialValues, AreTheOnesTheHeaderNames)
+{
+    const Special& s = GetParam();
+    double got = s.function == Elementary::log ? correct_log(s.x) : correct_exp(s.x);
+    EXPECT_TRUE(same_double(got, s.result)) << std::hexfloat << got;
+    double exact = s.function == Elementary::log ? correct_log_exact(s.x) : correct_exp_exact(s.x);
+    EXPECT_TRUE(same_double(exact, s.result)) << std::hexfloat << exact;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SpecialValues,
+    testing::Values(Special{"log_of_one", Elementary::log, 1.0, 0.0},
+                    Special{"log_of_zero", Elementary::log, 0.0, -inf},
+                    Special{"log_of_negative_zero", Elementary::log, -0.0, -inf},
+                    Special{"log_of_infinity", Elementary::log, inf, inf},
+                    Special{"log_of_negative", Elementary::log, -2.0, nan},
+                    Special{"log_of_negative_infinity", Elementary::log, -inf, nan},
+                    Special{"log_of_nan", Elementary::log, nan, nan},
+                    Special{"exp_of_zero", Elementary::exp, 0.0, 1.0},
+                    Special{"exp_of_negative_zero", Elementary::exp, -0.0, 1.0},
+                    Special{"exp_of_infinity", Elementary::exp, inf, inf},
+                    Special{"exp_of_negative_infinity", Elementary::exp, -inf, 0.0},
+                    Special{"exp_past_the_largest_double", Elementary::exp, 1000.0, inf},
+                    Special{"exp_below_the_smallest_double", Elementary::exp, -1000.0, 0.0},
+                    Special{"exp_of_nan", Elementary::exp, nan, nan}),
+    [](const testing::TestParamInfo<Special>& p) { return std::string(p.param.name); });
+
+}  // namespace

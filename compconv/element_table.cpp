@@ -33,11 +33,11 @@ bool table_file_path(const char* directory, const char* name, char (&path)[PATH_
 // The lookup by first byte, once the entries are in.
 void index_symbols(ElementTable& table)
 {
-    for (signed char& last : table.last_with_first) last = -1;
+    for (short& last : table.last_with_first) last = -1;
     for (int i = 0; i < table.count; ++i) {
         unsigned char first = static_cast<unsigned char>(table.symbols[i].bytes[0]);
         table.previous_with_first[i] = table.last_with_first[first];
-        table.last_with_first[first] = static_cast<signed char>(i);
+        table.last_with_first[first] = static_cast<short>(i);
     }
     table.indexed = true;
 }

@@ -33,8 +33,8 @@ struct ElementTable {
     // begins with each byte, and for each entry the one before it that begins with the
     // same byte (-1 for none). A table made by hand has indexed false and is scanned whole.
     bool indexed;
-    signed char last_with_first[256];
-    signed char previous_with_first[MAX_ELEMENTS];
+    short last_with_first[256];
+    short previous_with_first[MAX_ELEMENTS];
 };
 
 enum class LoadStatus {

@@ -71,7 +71,7 @@ inline const std::string FOUR_NUMBERS_UNREADABLE =
 
 inline std::string output_failed(const std::string& reason)
 {
-    return "출력을 표준 출력에 쓰지 못해 프로그램을 끝냅니다: " + reason +
+    return "표준 출력에 쓸 수 없어 프로그램을 끝냅니다: " + reason +
            "\n출력을 받는 파일이나 디스크, 파이프를 확인하고 다시 실행하세요.\n";
 }
 

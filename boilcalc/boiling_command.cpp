@@ -207,7 +207,7 @@ std::optional<int> read_command_line(int argc, char** argv, CommandLine& command
         }
     }
     if (command.lines && command.curve) {
-        console_error("boilcalc: '-'와 --curve는 함께 쓰지 않습니다. 둘 가운데 하나만 적으세요.\n");
+        console_error("boilcalc: '-'와 --curve는 함께 쓸 수 없습니다. 둘 가운데 하나만 적으세요.\n");
         return 2;
     }
     if (command.lines && command.count > 0) {
@@ -239,12 +239,12 @@ std::optional<int> read_coefficients(CommandLine& command, int first)
             describe_token(argument_token(text), shown);
             Pressure pressure;
             if (parse_pressure(text, std::strlen(text), e.unit, pressure) == PressureFault::none) {
-                console_error("boilcalc: 계수에는 단위를 붙이지 않습니다: %s\n"
+                console_error("boilcalc: 계수에는 단위를 붙이지 마세요: %s\n"
                               "압력의 단위는 압력에 붙이거나 --unit으로 적으세요.\n",
                               shown);
             } else {
                 console_error("boilcalc: 숫자가 아닌 인자입니다: %s\n"
-                              "숫자는 소수점을 '.'으로 쓰고 뒤에 아무것도 붙이지 않습니다%s.\n",
+                              "소수점은 '.'으로 쓰고 숫자 뒤에 글자나 기호를 붙이지 마세요\n%s.\n",
                               shown, EXAMPLE);
             }
             return 2;
@@ -256,14 +256,14 @@ std::optional<int> read_coefficients(CommandLine& command, int first)
         if (given > 3) {
             char shown[TOKEN_SHOWN_SIZE];
             describe_token(argument_token(command.values[first + 3]), shown);
-            console_error("boilcalc: 숫자는 p, A, B, C 네 개만 적습니다. 남는 인자: %s\n", shown);
+            console_error("boilcalc: 숫자는 p, A, B, C 네 개만 적으세요. 남는 인자: %s\n", shown);
         } else {
-            console_error("boilcalc: 숫자가 %d개뿐입니다. p, A, B, C 네 숫자를 모두 적으세요%s.\n", command.count,
-                          EXAMPLE);
+            console_error("boilcalc: 숫자가 %d개뿐입니다. p, A, B, C 네 숫자를 모두 적으세요\n%s.\n",
+                          command.count, EXAMPLE);
         }
         return 2;
     }
-    console_error("boilcalc: %s 식에는 계수를 %s 적습니다. 적은 계수: %d개\n예: %s\n", form_name(e.form),
+    console_error("boilcalc: %s 식에는 계수를 %s 적으세요. 적은 계수: %d개\n예: %s\n", form_name(e.form),
                   coefficient_count_text(e.form).text, given, form_example(e.form));
     return 2;
 }
@@ -389,7 +389,7 @@ bool answer_line(InputReader& input, VapourEquation& e, long number, bool full)
         break;
     case LineFault::unit_on_coefficient:
         describe_token(line.token, shown);
-        console_error("%s계수에는 단위를 붙이지 않습니다: %s\n", prefix.text, shown);
+        console_error("%s계수에는 단위를 붙이지 마세요: %s\n", prefix.text, shown);
         break;
     case LineFault::wrong_count:
     case LineFault::none:
@@ -422,7 +422,7 @@ int answer_arguments(CommandLine& command)
     if (command.count == 0) {
         // Nothing at all: the design's four numbers are asked for.
         if (command.equation.form == EquationForm::ln) {
-            console_error("boilcalc: 숫자가 0개뿐입니다. p, A, B, C 네 숫자를 모두 적으세요%s.\n", EXAMPLE);
+            console_error("boilcalc: p, A, B, C 네 숫자를 적으세요%s.\n", EXAMPLE);
         } else {
             console_error("boilcalc: 압력 p와 %s 식의 계수를 적으세요.\n예: %s\n", form_name(command.equation.form),
                           form_example(command.equation.form));

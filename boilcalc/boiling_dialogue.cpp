@@ -35,8 +35,14 @@ int boiling_dialogue(InputReader& input)
     BoilingCoefficients c{};
     if (!read_boiling_coefficients(input, c)) {
         console_text("\n");
-        console_error("입력이 끝나 p, A, B, C를 모두 받지 못했습니다. 다시 실행해 네 숫자를\n"
-                      "모두 입력하세요.\n");
+        if (input_failed(input)) {
+            // Typing again would not help: the file or pipe given as input is at fault.
+            console_error("입력을 읽을 수 없어 p, A, B, C를 모두 받지 못했습니다. 입력으로 준 파일이나\n"
+                          "파이프를 확인하고 다시 실행하세요.\n");
+        } else {
+            console_error("입력이 끝나 p, A, B, C를 모두 받지 못했습니다. 다시 실행해 네 숫자를\n"
+                          "모두 입력하세요.\n");
+        }
         return 1;
     }
 

@@ -133,7 +133,7 @@ void console_flush()
     platform_error_reason(errno, reason, sizeof reason);
     char message[FORMAT_BUFFER_SIZE];
     std::snprintf(message, sizeof message,
-                  "출력을 표준 출력에 쓰지 못해 프로그램을 끝냅니다: %s\n"
+                  "표준 출력에 쓸 수 없어 프로그램을 끝냅니다: %s\n"
                   "출력을 받는 파일이나 디스크, 파이프를 확인하고 다시 실행하세요.\n",
                   reason);
     write_text(ERROR_FD, message, std::strlen(message));

@@ -46,7 +46,7 @@ inline std::string boilcalc_manual_note()
 {
     const char* launcher = std::getenv("CHEMTOOLS_PROGRAM_LAUNCHER");
     bool windows = launcher != nullptr && launcher[0] != '\0';
-    return windows ? "프로그램과 함께 있는 README.txt" : "man boilcalc (한국어: man -L ko boilcalc)";
+    return windows ? "같은 폴더의 README.md (짧은 안내: README.txt)" : "man boilcalc (한국어: man -L ko boilcalc)";
 }
 // The no-root sentence, the same in the dialogue and the command form.
 inline const std::string NO_ROOT_SENTENCE = "이 p와 계수로는 비등온도가 없습니다.\n";
@@ -63,12 +63,16 @@ inline std::string no_boiling_temperature()
 inline const std::string FOUR_NUMBERS_ENDED =
     "입력이 끝나 p, A, B, C를 모두 받지 못했습니다. 다시 실행해 네 숫자를\n"
     "모두 입력하세요.\n";
+// The dialogue's message where standard input cannot be read (a folder, an I/O error).
+inline const std::string FOUR_NUMBERS_UNREADABLE =
+    "입력을 읽을 수 없어 p, A, B, C를 모두 받지 못했습니다. 입력으로 준 파일이나\n"
+    "파이프를 확인하고 다시 실행하세요.\n";
 
 // ---------------------------------------------------------------- both: output that cannot be written
 
 inline std::string output_failed(const std::string& reason)
 {
-    return "출력을 표준 출력에 쓰지 못해 프로그램을 끝냅니다: " + reason +
+    return "표준 출력에 쓸 수 없어 프로그램을 끝냅니다: " + reason +
            "\n출력을 받는 파일이나 디스크, 파이프를 확인하고 다시 실행하세요.\n";
 }
 

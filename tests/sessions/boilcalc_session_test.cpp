@@ -355,15 +355,16 @@ INSTANTIATE_TEST_SUITE_P(
                (std::get<1>(run.param) == InputKind::pipe ? "_Pipe" : "_File");
     });
 
-// Standard input that opens but cannot be read ends the dialogue as its end does (the
+// Standard input that opens but cannot be read ends the dialogue with status 1, as its end
+// does, but says that the input is at fault: typing the numbers again would not help (the
 // open-inputs point "standard input cannot be read").
-TEST(BoilcalcUnreadableInputScripted, EndsAsAtTheEndOfInput)
+TEST(BoilcalcUnreadableInputScripted, EndsSayingTheInputCannotBeRead)
 {
     ScriptedRun run = run_scripted(BOILCALC, "", InputKind::folder);
     ASSERT_FALSE(run.timed_out);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, OPENING + "\n");
-    EXPECT_EQ(run.err, ENDED);
+    EXPECT_EQ(run.err, messages::FOUR_NUMBERS_UNREADABLE);
 }
 
 }  // namespace

@@ -3,20 +3,23 @@
 // that no C library and no instruction set can change a result.
 //
 // Method. A fast path finds the result as an unevaluated sum hi + lo of two doubles (double-double
-// arithmetic: exact sums and products by Knuth's two-sum and Dekker's splitting) with a relative
-// error below 2^-85 (the terms that it sums in plain doubles bound it; the largest seen over
-// 3 * 10^5 inputs: 2^-85.5 for log, 2^-88.8 for exp), inside the bound `fast_error` of 2^-78 that
-// the rounding test assumes. Where hi + lo - err and hi + lo + err round to the same double, that
-// double is the answer: all but about one input in 10^7. Otherwise the exact value lies too near
-// the midpoint between two doubles, and a slow path computes it again in fixed point, 256 bits
+// arithmetic: exact sums and products by Knuth's two-sum and Dekker's splitting) within a relative
+// error that the terms it sums in plain doubles bound: below 2^-70.8 for log (the largest seen over
+// 3 * 10^7 inputs: 2^-72.2), below 2^-85 for exp (2^-88.8 seen over 3 * 10^5). The rounding test
+// allows four times the bound for log (`log_fast_error`, 2^-68) and 2^-78 for exp (`fast_error`):
+// where hi + lo - err and hi + lo + err round to the same double, that double is the answer, for
+// all but about one input in 2 * 10^4 for log and in 10^7 for exp. Otherwise the exact value lies too
+// near the midpoint between two doubles, and a slow path computes it again in fixed point, 256 bits
 // after the binary point (`Fixed`), with an absolute error below 2^-240 (relative 2^-185, as
 // |log x| > 2^-54), and rounds that. The worst cases known from
 // exhaustive searches lie some 2^-60 ulp (2^-113 relative) from a midpoint, so the slow path's
 // rounding is always the right one. The only exact results, log 1 = 0 and exp 0 = 1, are taken first.
 //
-//   log: x = 2^e m, m in [sqrt(1/2), sqrt(2)); log x = e log 2 - log c + log(m c) with c from a
-//        table (`log_steps`) such that m c = 1 + u, |u| < 2^-7; log(1 + u) = 2 atanh t with
-//        t = u / (2 + u), and atanh t = t + t^3/3 + t^5/5 + ... The slow path takes c = 1.
+//   log: x = 2^e z, z in [0x1.69cp-1, 0x1.69cp+0); log x = e log 2 - log c + log(1 + u) with c from
+//        a table of 512 steps (`log_steps`) such that z c = 1 + u exactly, |u| < 2^-9.4, and
+//        log(1 + u) = u - u^2/2 + u^3/3 - ... (the error is argued at `fast_log`). The slow path
+//        takes x = 2^e m, m in [sqrt(1/2), sqrt(2)), log m = 2 atanh t with t = (m - 1) / (m + 1),
+//        and atanh t = t + t^3/3 + t^5/5 + ...
 //   exp: k = the integer nearest to x / log 2, r = x - k log 2 (|r| < 0.35);
 //        exp x = 2^k exp r, and exp r = 1 + r + r^2/2! + ...
 //
@@ -73,14 +76,6 @@ constexpr Pair add(Pair a, Pair b)
     return fast_two_sum(s.hi, s.lo + t.lo);
 }
 
-// a * b exactly, where b has at most 26 significant bits.
-constexpr Pair two_product_short(double a, double b)
-{
-    double p = a * b;
-    Pair x = split(a);
-    return {p, (x.hi * b - p) + x.lo * b};
-}
-
 constexpr Pair multiply(Pair a, Pair b)
 {
     Pair p = two_product(a.hi, b.hi);
@@ -117,14 +112,15 @@ constexpr double log2_high = 0x1.62e42fefa3800p-1;
 constexpr double log2_middle = 0x1.ef35793c76800p-45;
 constexpr double log2_low = -0x1.9ff0342542fc3p-90;
 
-// The relative error that the rounding test allows the fast path.
+// The relative error that the rounding test allows the fast path of exp, and of log.
 constexpr double fast_error = 0x1p-78;
+constexpr double log_fast_error = 0x1p-68;
 
 // The double nearest to hi + lo, where the exact value is within `fast_error` of it (relative),
 // or NaN where that interval holds a midpoint, and the slow path must decide.
-double rounded_or_nan(Pair y)
+double rounded_or_nan(Pair y, double error)
 {
-    double err = (y.hi < 0 ? -y.hi : y.hi) * fast_error;
+    double err = (y.hi < 0 ? -y.hi : y.hi) * error;
     double below = y.hi + (y.lo - err);
     double above = y.hi + (y.lo + err);
     return below == above ? below : std::numeric_limits<double>::quiet_NaN();
@@ -328,137 +324,60 @@ Reduced reduce_for_log(double x)
     return {e, m};
 }
 
-// For i = floor(128 m), 90 <= i <= 181: c near 1 / m (256 / (2i+1) to 20 bits, 1 where m is
-// within 2^-7 of 1), and -log c in two parts, computed once with Python's decimal at 60 digits.
+// The fast path's reduction. With n = the bits of x and t = n - log_offset, the top bits of t
+// give e (t >> 52), the table's index i (the next 9 bits), and z = x / 2^e in
+// [0x1.69c0p-1, 0x1.69c0p+0): z's bits are n less e in the exponent field. Step i holds z in
+// a range of width 2^-10 (2^-9 above 1); 1 lies in the middle of step 300. Each step gives
+// c near 1 / z with 10 significant bits (c = 1 in steps 299 and 300, where log z is small), so
+// that u = z c - 1 is a double exactly (|u| < 2^-9.41 < 2^-9, and z c has its bits from 2^0 down
+// to 2^-62), and -log c in two parts: the first a multiple of 2^-42, so that e log2_high plus it
+// is exact, the second within 2^-97 of the rest; written by make_log_table.py.
+constexpr std::uint64_t log_offset = 0x3fe69c0000000000;
+
 struct LogStep {
     double c;
     double minus_log_hi;
     double minus_log_lo;
 };
 
-constexpr LogStep log_steps[92] = {
-    {0x1.6a13c00000000p+0, -0x1.63000bb3aa197p-2, -0x1.da092b9908d60p-57},  // 90
-    {0x1.661ec00000000p+0, -0x1.57bf623c8cf29p-2, 0x1.0950440b31e96p-57},  // 91
-    {0x1.623fa00000000p+0, -0x1.4c9df4617289fp-2, -0x1.bb3eb76832c12p-56},  // 92
-    {0x1.5e75c00000000p+0, -0x1.419b4f3d5e775p-2, -0x1.0dd206e29a1b4p-57},  // 93
-    {0x1.5ac0600000000p+0, -0x1.36b692ebe0b2ep-2, -0x1.b3d88d866e120p-56},  // 94
-    {0x1.571ee00000000p+0, -0x1.2bef2c4dc88ebp-2, -0x1.f889b0997d5f7p-58},  // 95
-    {0x1.5390a00000000p+0, -0x1.21447950eaf88p-2, 0x1.0352d7ae0a4d5p-56},  // 96
-    {0x1.5015000000000p+0, -0x1.16b5c8bacfb53p-2, -0x1.66fb7d35eafe0p-56},  // 97
-    {0x1.4cab800000000p+0, -0x1.0c42bc7615d9bp-2, -0x1.14be4f242d641p-58},  // 98
-    {0x1.4953a00000000p+0, -0x1.01eaeae26c654p-2, -0x1.dcfbbc5b020adp-56},  // 99
-    {0x1.460cc00000000p+0, -0x1.ef5af44dcfe02p-3, 0x1.088f7331ff106p-58},  // 100
-    {0x1.42d6600000000p+0, -0x1.db13cc0d4885fp-3, -0x1.aa090a9f8a6f8p-58},  // 101
-    {0x1.3fb0200000000p+0, -0x1.c700096eff848p-3, 0x1.8c06412b92c3bp-57},  // 102
-    {0x1.3c99600000000p+0, -0x1.b31daa75bc8e4p-3, 0x1.6311b6e3fa070p-57},  // 103
-    {0x1.3991c00000000p+0, -0x1.9f6c2e7089520p-3, -0x1.35833605b33cfp-59},  // 104
-    {0x1.3698e00000000p+0, -0x1.8beb03b38fe73p-3, -0x1.55aadebeecd25p-58},  // 105
-    {0x1.33ae400000000p+0, -0x1.7898b254446cfp-3, -0x1.ef008965a8b9cp-58},  // 106
-    {0x1.30d1a00000000p+0, -0x1.657556e8be681p-3, 0x1.a17633e4d3c0ep-60},  // 107
-    {0x1.2e02600000000p+0, -0x1.527e794a1b2b4p-3, 0x1.700f5827a3b85p-61},  // 108
-    {0x1.2b40400000000p+0, -0x1.3fb4105991368p-3, 0x1.da8e0cee44290p-57},  // 109
-    {0x1.288b000000000p+0, -0x1.2d1608c8680fap-3, 0x1.499b947b05eb5p-58},  // 110
-    {0x1.25e2200000000p+0, -0x1.1aa286e23edc9p-3, 0x1.c953defb83259p-59},  // 111
-    {0x1.2345600000000p+0, -0x1.08595659e2f0ep-3, 0x1.de31e33e99cf7p-57},  // 112
-    {0x1.20b4800000000p+0, -0x1.ec7470309b600p-4, 0x1.891e9a1afee90p-59},  // 113
-    {0x1.1e2f000000000p+0, -0x1.c886301bc0ea3p-4, -0x1.aa7b5fcb201d0p-58},  // 114
-    {0x1.1bb4a00000000p+0, -0x1.a4e72a0b1b5a6p-4, 0x1.5b9c2559e6280p-58},  // 115
-    {0x1.1945400000000p+0, -0x1.819856f40c9a8p-4, -0x1.c1e34a7b6e3bdp-60},  // 116
-    {0x1.16e0600000000p+0, -0x1.5e9526d9772c9p-4, -0x1.f0fc1bb6be604p-58},  // 117
-    {0x1.1486000000000p+0, -0x1.3be03a7d18c64p-4, -0x1.972cc16490a87p-59},  // 118
-    {0x1.1235800000000p+0, -0x1.1972e5145fa47p-4, 0x1.8ef9377de8fa5p-59},  // 119
-    {0x1.0fef000000000p+0, -0x1.eea2fc006b77cp-5, 0x1.3e5273e628117p-59},  // 120
-    {0x1.0db2000000000p+0, -0x1.aaeded0faacfcp-5, -0x1.79a90f5fb5f96p-61},  // 121
-    {0x1.0b7e600000000p+0, -0x1.67c78b2d3f3d4p-5, -0x1.cd719cdd6d5f6p-60},  // 122
-    {0x1.0954000000000p+0, -0x1.2530b2f8c883fp-5, 0x1.827f79c8158b5p-59},  // 123
-    {0x1.0732600000000p+0, -0x1.c63d06c14aa2ap-6, 0x1.ce0457bdc1ca0p-60},  // 124
-    {0x1.0519800000000p+0, -0x1.432ab25980c41p-6, 0x1.8cda48e559ae8p-60},  // 125
-    {0x1.0309200000000p+0, -0x1.8246da3884d1ap-7, -0x1.0cefebc602541p-62},  // 126
-    {0x1.0000000000000p+0, 0x0.0p+0, 0x0.0p+0},  // 127
-    {0x1.0000000000000p+0, 0x0.0p+0, 0x0.0p+0},  // 128
-    {0x1.fa11c00000000p-1, 0x1.7dc725f817e07p-7, -0x1.09e69d9e68958p-62},  // 129
-    {0x1.f631000000000p-1, 0x1.3ceba4346e1f5p-6, -0x1.fdb0a6e85a96dp-63},  // 130
-    {0x1.f25f600000000p-1, 0x1.b9fc8e7af9b2ap-6, -0x1.0769577978678p-64},  // 131
-    {0x1.ee9c800000000p-1, 0x1.1b0d90923d990p-5, -0x1.e9ae9df101997p-60},  // 132
-    {0x1.eae8000000000p-1, 0x1.58a63afc8f4d5p-5, -0x1.cdab1808380c7p-59},  // 133
-    {0x1.e741a00000000p-1, 0x1.95c8deec9017cp-5, 0x1.f74d9e8bf5178p-59},  // 134
-    {0x1.e3a9200000000p-1, 0x1.d2762aadb1f03p-5, 0x1.1a9843dc48820p-61},  // 135
-    {0x1.e01e000000000p-1, 0x1.075993598e4f1p-4, 0x1.80dcfdde71063p-59},  // 136
-    {0x1.dca0200000000p-1, 0x1.253f4ff0a14cbp-4, 0x1.e3eb6b06b05acp-58},  // 137
-    {0x1.d92f200000000p-1, 0x1.42eddeea647a5p-4, -0x1.111347cfdbf75p-58},  // 138
-    {0x1.d5cac00000000p-1, 0x1.6065d09375a56p-4, -0x1.3814b1955e043p-58},  // 139
-    {0x1.d272c00000000p-1, 0x1.7da7c0d7b229fp-4, -0x1.ee00aed9aaf1ep-58},  // 140
-    {0x1.cf26e00000000p-1, 0x1.9ab45762038c1p-4, 0x1.6fde3d5fa4c62p-58},  // 141
-    {0x1.cbe6e00000000p-1, 0x1.b78c47bb0f46ep-4, -0x1.df33c1098cc90p-58},  // 142
-    {0x1.c8b2600000000p-1, 0x1.d4317066cb872p-4, -0x1.0d8df0db7f6b9p-59},  // 143
-    {0x1.c589400000000p-1, 0x1.f0a3820117dd8p-4, 0x1.8809fd269f597p-58},  // 144
-    {0x1.c26b600000000p-1, 0x1.067118aca65e6p-3, 0x1.a7784b4549c33p-57},  // 145
-    {0x1.bf58400000000p-1, 0x1.14785346742c5p-3, 0x1.a287ea38fd595p-57},  // 146
-    {0x1.bc4fe00000000p-1, 0x1.2266c510a6288p-3, -0x1.0b2afe9b6cbd6p-57},  // 147
-    {0x1.b951e00000000p-1, 0x1.303d7e0e4806fp-3, 0x1.f4a83228ab024p-58},  // 148
-    {0x1.b65e200000000p-1, 0x1.3dfc6d8ecd770p-3, 0x1.5f0d1aa9eb433p-60},  // 149
-    {0x1.b374800000000p-1, 0x1.4ba38539a57c9p-3, 0x1.68a5f921a8633p-57},  // 150
-    {0x1.b094c00000000p-1, 0x1.5933509982f0fp-3, -0x1.6821434623d2dp-58},  // 151
-    {0x1.adbe800000000p-1, 0x1.66acfa272b2f5p-3, -0x1.0871ff8a9824dp-58},  // 152
-    {0x1.aaf1e00000000p-1, 0x1.740f50d4046e7p-3, 0x1.2c80c5e577466p-60},  // 153
-    {0x1.a82e600000000p-1, 0x1.815c229435a43p-3, 0x1.6883974419ebcp-59},  // 154
-    {0x1.a574200000000p-1, 0x1.8e92426888385p-3, -0x1.633795560ae24p-59},  // 155
-    {0x1.a2c2a00000000p-1, 0x1.9bb38c67e023ep-3, -0x1.a844bd993cb5ep-57},  // 156
-    {0x1.a01a000000000p-1, 0x1.a8bed7c882f59p-3, -0x1.e8c223c36d496p-58},  // 157
-    {0x1.9d7a000000000p-1, 0x1.b5b4d1e8fc9e4p-3, 0x1.b841fdce6e99bp-57},  // 158
-    {0x1.9ae2400000000p-1, 0x1.c296ce58c2d92p-3, -0x1.71e45b275fcbfp-57},  // 159
-    {0x1.9853000000000p-1, 0x1.cf6308e09dc6cp-3, 0x1.215e728fee9b9p-57},  // 160
-    {0x1.95cbc00000000p-1, 0x1.dc1b7d0ac03a6p-3, 0x1.80f9dfffa3e92p-57},  // 161
-    {0x1.934c600000000p-1, 0x1.e8c04daaa60c8p-3, 0x1.49ab2cf492927p-58},  // 162
-    {0x1.90d5000000000p-1, 0x1.f5505964b91c7p-3, 0x1.a23d8b794be69p-61},  // 163
-    {0x1.8e65200000000p-1, 0x1.00e6d81ad5329p-2, -0x1.968a5367382b8p-58},  // 164
-    {0x1.8bfce00000000p-1, 0x1.071b9abcd5c6ap-2, 0x1.e91550429e5d6p-57},  // 165
-    {0x1.899c000000000p-1, 0x1.0d46dd79ac3cbp-2, 0x1.06872c81fe847p-57},  // 166
-    {0x1.8742800000000p-1, 0x1.136865293a9a2p-2, 0x1.7b5f3ae440c63p-56},  // 167
-    {0x1.84f0000000000p-1, 0x1.1980f2dd42b6fp-2, 0x1.9de7c5bcf7bf3p-56},  // 168
-    {0x1.82a4a00000000p-1, 0x1.1f8ffa248a2f3p-2, -0x1.49fdf99b6f5b1p-56},  // 169
-    {0x1.8060200000000p-1, 0x1.2595ebcdf79c1p-2, 0x1.df82a2faa28aep-59},  // 170
-    {0x1.7e22600000000p-1, 0x1.2b92e66b8a3d4p-2, -0x1.09edb6c587d89p-56},  // 171
-    {0x1.7beb400000000p-1, 0x1.31870a1544431p-2, 0x1.eac43989be05ap-56},  // 172
-    {0x1.79baa00000000p-1, 0x1.3772786bfdaf5p-2, 0x1.25cd53567ab8cp-58},  // 173
-    {0x1.7790800000000p-1, 0x1.3d54fd5c1f722p-2, -0x1.e326386a1c849p-56},  // 174
-    {0x1.756ca00000000p-1, 0x1.432f13e04f0b7p-2, -0x1.51a743975b375p-57},  // 175
-    {0x1.734f000000000p-1, 0x1.49008a04012d9p-2, -0x1.9e62c96a3acadp-57},  // 176
-    {0x1.7137800000000p-1, 0x1.4ec986260053cp-2, -0x1.4284c441a92c5p-56},  // 177
-    {0x1.6f26000000000p-1, 0x1.548a303add283p-2, -0x1.819c4d385db31p-57},  // 178
-    {0x1.6d1a600000000p-1, 0x1.5a42b1cf4d03dp-2, -0x1.0ebb1dcee79cdp-56},  // 179
-    {0x1.6b14a00000000p-1, 0x1.5ff2dbca7a271p-2, -0x1.7f575394d49e3p-58},  // 180
-    {0x1.6914800000000p-1, 0x1.659b34303eb85p-2, -0x1.f97322c13255ap-56},  // 181
+constexpr LogStep log_steps[512] = {
+#include "elementary_log_table.inc"
 };
 
-Pair fast_log(Reduced r)
+// log(1 + u) = u - u^2/2 + u^3 q(u), q(u) = 1/3 - u/4 + ... + u^6/9 (the rest is below
+// |u|^10/10 < 2^-97 |u|). u^2 is split exactly (p + p_lo); the term u^3 q, below 2^-20.4 |u|, is
+// summed in plain doubles with a relative error below 6 * 2^-53 (q and u q: two roundings
+// each, p q one, the dropped p_lo q one, its sum with p_lo / 2 one), that is 2^-71.2 |u| at most
+// (2^-50.4 |u|^3 / 3 with |u| < 2^-9.41). Every other step is exact or errs by 2^-104 of the result.
+// Relative to the result: where c = 1 and e = 0 the result is within 2^-9.4 of u; in the other
+// steps |u| < 1.003 |log z| (the script checks this and the bound step by step), and with
+// e != 0, |log x| > 0.34. So the error stays below 2^-70.8 of the result; the rounding test
+// allows `log_fast_error`, more than four times that.
+Pair fast_log(double x)
 {
-    // m c = 1 + u exactly, |u| < 2^-7; log m = log(1 + u) - log c.
-    const LogStep& step = log_steps[static_cast<int>(r.m * 128) - 90];
-    Pair mc = two_product_short(r.m, step.c);
-    Pair u = fast_two_sum(mc.hi - 1.0, mc.lo);  // mc.hi - 1 is exact
-    // log(1 + u) = 2 atanh t with t = u / (2 + u), |t| < 2^-8: 2t (1 + s/3 + s^2/5 + ...), s = t^2.
-    Pair den = fast_two_sum(2.0, u.hi);
-    den.lo += u.lo;
-    double t_hi = u.hi / den.hi;
-    Pair p = two_product(t_hi, den.hi);
-    Pair t = fast_two_sum(t_hi, (((u.hi - p.hi) - p.lo) + u.lo - t_hi * den.lo) / den.hi);
-    Pair s = two_product(t.hi, t.hi);
-    s.lo += 2 * t.hi * t.lo;
-    // s/3 in double-double; s^2/5 + s^3/7 + ... (below 2^-36) in doubles
-    double tail = s.hi * s.hi * (1.0 / 5 + s.hi * (1.0 / 7 + s.hi * (1.0 / 9 + s.hi * (1.0 / 11))));
-    double third_hi = s.hi / 3;
-    Pair three_thirds = two_product_short(third_hi, 3);
-    Pair v = fast_two_sum(third_hi, ((((s.hi - three_thirds.hi) - three_thirds.lo) + s.lo) / 3) + tail);
-    // t (1 + v), where t v is below 2^-17 t
-    Pair tv = multiply(t, v);
-    Pair half_log = fast_two_sum(t.hi, tv.hi);
-    half_log = fast_two_sum(half_log.hi, half_log.lo + (t.lo + tv.lo));
-    Pair mantissa_log = add(Pair{2 * half_log.hi, 2 * half_log.lo}, Pair{step.minus_log_hi, step.minus_log_lo});
-    if (r.e == 0) return mantissa_log;
-    double e = r.e;
-    Pair exponent_log = fast_two_sum(e * log2_high, e * log2_middle + e * log2_low);
-    return add(exponent_log, mantissa_log);
+    std::uint64_t n = std::bit_cast<std::uint64_t>(x);
+    int e = 0;
+    if (x < 0x1p-1022) {  // subnormal: scale it into the normal range, exactly
+        n = std::bit_cast<std::uint64_t>(x * 0x1p64);
+        e = -64;
+    }
+    std::uint64_t t = n - log_offset;
+    e += static_cast<int>(static_cast<std::int64_t>(t) >> 52);
+    const LogStep& step = log_steps[(t >> 43) & 511];
+    double z = std::bit_cast<double>(n - (t & (std::uint64_t{0xfff} << 52)));
+    // u = z c - 1 exactly: z_hi c is exact (26 + 10 bits) and near 1, and so is z_lo c.
+    double z_hi = std::bit_cast<double>(std::bit_cast<std::uint64_t>(z) & ~((std::uint64_t{1} << 27) - 1));
+    double u = (z_hi * step.c - 1) + (z - z_hi) * step.c;
+    Pair su = split(u);
+    double p = u * u;
+    double p_lo = ((su.hi * su.hi - p) + 2 * su.hi * su.lo) + su.lo * su.lo;
+    double q = 1.0 / 3 +
+               u * (-1.0 / 4 + u * (1.0 / 5 + u * (-1.0 / 6 + u * (1.0 / 7 + u * (-1.0 / 8 + u * (1.0 / 9))))));
+    Pair s = fast_two_sum(u, -0.5 * p);
+    Pair log1p = fast_two_sum(s.hi, s.lo + (p * (u * q) - 0.5 * p_lo));
+    double de = e;
+    Pair sum = two_sum(de * log2_high + step.minus_log_hi, log1p.hi);
+    return {sum.hi, sum.lo + (log1p.lo + (step.minus_log_lo + (de * log2_middle + de * log2_low)))};
 }
 
 // |log x| in fixed point, and whether log x < 0.
@@ -551,9 +470,8 @@ double correct_log(double x)
         return x < 0 ? std::numeric_limits<double>::quiet_NaN() : x;  // NaN stays NaN, +inf stays +inf
     }
     if (x == 1) return 0;
-    Reduced r = reduce_for_log(x);
-    double y = rounded_or_nan(fast_log(r));
-    return y == y ? y : slow_log(r);
+    double y = rounded_or_nan(fast_log(x), log_fast_error);
+    return y == y ? y : slow_log(reduce_for_log(x));
 }
 
 double correct_exp(double x)
@@ -564,7 +482,7 @@ double correct_exp(double x)
     if ((x < 0 ? -x : x) <= 0x1p-54) return 1;  // 1 + x rounds to 1
     int k = nearest_multiple_of_log2(x);
     if (k >= -1021) {
-        double y = rounded_or_nan(fast_exp_reduced(x, k));
+        double y = rounded_or_nan(fast_exp_reduced(x, k), fast_error);
         if (y == y) {
             // 2^k y is y's exact scaling for every normal result; 2^1024 in two steps.
             if (k > 1023) return y * 2 * power_of_two(k - 1);

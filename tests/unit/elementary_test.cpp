@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace {
@@ -29,6 +30,34 @@ bool same_double(double a, double b)
 {
     if (std::isnan(a) && std::isnan(b)) return true;
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// The logarithm's fast path against its slow path on inputs drawn three ways, and on both ends of
+// every step of the fast path's table (x = 2^e z with z's bits from 0x3fe69c0000000000 on, steps
+// of 2^43): wherever the fast path answers, it answers the nearest double.
+TEST(CorrectRounding, LogFastPathAgreesWithTheSlowPath)
+{
+    std::mt19937_64 random(28);
+    auto check = [](double x) {
+        EXPECT_TRUE(same_double(correct_log(x), correct_log_exact(x))) << "log(" << std::hexfloat << x << ")";
+    };
+    for (int i = 0; i < 2000; ++i) {
+        double bits;
+        do {
+            bits = std::bit_cast<double>(random() >> 1);
+        } while (!(bits > 0) || std::isinf(bits));
+        check(bits);
+        double uniform = static_cast<double>(random() >> 11) * 0x1p-53;
+        check(std::exp(std::log(1e-8) + uniform * std::log(1e16)));
+        check(1 + (2 * uniform - 1) * std::ldexp(1.0, -1 - static_cast<int>(random() % 40)));
+    }
+    for (std::uint64_t step = 0; step <= 512; ++step) {
+        for (std::uint64_t exponent : {std::uint64_t{0}, std::uint64_t{7} << 52, std::uint64_t{0x3f0} << 52}) {
+            std::uint64_t start = 0x3fe69c0000000000 + (step << 43) - exponent;
+            check(std::bit_cast<double>(start));
+            check(std::bit_cast<double>(start - 1));
+        }
+    }
 }
 
 TEST(CorrectRounding, EveryReferenceValueIsTheNearestDouble)

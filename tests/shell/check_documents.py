@@ -32,8 +32,8 @@ Every option of --help (each -x or --word of its usage lines, the lines that sta
 program's name, and of the tags of its list of options, the lines that start with blanks and -)
 must be the tag of an entry under OPTIONS / 옵션 in both manual pages of that program.
 
-The version that --version prints is the one that the manual pages' headers, the newest entry of
-packaging/debian/changelog and the package file names in README.md and CONTRIBUTING.md name.
+The version that --version prints is the one that the package file names in README.md and
+CONTRIBUTING.md name (the manual pages' headers and the changelog are the version_sources test's).
 
 A manual page with no entry under DIAGNOSTICS / 진단 메시지 or no section OPTIONS / 옵션, or a README.md
 without a message table, is a mismatch too: a renamed heading must not leave texts unchecked.
@@ -277,14 +277,10 @@ def version_faults(source_dir, binaries):
     version = versions["boilcalc"]
     if version is None or versions["compconv"] != version:
         return [f"--version: the programs print no common version: {versions}"]
-    named = [(f"{language}/{program}.1", r'^\.TH .*"chemtools (\S+)"') for language in ("man", "man/ko")
-             for program in binaries]
-    named += [("packaging/debian/changelog", r"^chemtools \((\S+)\)"),
-              ("README.md", r"chemtools[_-](\d+\.\d+\.\d+)"), ("CONTRIBUTING.md", r"chemtools[_-](\d+\.\d+\.\d+)")]
+    # The manual pages' headers and the changelog are the version_sources test's.
+    named = [("README.md", r"chemtools[_-](\d+\.\d+\.\d+)"), ("CONTRIBUTING.md", r"chemtools[_-](\d+\.\d+\.\d+)")]
     for name, pattern in named:
         lines = (source_dir / name).read_text(encoding="utf-8").split("\n")
-        if name.endswith("changelog"):
-            lines = lines[:1]  # the newest entry
         for number, line in enumerate(lines, 1):
             for m in re.finditer(pattern, line):
                 if m.group(1) != version:

@@ -35,4 +35,7 @@ fi
 # One server for all the runs, kept 30 s after its last client: a client that starts while
 # an idle server is shutting down loses its connection ("recvmsg: Connection reset by peer").
 wineserver -p30 </dev/null >/dev/null 2>&1 || true
-exec wine "$@"
+# With the address space laid out at random, wine's loader now and then finds the page of its
+# shared user data taken and cannot start ("failed to map the shared user data"); without the
+# randomization the layout is the same at every start.
+exec setarch "$(uname -m)" -R wine "$@"

@@ -17,6 +17,21 @@ const std::string COMPCONV = program_under_test("CHEMTOOLS_COMPCONV", COMPCONV_P
 // The expected values below are worked out from standard-atomic-weights.tsv by hand (in
 // double precision, summed as the README says), not taken from a run of the program.
 
+// Runs compconv from an empty folder (--standard needs no table files) and checks its status,
+// standard output and standard error whole.
+void expect_run(const std::vector<std::string>& arguments, const std::string& input, InputKind kind, int status,
+                const std::string& out, const std::string& err)
+{
+    RunOptions options;
+    options.directory = make_temp_directory();
+    options.arguments = arguments;
+    ScriptedRun run = run_scripted(COMPCONV, input, kind, options);
+    ASSERT_FALSE(run.timed_out);
+    EXPECT_EQ(run.status, status) << escaped(run.err);
+    EXPECT_EQ(run.out, out) << escaped(run.out);
+    EXPECT_EQ(run.err, err) << escaped(run.err);
+}
+
 struct FormulaCommandCase {
     std::vector<std::string> arguments;
     std::string input;
@@ -34,18 +49,10 @@ std::string case_name(const testing::TestParamInfo<FormulaCommandCase>& k)
 
 class FormulaCommandScripted : public testing::TestWithParam<FormulaCommandCase> {};
 
-// Run from an empty folder: --standard needs no table files.
 TEST_P(FormulaCommandScripted, ConvertsCompoundsOrNamesWhereTheyGoWrong)
 {
     const FormulaCommandCase& k = GetParam();
-    RunOptions options;
-    options.directory = make_temp_directory();
-    options.arguments = k.arguments;
-    ScriptedRun run = run_scripted(COMPCONV, k.input, InputKind::pipe, options);
-    ASSERT_FALSE(run.timed_out);
-    EXPECT_EQ(run.status, k.status) << escaped(run.err);
-    EXPECT_EQ(run.out, k.out) << escaped(run.out);
-    EXPECT_EQ(run.err, k.err) << escaped(run.err);
+    expect_run(k.arguments, k.input, InputKind::pipe, k.status, k.out, k.err);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -174,14 +181,7 @@ class SheetScripted : public testing::TestWithParam<SheetCase> {};
 TEST_P(SheetScripted, ComesBackInTheSameShape)
 {
     const SheetCase& k = GetParam();
-    RunOptions options;
-    options.directory = make_temp_directory();
-    options.arguments = k.arguments;
-    ScriptedRun run = run_scripted(COMPCONV, k.input, InputKind::file, options);
-    ASSERT_FALSE(run.timed_out);
-    EXPECT_EQ(run.status, k.status) << escaped(run.err);
-    EXPECT_EQ(run.out, k.out) << escaped(run.out);
-    EXPECT_EQ(run.err, k.err) << escaped(run.err);
+    expect_run(k.arguments, k.input, InputKind::file, k.status, k.out, k.err);
 }
 
 const std::string BOM = "\xEF\xBB\xBF";

@@ -439,6 +439,8 @@ TEST_F(CompconvInTerminal, NotesAShareAfterTheLastSymbolWithoutWaitingForMore)
     type(session, "2 Fe 0.5 Ni 0.5\n");
     ASSERT_TRUE(wait_for_text(session, on_terminal("마지막 원소 기호 뒤에 입력한 값은 쓰지 않았습니다: 0.5\n")));
     EXPECT_NE(session.screen.find(on_terminal(FE_NI)), std::string::npos) << escaped(session.screen);
+    // The menu drops what was typed ahead of it: answer it once it is shown.
+    ASSERT_TRUE(wait_for_text(session, on_terminal("마지막 원소 기호 뒤에 입력한 값은 쓰지 않았습니다: 0.5\n" + MENU)));
     type(session, "3\n");
     EXPECT_EQ(wait_for_exit(session), 0);
 }
@@ -530,7 +532,10 @@ TEST_P(SymbolInTerminalCharset, IsShownAsTyped)
     }
     std::string message = in_charset("file1.txt에 없는 원소 기호입니다: ", charset) + k.shown + "\r\n" +
                           in_charset("1번째 원소를 원소 기호부터 다시 입력하세요.", charset);
-    EXPECT_TRUE(wait_for_text(session, message)) << escaped(session.screen);
+    ASSERT_TRUE(wait_for_text(session, message)) << escaped(session.screen);
+    // The prompt asks again once what was typed ahead is dropped: answer after it.
+    std::size_t message_at = session.screen.find(message);
+    ASSERT_TRUE(wait_for_text(session, in_charset("1번째 원소의 이름 : ", charset), message_at));
     std::size_t after_message = session.screen.size();
     type(session, "Fe\n");
     ASSERT_TRUE(wait_for_text(session, in_charset("선택하세요 : ", charset), after_message));

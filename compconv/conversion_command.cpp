@@ -40,7 +40,8 @@ enum class Fault {
     share_not_a_number,     // component `element`'s share is no number
     share_out_of_range,     // component `element`'s share lies outside 0 to the total
     last_with_share,        // the tokens end with a share, not with the last component
-    too_many,               // more than MAX_ELEMENTS components, or elements with --elements
+    too_many,               // more than MAX_ELEMENTS components
+    too_many_elements,      // more than MAX_ELEMENTS elements with --elements
     weight_not_above_zero,  // an atomic weight in component `element`
     not_convertible,        // a sum of zero, or a result that is not finite
     negative_last,          // the remainder is below zero beyond rounding
@@ -89,11 +90,15 @@ void report_formula_fault(const ElementTable& table, const Token& token, const F
         symbol.length = result.length;
         std::memcpy(symbol.bytes, token.bytes + result.at, result.length);
         describe_token(symbol, shown);
-        console_error("%d번째 글자부터 %s에 없는 원소 기호입니다: %s\n", at, table_name(table), shown);
+        console_error("%d번째 글자: %s에 없는 원소 기호입니다: %s\n"
+                      "원소 표에 있는 원소 기호로 고쳐 적으세요.\n",
+                      at, table_name(table), shown);
         return;
     }
     case FormulaFault::small_letter:
-        console_error("%d번째 글자: 원소 기호는 대문자로 시작합니다. 대문자로 고쳐 적으세요(예: SiO2).\n", at);
+        console_error("%d번째 글자: 원소 기호가 아닙니다. 원소 이름 대신 대문자로 시작하는\n"
+                      "원소 기호를 적으세요(예: C, Fe, SiO2).\n",
+                      at);
         return;
     case FormulaFault::unexpected:
         console_error("%d번째 글자: 화학식에는 원소 기호, 개수, 괄호와 수화물의 · 또는 *만\n"
@@ -116,11 +121,11 @@ void report_formula_fault(const ElementTable& table, const Token& token, const F
         console_error("%d번째 글자: 개수가 숫자가 아닙니다. 2나 0.5처럼 적으세요.\n", at);
         return;
     case FormulaFault::long_count:
-        console_error("%d번째 글자: 개수가 너무 깁니다. %d자 안으로 적으세요.\n", at,
+        console_error("%d번째 글자: 개수가 너무 깁니다. 숫자 글자 %d개 안으로 적으세요.\n", at,
                       static_cast<int>(MAX_COUNT_BYTES));
         return;
     case FormulaFault::too_long:
-        console_error("화학식이 너무 깁니다. %d바이트 안으로 적으세요.\n", static_cast<int>(MAX_FORMULA_BYTES));
+        console_error("화학식이 너무 깁니다. 영문 %d자 안으로 적으세요.\n", static_cast<int>(MAX_FORMULA_BYTES));
         return;
     case FormulaFault::too_many:
         console_error("원소가 너무 많습니다. 한 화학식에는 %d가지까지 적으세요.\n", MAX_FORMULA_ELEMENTS);
@@ -129,11 +134,16 @@ void report_formula_fault(const ElementTable& table, const Token& token, const F
 }
 
 // Says why a composition gave no result, after where (the program's name, and the line).
-void report_fault(const FaultReport& r, const ElementTable& table, const Direction& direction, const char* where)
+// A share is named by its component's number, or in a sheet (first_column from 1) by its
+// column's.
+void report_fault(const FaultReport& r, const ElementTable& table, const Direction& direction, const char* where,
+                  int first_column = 0)
 {
     const ConversionTexts& texts = texts_of(direction);
     char shown[TOKEN_SHOWN_SIZE];
     describe_token(r.token, shown);
+    int number = first_column > 0 ? first_column + r.element : r.element + 1;
+    const char* place = first_column > 0 ? "칸" : "성분";
     switch (r.fault) {
     case Fault::none:
         return;
@@ -142,7 +152,10 @@ void report_fault(const FaultReport& r, const ElementTable& table, const Directi
         std::optional<ElementSymbol> other_case = find_symbol_in_other_case(table, make_element_symbol(r.token));
         if (other_case) {
             describe_token(symbol_token(*other_case), shown);
-            console_error("원소 기호는 대소문자를 구별합니다. %s에 있는 원소 기호: %s\n", table_name(table), shown);
+            console_error("원소 기호는 대소문자를 구별합니다. %s에 있는 대로 적으세요: %s\n", table_name(table),
+                          shown);
+        } else {
+            console_error("원소 기호를 고치거나 --table, --standard로 다른 원소 표를 고르세요.\n");
         }
         return;
     }
@@ -151,22 +164,25 @@ void report_fault(const FaultReport& r, const ElementTable& table, const Directi
         return;
     case Fault::share_not_a_number:
         if (r.token.length > 0) {
-            console_error("%s%d번째 원소의 %s 숫자가 아닙니다(소수점은 '.'): %s\n", where, r.element + 1,
-                          texts.share_is, shown);
+            console_error("%s%d번째 %s의 %s 숫자가 아닙니다: %s\n", where, number, place, texts.share_is, shown);
         } else {
-            console_error("%s%d번째 원소의 %s 숫자가 아닙니다(소수점은 '.').\n", where, r.element + 1,
-                          texts.share_is);
+            console_error("%s%d번째 %s의 %s 숫자가 아닙니다.\n", where, number, place, texts.share_is);
         }
+        console_error("값은 숫자로 적으세요(소수점은 '.').\n");
         return;
     case Fault::share_out_of_range:
-        console_error("%s%d번째 원소의 %s 0에서 %s 사이가 아닙니다: %s\n", where, r.element + 1, texts.share_is,
+        console_error("%s%d번째 %s의 %s 0에서 %s 사이가 아닙니다: %s\n", where, number, place, texts.share_is,
                       texts.total, shown);
+        console_error("0에서 %s 사이의 값을 적으세요.\n", texts.total);
         return;
     case Fault::last_with_share:
-        console_error("%s마지막 원소는 원소 기호만 적습니다(예: %s).\n", where, texts.example);
+        console_error("%s마지막 성분은 값 없이 적으세요(예: %s).\n", where, texts.example);
         return;
     case Fault::too_many:
-        console_error("%s원소는 %d개까지 변환할 수 있습니다.\n", where, MAX_ELEMENTS);
+        console_error("%s성분은 %d개까지 적을 수 있습니다. 성분을 줄여 다시 실행하세요.\n", where, MAX_ELEMENTS);
+        return;
+    case Fault::too_many_elements:
+        console_error("%s원소가 %d가지보다 많습니다. --elements 없이 실행하세요.\n", where, MAX_ELEMENTS);
         return;
     case Fault::weight_not_above_zero:
         describe_token(symbol_token(r.symbol), shown);
@@ -175,10 +191,11 @@ void report_fault(const FaultReport& r, const ElementTable& table, const Directi
         console_error("%s", WEIGHT_NOT_ABOVE_ZERO_HINT);
         return;
     case Fault::not_convertible:
-        console_error("%s%s\n", where, texts.not_convertible);
+        console_error("%s%s\n값과 원소 표의 원자량을 확인하고 다시 실행하세요.\n", where, texts.not_convertible);
         return;
     case Fault::negative_last:
-        console_error("%s%s %s을 넘습니다. 마지막 원소 기호: %s\n", where, texts.share_sum_is, texts.total, shown);
+        console_error("%s나머지 성분의 %s 음수입니다: %s\n%s %s을 넘지 않게 값을 고치세요.\n", where, texts.share_is,
+                      shown, texts.share_sum_is, texts.total);
         return;
     }
 }
@@ -284,7 +301,7 @@ void convert_elements(Composition& c)
 {
     if (!c.elements || failed(c)) return;
     if (!start_element_basis(c.basis, c.formulas, c.entry.n)) {
-        set_fault(c.report, Fault::too_many, 0);
+        set_fault(c.report, Fault::too_many_elements, 0);
     } else if (!compute_element_basis(c.basis, c.entry, c.formulas, *c.direction)) {
         set_fault(c.report, Fault::not_convertible, 0);
     }
@@ -419,7 +436,10 @@ int answer_arguments(char** argv, const ElementTable& table, const CommandLine& 
     // A token that is not of its kind, or one too many, makes a wrong command line; the
     // rest are conversions that the table and the shares do not allow.
     Fault f = c.report.fault;
-    return f == Fault::share_not_a_number || f == Fault::last_with_share || f == Fault::too_many ? 2 : 1;
+    return f == Fault::share_not_a_number || f == Fault::last_with_share || f == Fault::too_many ||
+                   f == Fault::too_many_elements
+               ? 2
+               : 1;
 }
 
 // ---------------------------------------------------------------- a spreadsheet's table
@@ -454,15 +474,15 @@ void report_record_fault(const SheetRecord& record, const char* where)
     case RecordFault::none:
         return;
     case RecordFault::unclosed_quote:
-        console_error("%s큰따옴표로 연 칸이 닫히지 않았습니다. 큰따옴표로 닫으세요.\n", where);
+        console_error("%s큰따옴표로 연 칸을 큰따옴표로 닫으세요.\n", where);
         return;
     case RecordFault::after_quote:
-        console_error("%s닫는 큰따옴표 뒤에는 구분 문자나 줄바꿈만 옵니다. 칸 안의\n"
-                      "큰따옴표는 두 번 적으세요.\n",
+        console_error("%s닫는 큰따옴표 바로 뒤에는 쉼표나 탭을 적으세요.\n"
+                      "칸 안의 큰따옴표는 두 번 적으세요(\"\").\n",
                       where);
         return;
     case RecordFault::first_too_long:
-        console_error("%s첫 칸이 너무 깁니다. %d바이트 안으로 적으세요.\n", where,
+        console_error("%s첫 칸이 너무 깁니다. 영문 %d자 안으로 줄이세요.\n", where,
                       static_cast<int>(SHEET_FIRST_CELL_BYTES));
         return;
     }
@@ -484,7 +504,7 @@ bool read_header(const SheetRecord& record, const ElementTable& table, bool elem
                    read_formula(record.cell[0].bytes, record.cell[0].length, table, scratch).fault !=
                        FormulaFault::none;
     if (record.cells > MAX_ELEMENTS + (header.names ? 1 : 0)) {
-        console_error("%s원소는 %d개까지 변환할 수 있습니다.\n", where, MAX_ELEMENTS);
+        console_error("%s성분은 %d개까지 적을 수 있습니다. 성분을 줄여 다시 실행하세요.\n", where, MAX_ELEMENTS);
         return false;
     }
     for (int i = header.names ? 1 : 0; i < record.cells; ++i) {
@@ -503,7 +523,8 @@ bool read_header(const SheetRecord& record, const ElementTable& table, bool elem
             if (same_text(header.texts[j], header.texts[k])) {
                 char shown[TOKEN_SHOWN_SIZE];
                 describe_token(header.texts[k], shown);
-                console_error("%s머리글에 같은 성분이 두 번 있습니다: %s\n", where, shown);
+                console_error("%s머리글에 같은 성분이 두 번 있습니다: %s\n성분마다 열을 하나만 두세요.\n", where,
+                              shown);
                 return false;
             }
         }
@@ -513,7 +534,7 @@ bool read_header(const SheetRecord& record, const ElementTable& table, bool elem
         return false;
     }
     if (elements && !start_element_basis(header.basis, header.formulas, header.components)) {
-        console_error("%s원소는 %d개까지 변환할 수 있습니다.\n", where, MAX_ELEMENTS);
+        console_error("%s원소가 %d가지보다 많습니다. --elements 없이 실행하세요.\n", where, MAX_ELEMENTS);
         return false;
     }
     return true;
@@ -664,7 +685,7 @@ void report_row(const SheetRecord& record, const SheetHeader& header, const Shee
         console_error("%s%s %s입니다. %s이 되게 고치세요.\n나머지인 성분이 있으면 그 칸에 bal을 적으세요.\n", where,
                       texts.share_sum_is, sum, texts.total);
     } else {
-        report_fault(row.report, table, direction, where);
+        report_fault(row.report, table, direction, where, header.names ? 2 : 1);
     }
 }
 
@@ -728,9 +749,9 @@ int answer_sheet(InputReader& input, const ElementTable& table, const CommandLin
 int refuse_without_direction(const char* option)
 {
     if (std::strcmp(option, "--full") == 0) {
-        console_error("compconv: --full은 --to-wt나 --to-mole과 함께 씁니다.\n");
+        console_error("compconv: --full은 --to-wt나 --to-mole과 함께 적으세요.\n");
     } else {
-        console_error("compconv: 이 옵션은 --to-wt나 --to-mole과 함께 씁니다: %s\n", option);
+        console_error("compconv: 이 옵션은 --to-wt나 --to-mole과 함께 적으세요: %s\n", option);
     }
     return 2;
 }
@@ -782,7 +803,13 @@ std::optional<int> read_command_line(int argc, char** argv, CommandLine& line)
         return 2;
     }
     if (line.direction == nullptr) {
-        if (line.tokens > 0) return refuse_argument("compconv", argv[line.composition[0]]);
+        if (line.tokens > 0) {
+            // A composition without --to-wt or --to-mole: the direction is what is missing.
+            console_error("compconv: 변환 방향이 없습니다. 조성 앞에 --to-wt나 --to-mole을 적으세요\n"
+                          "(예: compconv --to-wt %s).\n",
+                          MOLE_TO_WT_TEXTS.example);
+            return 2;
+        }
         if (line.full) return refuse_without_direction("--full");
         if (line.elements) return refuse_without_direction("--elements");
         if (line.sheet) return refuse_without_direction("--sheet");
@@ -791,18 +818,18 @@ std::optional<int> read_command_line(int argc, char** argv, CommandLine& line)
     const ConversionTexts& texts = texts_of(*line.direction);
     const char* direction_option = line.direction == &MOLE_TO_WT ? "--to-wt" : "--to-mole";
     if (line.sheet && line.tokens > 0) {
-        console_error("compconv: --sheet을 쓰면 표는 표준 입력에서 읽습니다. 조성 인자는 빼고\n"
+        console_error("compconv: --sheet를 쓰면 표는 표준 입력에서 읽습니다. 조성 인자는 빼고\n"
                       "다시 실행하세요.\n");
         return 2;
     }
     if (line.lines && line.tokens > 1) {
         console_error("compconv: '-'를 쓰면 조성은 표준 입력에서 한 줄에 하나씩 읽습니다.\n"
-                      "원소 인자는 빼고 다시 실행하세요.\n");
+                      "조성 인자는 빼고 다시 실행하세요.\n");
         return 2;
     }
     if (line.tokens == 0 && !line.sheet) {
-        console_error("compconv: 변환할 원소가 없습니다. 원소 기호와 값을 번갈아 적고 마지막\n"
-                      "원소는 원소 기호만 적으세요(예: compconv %s %s).\n",
+        console_error("compconv: 변환할 조성이 없습니다. 성분과 값을 번갈아 적고 마지막\n"
+                      "성분은 값 없이 적으세요(예: compconv %s %s).\n",
                       direction_option, texts.example);
         return 2;
     }

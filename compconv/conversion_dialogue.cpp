@@ -25,8 +25,9 @@ constexpr DialogueTexts MOLE_TO_WT_DIALOGUE = {
     "%d번째 원소의 이름, 몰분율 : ",
     "몰분율은 원소 기호 뒤에 빈칸을 두고 숫자만 입력하세요(소수점은 '.', 예: Fe 0.5).\n",
     "입력한 몰분율과 file2.txt의 원자량을 확인하고 다시 변환하세요.\n",
-    "경고: 마지막 원소의 몰분율이 음수입니다. 몰분율의 합이 1을 넘는지 확인하세요.\n",
-    "경고: %d번째 원소의 몰분율이 음수입니다. 입력한 몰분율을 확인하세요.\n",
+    "경고: 입력한 몰분율의 합이 1을 넘어 마지막 원소의 몰분율이 음수입니다.\n"
+    "입력한 값을 확인하고 다시 변환하세요.\n",
+    "경고: %d번째 원소의 몰분율이 음수입니다. 입력한 값을 확인하고 다시 변환하세요.\n",
     "알림: 마지막 원소의 몰분율은 나머지 값입니다: %s\n"
     "마지막 원소 기호 뒤에 입력한 값은 쓰지 않았습니다: %s\n",
     &MOLE_TO_WT_TEXTS,
@@ -36,8 +37,9 @@ constexpr DialogueTexts WT_TO_MOLE_DIALOGUE = {
     "%d번째 원소의 이름, wt%% : ",
     "wt%는 원소 기호 뒤에 빈칸을 두고 숫자만 입력하세요(소수점은 '.', 예: Al 30).\n",
     "입력한 wt%와 file2.txt의 원자량을 확인하고 다시 변환하세요.\n",
-    "경고: 마지막 원소의 wt%가 음수입니다. wt%의 합이 100을 넘는지 확인하세요.\n",
-    "경고: %d번째 원소의 wt%%가 음수입니다. 입력한 wt%%를 확인하세요.\n",
+    "경고: 입력한 wt%의 합이 100을 넘어 마지막 원소의 wt%가 음수입니다.\n"
+    "입력한 값을 확인하고 다시 변환하세요.\n",
+    "경고: %d번째 원소의 wt%%가 음수입니다. 입력한 값을 확인하고 다시 변환하세요.\n",
     "알림: 마지막 원소의 wt%%는 나머지 값입니다: %s\n"
     "마지막 원소 기호 뒤에 입력한 값은 쓰지 않았습니다: %s\n",
     &WT_TO_MOLE_TEXTS,
@@ -57,7 +59,7 @@ const char* unit_of(const Direction& direction)
 // Asks for element k (from 0) again, from its symbol on.
 void ask_again(int k)
 {
-    console_printf("%d번째 원소를 원소 기호부터 다시 입력하세요.\n", k + 1);
+    console_printf("%d번째 원소를 원소 기호(Fe, C 등)부터 다시 입력하세요.\n", k + 1);
 }
 
 // Says that a typed symbol is not in the table, with the table's symbol where only the
@@ -70,7 +72,8 @@ void report_unknown_symbol(const ElementTable& table, const Token& token, int k)
     std::optional<ElementSymbol> other_case = find_symbol_in_other_case(table, make_element_symbol(token));
     if (other_case) {
         describe_token(symbol_token(*other_case), shown);
-        console_printf("원소 기호는 대소문자를 구별합니다. %s에 있는 원소 기호: %s\n", table_name(table), shown);
+        console_printf("원소 기호는 대소문자를 구별합니다. %s에 있는 대로 적으세요: %s\n", table_name(table),
+                       shown);
     }
     ask_again(k);
 }
@@ -83,8 +86,8 @@ void report_symbol_read_from_name(const Token& token, ElementSymbol symbol)
     char read[TOKEN_SHOWN_SIZE];
     describe_token(token, typed);
     describe_token(symbol_token(symbol), read);
-    console_error("알림: 앞의 두 바이트를 원소 기호로 읽었습니다: %s → %s\n"
-                  "뜻한 원소가 아니면 원소 기호만 입력해 다시 변환하세요.\n",
+    console_error("알림: 앞부분을 원소 기호로 읽었습니다: %s → %s\n"
+                  "원하던 원소가 아니면 이 변환을 마친 뒤 원소 기호만 입력해 다시 변환하세요.\n",
                   typed, read);
 }
 

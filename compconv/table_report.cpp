@@ -30,16 +30,23 @@ void explain_table_files(const char* directory)
 {
     if (directory != nullptr) {
         console_error("file1.txt와 file2.txt는 --table로 준 폴더에 있어야 합니다. 두 파일이\n"
-                      "그 폴더에 있는지, 폴더가 아니라 읽을 수 있는 파일인지 확인하고 다시 실행하세요.\n");
+                      "그 폴더에 있고 읽을 수 있는 일반 파일인지 확인한 뒤 다시 실행하세요.\n");
     } else {
         console_error("file1.txt와 file2.txt는 프로그램을 시작한 폴더에 있어야 합니다. 두 파일이\n"
-                      "그 폴더에 있는지, 폴더가 아니라 읽을 수 있는 파일인지 확인하고 다시 실행하세요.\n");
+                      "그 폴더에 있고 읽을 수 있는 일반 파일인지 확인한 뒤 다시 실행하세요.\n");
     }
-    console_error("다른 폴더의 표는 --table 폴더로, 내장된 표준 원자량 표는 --standard로\n"
+    console_error("다른 폴더의 원소 표는 --table 폴더로, 내장된 표준 원자량 표는 --standard로\n"
                   "고르세요.\n");
     if (directory == nullptr && examples_installed()) {
-        console_error("예시 원소 표를 쓰려면 이 폴더에서 실행하거나 두 파일을 복사하세요:\n  %s\n",
+#ifdef _WIN32
+        console_error("예시 원소 표는 %s에 있습니다. 그 폴더에서 실행하거나\n"
+                      "두 파일을 지금 폴더로 복사하세요.\n",
                       CHEMTOOLS_EXAMPLES_DIR);
+#else
+        console_error("예시 원소 표는 아래 폴더에 있습니다. 그 폴더에서 실행하거나 두 파일을\n"
+                      "지금 폴더로 복사하세요.\n  %s\n",
+                      CHEMTOOLS_EXAMPLES_DIR);
+#endif
     }
 }
 
@@ -82,10 +89,10 @@ bool report_load(const LoadReport& report, const char* directory)
         char read[TOKEN_SHOWN_SIZE];
         describe_token(report.cut_tokens[i], typed);
         describe_token(symbol_token(make_element_symbol(report.cut_tokens[i])), read);
-        console_error("경고: file1.txt의 원소 기호가 두 바이트보다 길어 앞의 두 바이트로 읽습니다:\n"
+        console_error("경고: file1.txt의 원소 기호가 너무 길어 앞부분만 읽습니다:\n"
                       "  %s → %s\n"
-                      "대화에서만 이렇게 찾고 명령 형식에서는 찾지 않습니다. file1.txt에 원소\n"
-                      "기호만 적으세요.\n",
+                      "대화에서는 이 항목을 오른쪽 원소 기호로 찾고, 명령 형식에서는 찾지 않습니다.\n"
+                      "file1.txt에는 원소 이름 대신 원소 기호만 적으세요.\n",
                       typed, read);
     }
     if (report.symbols_found > MAX_ELEMENTS) {

@@ -100,17 +100,27 @@ inline bool examples_installed()
 
 // The two ways on where no table is found.
 inline const std::string OTHER_TABLES =
-    "다른 폴더의 표는 --table 폴더로, 내장된 표준 원자량 표는 --standard로\n"
+    "다른 폴더의 원소 표는 --table 폴더로, 내장된 표준 원자량 표는 --standard로\n"
     "고르세요.\n";
+
+// Where the sample table is: a path on its own line, or (Windows) the folder in words.
+inline std::string sample_table_pointer()
+{
+    if (!examples_installed()) return std::string();
+    std::string folder = installed_examples();
+    if (folder[0] != '/') {
+        return "예시 원소 표는 " + folder + "에 있습니다. 그 폴더에서 실행하거나\n"
+               "두 파일을 지금 폴더로 복사하세요.\n";
+    }
+    return "예시 원소 표는 아래 폴더에 있습니다. 그 폴더에서 실행하거나 두 파일을\n"
+           "지금 폴더로 복사하세요.\n  " + folder + "\n";
+}
 
 inline std::string table_files_help()
 {
     return "file1.txt와 file2.txt는 프로그램을 시작한 폴더에 있어야 합니다. 두 파일이\n"
-           "그 폴더에 있는지, 폴더가 아니라 읽을 수 있는 파일인지 확인하고 다시 실행하세요.\n" +
-           OTHER_TABLES +
-           (examples_installed() ? "예시 원소 표를 쓰려면 이 폴더에서 실행하거나 두 파일을 복사하세요:\n  " +
-                                       installed_examples() + "\n"
-                                 : std::string());
+           "그 폴더에 있고 읽을 수 있는 일반 파일인지 확인한 뒤 다시 실행하세요.\n" +
+           OTHER_TABLES + sample_table_pointer();
 }
 inline std::string symbols_unreadable()
 {
@@ -137,8 +147,9 @@ inline std::string too_many_symbols(long long found)
 // The warning for a symbol in file1.txt longer than two bytes, as typed and as read.
 inline std::string symbol_cut(const std::string& typed, const std::string& read)
 {
-    return "경고: file1.txt의 원소 기호가 두 바이트보다 길어 앞의 두 바이트로 읽습니다:\n  " + typed + " → " + read +
-           "\n대화에서만 이렇게 찾고 명령 형식에서는 찾지 않습니다. file1.txt에 원소\n기호만 적으세요.\n";
+    return "경고: file1.txt의 원소 기호가 너무 길어 앞부분만 읽습니다:\n  " + typed + " → " + read +
+           "\n대화에서는 이 항목을 오른쪽 원소 기호로 찾고, 명령 형식에서는 찾지 않습니다.\n"
+           "file1.txt에는 원소 이름 대신 원소 기호만 적으세요.\n";
 }
 inline const std::string NO_SYMBOLS =
     "file1.txt에 원소 기호가 하나도 없어 어떤 원소도 변환할 수 없습니다.\n"
@@ -146,23 +157,25 @@ inline const std::string NO_SYMBOLS =
 
 // ---------------------------------------------------------------- compconv: the conversions
 
+// What the command form asks for after a symbol that no table entry matches in any case.
+inline const std::string OTHER_SYMBOL = "원소 기호를 고치거나 --table, --standard로 다른 원소 표를 고르세요.\n";
 inline const std::string BAD_COUNT = "원소의 개수는 1에서 100 사이의 정수로 입력하세요.\n";
 // The line that asks for element k again, from its symbol on.
 inline std::string again(int k)
 {
-    return std::to_string(k) + "번째 원소를 원소 기호부터 다시 입력하세요.\n";
+    return std::to_string(k) + "번째 원소를 원소 기호(Fe, C 등)부터 다시 입력하세요.\n";
 }
 inline std::string unknown_symbol(int k, const std::string& shown, const std::string& hint = "")
 {
     std::string text = "file1.txt에 없는 원소 기호입니다: " + shown + "\n";
-    if (!hint.empty()) text += "원소 기호는 대소문자를 구별합니다. file1.txt에 있는 원소 기호: " + hint + "\n";
+    if (!hint.empty()) text += "원소 기호는 대소문자를 구별합니다. file1.txt에 있는 대로 적으세요: " + hint + "\n";
     return text + again(k);
 }
 // The note on standard error for a token longer than a symbol.
 inline std::string symbol_read_from(const std::string& typed, const std::string& read)
 {
-    return "알림: 앞의 두 바이트를 원소 기호로 읽었습니다: " + typed + " → " + read +
-           "\n뜻한 원소가 아니면 원소 기호만 입력해 다시 변환하세요.\n";
+    return "알림: 앞부분을 원소 기호로 읽었습니다: " + typed + " → " + read +
+           "\n원하던 원소가 아니면 이 변환을 마친 뒤 원소 기호만 입력해 다시 변환하세요.\n";
 }
 inline std::string bad_mole_fraction(int k)
 {
@@ -173,15 +186,17 @@ inline std::string bad_wt_percent(int k)
     return "wt%는 원소 기호 뒤에 빈칸을 두고 숫자만 입력하세요(소수점은 '.', 예: Al 30).\n" + again(k);
 }
 inline const std::string MOLE_NOT_CONVERTIBLE =
-    "\n몰분율과 원자량을 곱한 값의 합이 0이거나 값이 너무 커서 계산할 수 없습니다.\n"
+    "\n몰분율×원자량의 합이 0이거나 너무 커서 계산할 수 없습니다.\n"
     "입력한 몰분율과 file2.txt의 원자량을 확인하고 다시 변환하세요.\n";
 inline const std::string WT_NOT_CONVERTIBLE =
-    "\nwt%를 원자량으로 나눈 값의 합이 0이거나 값이 너무 커서 계산할 수 없습니다.\n"
+    "\nwt%÷원자량의 합이 0이거나 너무 커서 계산할 수 없습니다.\n"
     "입력한 wt%와 file2.txt의 원자량을 확인하고 다시 변환하세요.\n";
 inline const std::string MOLE_NEGATIVE_LAST =
-    "경고: 마지막 원소의 몰분율이 음수입니다. 몰분율의 합이 1을 넘는지 확인하세요.\n";
+    "경고: 입력한 몰분율의 합이 1을 넘어 마지막 원소의 몰분율이 음수입니다.\n"
+    "입력한 값을 확인하고 다시 변환하세요.\n";
 inline const std::string WT_NEGATIVE_LAST =
-    "경고: 마지막 원소의 wt%가 음수입니다. wt%의 합이 100을 넘는지 확인하세요.\n";
+    "경고: 입력한 wt%의 합이 100을 넘어 마지막 원소의 wt%가 음수입니다.\n"
+    "입력한 값을 확인하고 다시 변환하세요.\n";
 inline std::string weight_not_above_zero(const std::string& symbol, const std::string& weight)
 {
     return "\n원자량이 0 이하인 원소가 있어 변환할 수 없습니다.\n원소 기호: " + symbol +

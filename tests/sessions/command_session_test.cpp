@@ -316,33 +316,33 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{true, {"--to-wt", "Fex", "0.5", "Ni"}, "", 1, "", "compconv: 화학식을 읽을 수 없습니다: Fex\n"},
         CommandCase{true, {"--to-wt", "fe", "0.5", "Ni"}, "", 1, "", "compconv: file1.txt에 없는 원소 기호입니다: fe\n"},
         CommandCase{true, {"--to-wt", "Fe", "0,5", "Ni"}, "", 2, "",
-                    "compconv: 1번째 원소의 몰분율이 숫자가 아닙니다(소수점은 '.'): 0,5\n"},
+                    "compconv: 1번째 성분의 몰분율이 숫자가 아닙니다: 0,5\n"},
         CommandCase{true, {"--to-mole", "Fe", "50%", "Ni"}, "", 2, "",
-                    "compconv: 1번째 원소의 wt%가 숫자가 아닙니다(소수점은 '.'): 50%\n"},
+                    "compconv: 1번째 성분의 wt%가 숫자가 아닙니다: 50%\n"},
         CommandCase{true, {"--to-wt", "Fe", "0.5", "Ni", "0.5"}, "", 2, "",
-                    "compconv: 마지막 원소는 원소 기호만 적습니다" + TO_WT_EXAMPLE + ".\n"},
+                    "compconv: 마지막 성분은 값 없이 적으세요" + TO_WT_EXAMPLE + ".\n"},
         CommandCase{true, {"--to-wt", "Aa", "0.7", "Bb", "0.5", "Cc"}, "", 1, "",
-                    "compconv: 몰분율의 합이 1을 넘습니다. 마지막 원소 기호: Cc\n"},
+                    "compconv: 나머지 성분의 몰분율이 음수입니다: Cc\n"},
         CommandCase{true, {"--to-mole", "Fe", "99.7", "Ni", "0.3"}, "", 2, "",
-                    "compconv: 마지막 원소는 원소 기호만 적습니다(예: Fe 70 Cr 20 Ni).\n"},
+                    "compconv: 마지막 성분은 값 없이 적으세요(예: Fe 70 Cr 20 Ni).\n"},
         CommandCase{true, {"--to-mole", "Zz", "50", "Fe"}, "", 1, "",
                     "compconv: 원자량이 0 이하인 원소가 있어 변환할 수 없습니다.\n"},
         // Every share given lies between 0 and the total.
         CommandCase{true, {"--to-wt", "Aa", "2", "Bb"}, "", 1, "",
-                    "compconv: 1번째 원소의 몰분율이 0에서 1 사이가 아닙니다: 2\n"},
+                    "compconv: 1번째 성분의 몰분율이 0에서 1 사이가 아닙니다: 2\n"},
         CommandCase{true, {"--to-wt", "Cr", "-0.2", "Ni"}, "", 1, "",
-                    "compconv: 1번째 원소의 몰분율이 0에서 1 사이가 아닙니다: -0.2\n"},
+                    "compconv: 1번째 성분의 몰분율이 0에서 1 사이가 아닙니다: -0.2\n"},
         CommandCase{true, {"--to-wt", "Fe", "0.5", "Ni", "-1", "Cr"}, "", 1, "",
-                    "compconv: 2번째 원소의 몰분율이 0에서 1 사이가 아닙니다: -1\n"},
+                    "compconv: 2번째 성분의 몰분율이 0에서 1 사이가 아닙니다: -1\n"},
         CommandCase{true, {"--to-mole", "Fe", "100.5", "Ni"}, "", 1, "",
-                    "compconv: 1번째 원소의 wt%가 0에서 100 사이가 아닙니다: 100.5\n"},
+                    "compconv: 1번째 성분의 wt%가 0에서 100 사이가 아닙니다: 100.5\n"},
         CommandCase{true, {"--to-mole", "Fe", "100", "Ni", "0", "Cr"}, "", 0,
                     "Fe\t1.000000\tNi\t0.000000\tCr\t0.000000\n", ""},
-        CommandCase{true, {"--to-wt"}, "", 2, "", "compconv: 변환할 원소가 없습니다. 원소 기호와 값을 번갈아 적고 마지막\n"},
-        CommandCase{true, {"Fe", "0.5", "Ni"}, "", 2, "", "compconv: 알 수 없는 인자입니다: Fe (도움말: compconv --help)\n"},
+        CommandCase{true, {"--to-wt"}, "", 2, "", "compconv: 변환할 조성이 없습니다. 성분과 값을 번갈아 적고 마지막\n"},
+        CommandCase{true, {"Fe", "0.5", "Ni"}, "", 2, "", "compconv: 변환 방향이 없습니다. 조성 앞에 --to-wt나 --to-mole을 적으세요\n"},
         CommandCase{true, {"--to-wt", "--to-mole", "Fe"}, "", 2, "",
                     "compconv: --to-wt와 --to-mole 가운데 하나만 적으세요.\n"},
-        CommandCase{true, {"--full"}, "", 2, "", "compconv: --full은 --to-wt나 --to-mole과 함께 씁니다.\n"},
+        CommandCase{true, {"--full"}, "", 2, "", "compconv: --full은 --to-wt나 --to-mole과 함께 적으세요.\n"},
         CommandCase{true, {"--to-wt", "Fe", "--table"}, "", 2, "",
                     "compconv: --table 뒤에 file1.txt와 file2.txt가 있는 폴더를 적으세요.\n"},
         CommandCase{true, {"--to-wt", "Fe", "-", "Ni"}, "", 2, "",
@@ -358,25 +358,29 @@ INSTANTIATE_TEST_SUITE_P(
                     ""},
         // A space inside an argument: no number.
         CommandCase{true, {"--to-wt", "Fe", "0.5 ", "Ni"}, "", 2, "",
-                    "compconv: 1번째 원소의 몰분율이 숫자가 아닙니다(소수점은 '.'): 0.5 \n"},
+                    "compconv: 1번째 성분의 몰분율이 숫자가 아닙니다: 0.5 \n"},
         // The direction given twice is still one direction.
         CommandCase{true, {"--to-wt", "--to-wt", "Fe", "0.5", "Ni"}, "", 0, "Fe\t48.756574\tNi\t51.243426\n", ""},
         // The two sums of --to-mole that cannot be converted.
         CommandCase{true, {"--to-mole", "Aa", "70", "Bb", "50", "Cc"}, "", 1, "",
-                    "compconv: wt%의 합이 100을 넘습니다. 마지막 원소 기호: Cc\n"},
+                    "compconv: 나머지 성분의 wt%가 음수입니다: Cc\n"},
         // A weight as small as Dd's makes the sum overflow.
         CommandCase{true, {"--to-mole", "Dd", "50", "Fe"}, "", 1, "",
-                    "compconv: wt%를 원자량으로 나눈 값의 합이 0이거나 값이 너무 커서 계산할 수 없습니다.\n"},
+                    "compconv: wt%÷원자량의 합이 0이거나 너무 커서 계산할 수 없습니다.\n"},
         // Lines: elements count from 1; each message names its own line's token, never the
         // line before's; a symbol in the wrong case gets its hint.
         CommandCase{true, {"--to-wt", "-"}, "Fe 0,5 Ni\nFe 0.2 Ni 0,5 Cr\nXx 0.5 Ni\nFe 0.5 Yy\nfe 0.5 Ni\n", 1,
                     "nan\nnan\nnan\nnan\nnan\n", "",
-                    "compconv: 1번째 줄: 1번째 원소의 몰분율이 숫자가 아닙니다(소수점은 '.'): 0,5\n"
-                    "compconv: 2번째 줄: 2번째 원소의 몰분율이 숫자가 아닙니다(소수점은 '.'): 0,5\n"
-                    "compconv: 3번째 줄: file1.txt에 없는 원소 기호입니다: Xx\n"
-                    "compconv: 4번째 줄: file1.txt에 없는 원소 기호입니다: Yy\n"
+                    "compconv: 1번째 줄: 1번째 성분의 몰분율이 숫자가 아닙니다: 0,5\n"
+                    "값은 숫자로 적으세요(소수점은 '.').\n"
+                    "compconv: 2번째 줄: 2번째 성분의 몰분율이 숫자가 아닙니다: 0,5\n"
+                    "값은 숫자로 적으세요(소수점은 '.').\n"
+                    "compconv: 3번째 줄: file1.txt에 없는 원소 기호입니다: Xx\n" +
+                        messages::OTHER_SYMBOL +
+                    "compconv: 4번째 줄: file1.txt에 없는 원소 기호입니다: Yy\n" +
+                        messages::OTHER_SYMBOL +
                     "compconv: 5번째 줄: file1.txt에 없는 원소 기호입니다: fe\n"
-                    "원소 기호는 대소문자를 구별합니다. file1.txt에 있는 원소 기호: Fe\n"},
+                    "원소 기호는 대소문자를 구별합니다. file1.txt에 있는 대로 적으세요: Fe\n"},
         // A NUL byte after a one-letter symbol (a UTF-16 file read as bytes) is no symbol.
         CommandCase{true, {"--to-wt", "-"}, std::string("C\0 0.5 Fe\n", 10), 1, "nan\n",
                     "compconv: 1번째 줄: file1.txt에 없는 원소 기호입니다: C\\x00\n"},
@@ -384,8 +388,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{true, {"--table", "no-such-folder", "--to-wt", "-"}, "Fe 0.5 Ni\n", 1, "", "",
                     "원소 기호 파일 file1.txt를 열거나 읽을 수 없습니다.\n"
                     "file1.txt와 file2.txt는 --table로 준 폴더에 있어야 합니다. 두 파일이\n"
-                    "그 폴더에 있는지, 폴더가 아니라 읽을 수 있는 파일인지 확인하고 다시 실행하세요.\n"
-                    "다른 폴더의 표는 --table 폴더로, 내장된 표준 원자량 표는 --standard로\n"
+                    "그 폴더에 있고 읽을 수 있는 일반 파일인지 확인한 뒤 다시 실행하세요.\n"
+                    "다른 폴더의 원소 표는 --table 폴더로, 내장된 표준 원자량 표는 --standard로\n"
                     "고르세요.\n"},
         // Standard input that opens but cannot be read (a folder): the message, status 1.
         CommandCase{true, {"--to-wt", "-"}, "", 1, "", "", messages::lines_unreadable("compconv", 1), "",
@@ -417,18 +421,18 @@ TEST(CommandElementCountScripted, IsOneToAHundred)
     run = run_scripted(COMPCONV, "", InputKind::pipe, options);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "compconv: 원소는 100개까지 변환할 수 있습니다.\n");
+    EXPECT_EQ(run.err, "compconv: 성분은 100개까지 적을 수 있습니다. 성분을 줄여 다시 실행하세요.\n");
     // Far more elements than that: the same refusal.
     for (int i = 0; i < 100; ++i) options.arguments.insert(options.arguments.end() - 1, {"Fe", "1"});
     run = run_scripted(COMPCONV, "", InputKind::pipe, options);
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "compconv: 원소는 100개까지 변환할 수 있습니다.\n");
+    EXPECT_EQ(run.err, "compconv: 성분은 100개까지 적을 수 있습니다. 성분을 줄여 다시 실행하세요.\n");
 
     options.arguments = {"--to-mole", "-"};
     run = run_scripted(COMPCONV, hundred + "Fe 1 Ni\n" + hundred + "Ni\n", InputKind::pipe, options);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out.substr(0, 4), "nan\n");
-    EXPECT_EQ(run.err, "compconv: 1번째 줄: 원소는 100개까지 변환할 수 있습니다.\n");
+    EXPECT_EQ(run.err, "compconv: 1번째 줄: 성분은 100개까지 적을 수 있습니다. 성분을 줄여 다시 실행하세요.\n");
 }
 
 // --table reads the table from the folder it names, in the command form and the dialogue.

@@ -531,7 +531,7 @@ TEST_P(SymbolInTerminalCharset, IsShownAsTyped)
         return;
     }
     std::string message = in_charset("file1.txt에 없는 원소 기호입니다: ", charset) + k.shown + "\r\n" +
-                          in_charset("1번째 원소를 원소 기호부터 다시 입력하세요.", charset);
+                          in_charset("1번째 원소를 원소 기호(Fe, C 등)부터 다시 입력하세요.", charset);
     ASSERT_TRUE(wait_for_text(session, message)) << escaped(session.screen);
     // The prompt asks again once what was typed ahead is dropped: answer after it.
     std::size_t message_at = session.screen.find(message);

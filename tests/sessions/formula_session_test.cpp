@@ -79,20 +79,23 @@ INSTANTIATE_TEST_SUITE_P(
                            "4번째 글자의 여는 괄호에 짝이 되는 닫는 괄호를 적으세요.\n"},
         FormulaCommandCase{{"--standard", "--to-wt", "SiO2Xx", "0.5", "Fe"}, "", 1, "",
                            "compconv: 화학식을 읽을 수 없습니다: SiO2Xx\n"
-                           "5번째 글자부터 표준 원자량 표에 없는 원소 기호입니다: Xx\n"},
+                           "5번째 글자: 표준 원자량 표에 없는 원소 기호입니다: Xx\n"
+                           "원소 표에 있는 원소 기호로 고쳐 적으세요.\n"},
         FormulaCommandCase{{"--standard", "--to-wt", "H2O0", "0.5", "Fe"}, "", 1, "",
                            "compconv: 화학식을 읽을 수 없습니다: H2O0\n"
                            "4번째 글자: 개수가 0입니다. 0보다 큰 개수를 적으세요.\n"},
         FormulaCommandCase{{"--standard", "--to-wt", "sio2", "0.5", "Fe"}, "", 1, "",
                            "compconv: 화학식을 읽을 수 없습니다: sio2\n"
-                           "1번째 글자: 원소 기호는 대문자로 시작합니다. 대문자로 고쳐 적으세요(예: SiO2).\n"},
+                           "1번째 글자: 원소 기호가 아닙니다. 원소 이름 대신 대문자로 시작하는\n원소 기호를 적으세요(예: C, Fe, SiO2).\n"},
         FormulaCommandCase{{"--standard", "--to-wt", "fe", "0.5", "Ni"}, "", 1, "",
                            "compconv: 표준 원자량 표에 없는 원소 기호입니다: fe\n"
-                           "원소 기호는 대소문자를 구별합니다. 표준 원자량 표에 있는 원소 기호: Fe\n"},
+                           "원소 기호는 대소문자를 구별합니다. 표준 원자량 표에 있는 대로 적으세요: Fe\n"},
         // The lines form names the bad share as the argument form does.
         FormulaCommandCase{{"--standard", "--to-mole", "-"}, "Fe 50% Ni\nFe 120 Ni\n", 1, "nan\nnan\n",
-                           "compconv: 1번째 줄: 1번째 원소의 wt%가 숫자가 아닙니다(소수점은 '.'): 50%\n"
-                           "compconv: 2번째 줄: 1번째 원소의 wt%가 0에서 100 사이가 아닙니다: 120\n"},
+                           "compconv: 1번째 줄: 1번째 성분의 wt%가 숫자가 아닙니다: 50%\n"
+                           "값은 숫자로 적으세요(소수점은 '.').\n"
+                           "compconv: 2번째 줄: 1번째 성분의 wt%가 0에서 100 사이가 아닙니다: 120\n"
+                           "0에서 100 사이의 값을 적으세요.\n"},
         FormulaCommandCase{{"--standard", "--table", ".", "--to-wt", "Fe"}, "", 2, "",
                            "compconv: --table과 --standard 가운데 하나만 적으세요.\n"},
         FormulaCommandCase{{"--table", "", "--to-wt", "Fe"}, "", 2, "",
@@ -102,9 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCommandCase{{"--table", "--to-wt", "Fe"}, "", 2, "",
                            "compconv: --table 뒤에 file1.txt와 file2.txt가 있는 폴더를 적으세요.\n"},
         FormulaCommandCase{{"--elements"}, "", 2, "",
-                           "compconv: 이 옵션은 --to-wt나 --to-mole과 함께 씁니다: --elements\n"},
+                           "compconv: 이 옵션은 --to-wt나 --to-mole과 함께 적으세요: --elements\n"},
         FormulaCommandCase{{"--to-wt", "--sheet", "Fe"}, "", 2, "",
-                           "compconv: --sheet을 쓰면 표는 표준 입력에서 읽습니다. 조성 인자는 빼고\n"
+                           "compconv: --sheet를 쓰면 표는 표준 입력에서 읽습니다. 조성 인자는 빼고\n"
                            "다시 실행하세요.\n"}),
     case_name);
 
@@ -138,7 +141,7 @@ TEST(CutSymbolScripted, IsNamedAtLoadAndFoundOnlyByTheDialogue)
     ScriptedRun run = run_scripted(COMPCONV, "", InputKind::pipe, options);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, warning + "compconv: file1.txt에 없는 원소 기호입니다: Ca\n");
+    EXPECT_EQ(run.err, warning + "compconv: file1.txt에 없는 원소 기호입니다: Ca\n" + messages::OTHER_SYMBOL);
 
     options.arguments = {};
     run = run_scripted(COMPCONV, "1\n2\nCa 0.5\nFe\n3\n", InputKind::pipe, options);
@@ -155,7 +158,7 @@ TEST(DialogueNotesScripted, WarnOfANegativeShareAndOfAShareAfterTheLastSymbol)
     ScriptedRun run = run_scripted(COMPCONV, "1\n3\nCr -0.2\nNi 0.5\nFe\n3\n", InputKind::pipe, options);
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find(messages::RULE + "Cr: "), std::string::npos) << escaped(run.out);
-    EXPECT_EQ(run.err, "경고: 1번째 원소의 몰분율이 음수입니다. 입력한 몰분율을 확인하세요.\n");
+    EXPECT_EQ(run.err, "경고: 1번째 원소의 몰분율이 음수입니다. 입력한 값을 확인하고 다시 변환하세요.\n");
 
     run = run_scripted(COMPCONV, "1\n2\nFe 0.6\nNi 0.5\n3\n", InputKind::pipe, options);
     EXPECT_EQ(run.status, 0);
@@ -208,7 +211,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "pure,0.000000,0.000000,0.000000,1.000000\r\n"
                         "\"broken \"\"x\"\"\",,,,\r\n"
                         "sum,,,,\r\n",
-                  "compconv: 6번째 줄: 2번째 원소의 wt%가 숫자가 아닙니다(소수점은 '.'): x\n"
+                  // A share is named by its column, the names' column counted.
+                  "compconv: 6번째 줄: 3번째 칸의 wt%가 숫자가 아닙니다: x\n"
+                  "값은 숫자로 적으세요(소수점은 '.').\n"
                   "compconv: 7번째 줄: wt%의 합이 90입니다. 100이 되게 고치세요.\n"
                   "나머지인 성분이 있으면 그 칸에 bal을 적으세요.\n"},
         // TSV, per element: the header names the elements; a last line without its end.
@@ -237,19 +242,21 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   "sample,Fe,Ni\na,68.945174,31.054826\nb,,\nc,,\n",
                   "compconv: 3번째 줄: bal은 나머지인 성분 한 칸에만 적으세요.\n"
-                  "compconv: 4번째 줄: 1번째 원소의 몰분율이 0에서 1 사이가 아닙니다: -0.1\n"},
+                  "compconv: 4번째 줄: 2번째 칸의 몰분율이 0에서 1 사이가 아닙니다: -0.1\n"
+                  "0에서 1 사이의 값을 적으세요.\n"},
         SheetCase{"QuoteLeftOpen",
                   {"--standard", "--to-wt", "--sheet"},
                   "sample,Fe,Ni\n\"a,0.5,bal\n",
                   1,
                   "sample,Fe,Ni\n,,",
-                  "compconv: 2번째 줄: 큰따옴표로 연 칸이 닫히지 않았습니다. 큰따옴표로 닫으세요.\n"},
+                  "compconv: 2번째 줄: 큰따옴표로 연 칸을 큰따옴표로 닫으세요.\n"},
         SheetCase{"ComponentTwice",
                   {"--standard", "--to-wt", "--sheet"},
                   "sample,Fe,Ni,Fe\na,0.5,0.5,0\n",
                   1,
                   "",
-                  "compconv: 1번째 줄: 머리글에 같은 성분이 두 번 있습니다: Fe\n"},
+                  "compconv: 1번째 줄: 머리글에 같은 성분이 두 번 있습니다: Fe\n"
+                  "성분마다 열을 하나만 두세요.\n"},
         SheetCase{"NoComponent",
                   {"--standard", "--to-wt", "--sheet"},
                   "sample\na\n",
@@ -262,7 +269,8 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   "",
                   "compconv: 1번째 줄: 화학식을 읽을 수 없습니다: Xq2\n"
-                  "1번째 글자부터 표준 원자량 표에 없는 원소 기호입니다: Xq\n"}),
+                  "1번째 글자: 표준 원자량 표에 없는 원소 기호입니다: Xq\n"
+                  "원소 표에 있는 원소 기호로 고쳐 적으세요.\n"}),
     [](const testing::TestParamInfo<SheetCase>& k) { return std::string(k.param.name); });
 
 // 100,000 rows through a fixed record: the peak memory of a run of one row.

@@ -44,6 +44,9 @@ TEST_P(CommandLineScripted, IsAnsweredWithoutTheDialogue)
 using messages::BOILCALC_USAGE;
 using messages::COMPCONV_USAGE;
 
+const std::string NO_DIRECTION = "compconv: 변환 방향이 없습니다. 조성 앞에 --to-wt나 --to-mole을 적으세요\n"
+                                 "(예: compconv --to-wt Fe 0.7 Cr 0.2 Ni).\n";
+
 std::string unknown(const char* program, const std::string& shown)
 {
     return std::string(program) + ": 알 수 없는 인자입니다: " + shown + " (도움말: " + program + " --help)\n";
@@ -63,8 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"CompconvVersion", true, {"--version"}, 0, "compconv (chemtools) " CHEMTOOLS_VERSION ", MIT 라이선스\n", ""},
         OptionCase{"CompconvVersionThenHelp", true, {"--version", "-h"}, 0,
                    "compconv (chemtools) " CHEMTOOLS_VERSION ", MIT 라이선스\n", ""},
-        OptionCase{"CompconvUnknown", true, {"file1.txt"}, 2, "", unknown("compconv", "file1.txt")},
-        OptionCase{"CompconvEmptyArgument", true, {""}, 2, "", unknown("compconv", "")}),
+        OptionCase{"CompconvUnknown", true, {"--tables"}, 2, "", unknown("compconv", "--tables")},
+        // A word that is no option is a composition without its direction.
+        OptionCase{"CompconvNoDirection", true, {"file1.txt"}, 2, "", NO_DIRECTION},
+        OptionCase{"CompconvEmptyArgument", true, {""}, 2, "", NO_DIRECTION}),
     [](const testing::TestParamInfo<OptionCase>& k) { return k.param.name; });
 
 // In a terminal the usage is in the terminal's character set, and nothing waits for a key.

@@ -78,6 +78,11 @@ int character_number(const Token& token, std::size_t at)
 void report_formula_fault(const ElementTable& table, const Token& token, const FormulaResult& result,
                           const char* where)
 {
+    if (token.length == 0) {
+        // Only an argument can be empty: a line's tokens and a header's cells never are.
+        console_error("%s빈 인자가 있습니다. 빈 인자를 빼거나 그 자리에 성분의 화학식을 적으세요.\n", where);
+        return;
+    }
     char shown[TOKEN_SHOWN_SIZE];
     describe_token(token, shown);
     console_error("%s화학식을 읽을 수 없습니다: %s\n", where, shown);

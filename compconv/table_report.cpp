@@ -89,11 +89,16 @@ bool report_load(const LoadReport& report, const char* directory)
         char read[TOKEN_SHOWN_SIZE];
         describe_token(report.cut_tokens[i], typed);
         describe_token(symbol_token(make_element_symbol(report.cut_tokens[i])), read);
-        console_error("경고: file1.txt의 원소 기호가 너무 길어 앞부분만 읽습니다:\n"
-                      "  %s → %s\n"
-                      "대화에서는 이 항목을 오른쪽 원소 기호로 찾고, 명령 형식에서는 찾지 않습니다.\n"
-                      "file1.txt에는 원소 이름 대신 원소 기호만 적으세요.\n",
-                      typed, read);
+        console_error("경고: file1.txt의 원소 기호가 너무 길어 앞부분만 읽습니다:\n  %s → %s\n", typed, read);
+        // The dialogue refuses two bytes that end inside a character, so such an entry is
+        // found nowhere.
+        if (cuts_a_character(report.cut_tokens[i], 2)) {
+            console_error("앞부분이 글자 중간에서 끊겨 이 항목은 대화에서도 명령 형식에서도\n"
+                          "찾지 않습니다.\n");
+        } else {
+            console_error("대화에서는 이 항목을 오른쪽 원소 기호로 찾고, 명령 형식에서는 찾지 않습니다.\n");
+        }
+        console_error("file1.txt에는 원소 이름 대신 원소 기호만 적으세요.\n");
     }
     if (report.symbols_found > MAX_ELEMENTS) {
         console_error("경고: file1.txt에 원소 기호가 %lld개 있어 앞의 %d개만 사용합니다.\n"

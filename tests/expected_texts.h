@@ -145,10 +145,12 @@ inline std::string too_many_symbols(long long found)
            "개 있어 앞의 100개만 사용합니다.\n변환할 원소 기호가 앞의 100개 안에 있는지 확인하세요.\n";
 }
 // The warning for a symbol in file1.txt longer than two bytes, as typed and as read.
-inline std::string symbol_cut(const std::string& typed, const std::string& read)
+// Two bytes that end inside a character are found by neither face.
+inline std::string symbol_cut(const std::string& typed, const std::string& read, bool inside_a_character = false)
 {
-    return "경고: file1.txt의 원소 기호가 너무 길어 앞부분만 읽습니다:\n  " + typed + " → " + read +
-           "\n대화에서는 이 항목을 오른쪽 원소 기호로 찾고, 명령 형식에서는 찾지 않습니다.\n"
+    return "경고: file1.txt의 원소 기호가 너무 길어 앞부분만 읽습니다:\n  " + typed + " → " + read + "\n" +
+           (inside_a_character ? "앞부분이 글자 중간에서 끊겨 이 항목은 대화에서도 명령 형식에서도\n찾지 않습니다.\n"
+                               : "대화에서는 이 항목을 오른쪽 원소 기호로 찾고, 명령 형식에서는 찾지 않습니다.\n") +
            "file1.txt에는 원소 이름 대신 원소 기호만 적으세요.\n";
 }
 inline const std::string NO_SYMBOLS =

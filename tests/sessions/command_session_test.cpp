@@ -339,6 +339,9 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{true, {"--to-mole", "Fe", "100", "Ni", "0", "Cr"}, "", 0,
                     "Fe\t1.000000\tNi\t0.000000\tCr\t0.000000\n", ""},
         CommandCase{true, {"--to-wt"}, "", 2, "", "compconv: 변환할 조성이 없습니다. 성분과 값을 번갈아 적고 마지막\n"},
+        // An empty argument in a component's place is named as such.
+        CommandCase{true, {"--to-wt", "", "0.5", "Ni"}, "", 1, "",
+                    "compconv: 빈 인자가 있습니다. 빈 인자를 빼거나 그 자리에 성분의 화학식을 적으세요.\n"},
         CommandCase{true, {"Fe", "0.5", "Ni"}, "", 2, "", "compconv: 변환 방향이 없습니다. 조성 앞에 --to-wt나 --to-mole을 적으세요\n"},
         CommandCase{true, {"--to-wt", "--to-mole", "Fe"}, "", 2, "",
                     "compconv: --to-wt와 --to-mole 가운데 하나만 적으세요.\n"},

@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"ByteOrderMarkOnlyAtTheStart", "Ni\n\xEF\xBB\xBF" "Fe\n", "58.6934\n55.845\n", 1,
                   BANNER + MENU + COUNT + last(1) + unknown_symbol(1, "Fe") + last(1) + unknown_symbol(1, "3") + last(1) +
                       "\n",
-                  messages::symbol_cut("\xEF\xBB\xBF" "Fe", "\\xEF\\xBB") + ENDED},
+                  messages::symbol_cut("\xEF\xBB\xBF" "Fe", "\\xEF\\xBB", true) + ENDED},
         // Nothing can be converted: the program ends at once, and file2.txt is not read.
         TableCase{"EmptySymbolFile", "", std::nullopt, 1, "", messages::NO_SYMBOLS}),
     [](const testing::TestParamInfo<TableCase>& table) { return table.param.name; });
@@ -357,7 +357,7 @@ TEST(CutCharacterInUtf8, IsNoSymbol)
     EXPECT_EQ(run.out, BANNER + MENU + COUNT + last(1) + unknown_symbol(1, "첨") + last(1) +
                            report("Fe: 100.000000%\n") + MENU);
     // 철 takes three bytes in UTF-8: the table names what it is read as.
-    EXPECT_EQ(run.err, messages::symbol_cut("철", "\\xEC\\xB2"));
+    EXPECT_EQ(run.err, messages::symbol_cut("철", "\\xEC\\xB2", true));
 }
 
 // A hundred elements are the most a conversion takes, and they are taken.

@@ -354,9 +354,9 @@ void report_wrong_count(const char* prefix, const LineReading& line, EquationFor
     if (line.count == std::numeric_limits<int>::max()) {
         console_error("%s값이 너무 많습니다. 한 줄에 p와 계수만 적으세요.\n", prefix);
     } else if (form == EquationForm::ln) {
-        console_error("%s값이 %d개입니다. p, A, B, C 네 숫자를 적으세요.\n", prefix, line.count);
+        console_error("%s값이 %d개입니다.\np, A, B, C 네 숫자를 적으세요.\n", prefix, line.count);
     } else {
-        console_error("%s값이 %d개입니다. p 뒤에 계수를 %s 적으세요.\n", prefix, line.count,
+        console_error("%s값이 %d개입니다.\np 뒤에 계수를 %s 적으세요.\n", prefix, line.count,
                       coefficient_count_text(form).text);
     }
 }
@@ -466,7 +466,9 @@ int answer_curve(CommandLine& command)
         if (!(ends[i].value > 0)) {
             char shown[TOKEN_SHOWN_SIZE];
             describe_token(argument_token(text), shown);
-            console_error("boilcalc: --curve의 압력은 0보다 커야 합니다: %s\n", shown);
+            console_error("boilcalc: --curve의 압력은 0보다 커야 합니다: %s\n"
+                          "FROM과 TO에 0보다 큰 압력을 적으세요(예: --curve 1e-4 1 20).\n",
+                          shown);
             return 2;
         }
     }

@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Lines of the chosen form; a blank line answered by a blank line.
         CommandCase{false, {"--form", "log10", "-"}, "1atm 4.911 -9701\n\n1 4.911\n1 4.704 -5377 0 0\n", 1,
                     "1975.361434\n\nnan\n1143.069728\n",
-                    "boilcalc: 3번째 줄: 값이 2개입니다. p 뒤에 계수를 2개에서 4개까지 적으세요.\n"},
+                    "", "boilcalc: 3번째 줄: 값이 2개입니다.\np 뒤에 계수를 2개에서 4개까지 적으세요.\n"},
         CommandCase{false, {"-"}, "1xbar 4000 1.5 -8\n", 1, "nan\n", "boilcalc: 1번째 줄: 알 수 없는 압력 단위입니다: 1xbar\n"},
         CommandCase{false, {"-"}, "1 4000K 1.5 -8\n", 1, "nan\n",
                     "boilcalc: 1번째 줄: 2번째 값이 숫자가 아닙니다(소수점은 '.'): 4000K\n"},
@@ -289,8 +289,8 @@ TEST(CommandLinesScripted, GiveEachFailingLinesNumberAndReason)
     EXPECT_EQ(run.err,
               "boilcalc: 2번째 줄: 3번째 값이 숫자가 아닙니다(소수점은 '.'): x\n"
               "boilcalc: 4번째 줄: 이 p와 계수로는 비등온도가 없습니다.\n"
-              "boilcalc: 5번째 줄: 값이 3개입니다. p, A, B, C 네 숫자를 적으세요.\n"
-              "boilcalc: 6번째 줄: 값이 5개입니다. p, A, B, C 네 숫자를 적으세요.\n"
+              "boilcalc: 5번째 줄: 값이 3개입니다.\np, A, B, C 네 숫자를 적으세요.\n"
+              "boilcalc: 6번째 줄: 값이 5개입니다.\np, A, B, C 네 숫자를 적으세요.\n"
               "boilcalc: 7번째 줄: 1번째 값이 숫자가 아닙니다(소수점은 '.'): 1,5\n");
 }
 

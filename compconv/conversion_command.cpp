@@ -80,7 +80,7 @@ void report_formula_fault(const ElementTable& table, const Token& token, const F
 {
     if (token.length == 0) {
         // Only an argument can be empty: a line's tokens and a header's cells never are.
-        console_error("%s빈 인자가 있습니다. 빈 인자를 빼거나 그 자리에 성분의 화학식을 적으세요.\n", where);
+        console_error("%s빈 인자가 있습니다. 빈 인자를 빼거나 성분의 화학식을 적으세요.\n", where);
         return;
     }
     char shown[TOKEN_SHOWN_SIZE];
@@ -184,7 +184,7 @@ void report_fault(const FaultReport& r, const ElementTable& table, const Directi
         console_error("%s마지막 성분은 값 없이 적으세요(예: %s).\n", where, texts.example);
         return;
     case Fault::too_many:
-        console_error("%s성분은 %d개까지 적을 수 있습니다. 성분을 줄여 다시 실행하세요.\n", where, MAX_ELEMENTS);
+        console_error("%s성분은 %d개까지 적을 수 있습니다.\n성분을 줄여 다시 실행하세요.\n", where, MAX_ELEMENTS);
         return;
     case Fault::too_many_elements:
         console_error("%s원소가 %d가지보다 많습니다. --elements 없이 실행하세요.\n", where, MAX_ELEMENTS);
@@ -509,7 +509,7 @@ bool read_header(const SheetRecord& record, const ElementTable& table, bool elem
                    read_formula(record.cell[0].bytes, record.cell[0].length, table, scratch).fault !=
                        FormulaFault::none;
     if (record.cells > MAX_ELEMENTS + (header.names ? 1 : 0)) {
-        console_error("%s성분은 %d개까지 적을 수 있습니다. 성분을 줄여 다시 실행하세요.\n", where, MAX_ELEMENTS);
+        console_error("%s성분은 %d개까지 적을 수 있습니다.\n성분을 줄여 다시 실행하세요.\n", where, MAX_ELEMENTS);
         return false;
     }
     for (int i = header.names ? 1 : 0; i < record.cells; ++i) {

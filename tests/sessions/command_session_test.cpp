@@ -341,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{true, {"--to-wt"}, "", 2, "", "compconv: 변환할 조성이 없습니다. 성분과 값을 번갈아 적고 마지막\n"},
         // An empty argument in a component's place is named as such.
         CommandCase{true, {"--to-wt", "", "0.5", "Ni"}, "", 1, "",
-                    "compconv: 빈 인자가 있습니다. 빈 인자를 빼거나 그 자리에 성분의 화학식을 적으세요.\n"},
+                    "compconv: 빈 인자가 있습니다. 빈 인자를 빼거나 성분의 화학식을 적으세요.\n"},
         CommandCase{true, {"Fe", "0.5", "Ni"}, "", 2, "", "compconv: 변환 방향이 없습니다. 조성 앞에 --to-wt나 --to-mole을 적으세요\n"},
         CommandCase{true, {"--to-wt", "--to-mole", "Fe"}, "", 2, "",
                     "compconv: --to-wt와 --to-mole 가운데 하나만 적으세요.\n"},
@@ -424,18 +424,18 @@ TEST(CommandElementCountScripted, IsOneToAHundred)
     run = run_scripted(COMPCONV, "", InputKind::pipe, options);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "compconv: 성분은 100개까지 적을 수 있습니다. 성분을 줄여 다시 실행하세요.\n");
+    EXPECT_EQ(run.err, "compconv: 성분은 100개까지 적을 수 있습니다.\n성분을 줄여 다시 실행하세요.\n");
     // Far more elements than that: the same refusal.
     for (int i = 0; i < 100; ++i) options.arguments.insert(options.arguments.end() - 1, {"Fe", "1"});
     run = run_scripted(COMPCONV, "", InputKind::pipe, options);
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "compconv: 성분은 100개까지 적을 수 있습니다. 성분을 줄여 다시 실행하세요.\n");
+    EXPECT_EQ(run.err, "compconv: 성분은 100개까지 적을 수 있습니다.\n성분을 줄여 다시 실행하세요.\n");
 
     options.arguments = {"--to-mole", "-"};
     run = run_scripted(COMPCONV, hundred + "Fe 1 Ni\n" + hundred + "Ni\n", InputKind::pipe, options);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out.substr(0, 4), "nan\n");
-    EXPECT_EQ(run.err, "compconv: 1번째 줄: 성분은 100개까지 적을 수 있습니다. 성분을 줄여 다시 실행하세요.\n");
+    EXPECT_EQ(run.err, "compconv: 1번째 줄: 성분은 100개까지 적을 수 있습니다.\n성분을 줄여 다시 실행하세요.\n");
 }
 
 // --table reads the table from the folder it names, in the command form and the dialogue.

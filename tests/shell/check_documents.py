@@ -6,9 +6,9 @@ Usage: check_documents.py SOURCE_DIR BOILCALC COMPCONV
 
 What counts as a quoted program text, by document:
   README.md, packaging/windows/README.txt
-    - text between Korean quotation marks “ ” or « » (other programs' texts and the names on their
+    - text between Korean quotation marks “ ” (other programs' texts and the names on their
       screens, such as a Windows dialog's, are written between ASCII quotes "" or in [ ] and are
-      not checked);
+      not checked); « » is a mismatch of its own, as the documents' one quotation mark is “ ”;
     - every code span in the first cell of a table whose header's first cell starts with 메시지.
   man/*.1, man/ko/*.1
     - text between \\(lq and \\(rq, once the line's fonts and the arguments of its macro are joined;
@@ -16,7 +16,7 @@ What counts as a quoted program text, by document:
   In a quoted text, … or ... stands for left-out text (the rest of a message, or a value).
 
 A quoted text is one that the programs print when it is part of one literal piece of their texts
-(«원소의 이름» of a prompt), or when it can be one whole line of their texts, with each … taking any
+(“원소의 이름” of a prompt), or when it can be one whole line of their texts, with each … taking any
 text and each printf conversion (%s, %d, %.6lf) of the program taking one word or none, such as
 the N or Fe that a document writes in its place.
 
@@ -179,7 +179,10 @@ def markdown_quotes(text):
     in_message_table = False
     for number, line in enumerate(text.split("\n"), 1):
         for m in re.finditer(r"“([^”]*)”|«([^»]*)»", line):
-            found.append((number, m.group(1) if m.group(1) is not None else m.group(2), "quote"))
+            if m.group(1) is not None:
+                found.append((number, m.group(1), "quote"))
+            else:
+                found.append((number, m.group(2), "guillemets"))
         if line.startswith("|"):
             cells = [c.strip() for c in re.split(r"(?<!\\)\|", line)[1:-1]]
             if cells and re.fullmatch(r"[-: ]+", cells[0]):
@@ -309,8 +312,10 @@ def main():
             faults.append(f"{name}: no entry found under DIAGNOSTICS / 진단 메시지")
         if name == "README.md" and not any(kind == "table" for _, _, kind in found):
             faults.append(f"{name}: no message table found (a table whose first header cell is 메시지)")
-        for number, quote, _ in found:
+        for number, quote, kind in found:
             checked += 1
+            if kind == "guillemets":
+                faults.append(f"{name}:{number}: quote a program's text between “ ”, not « »: «{quote}»")
             if not is_printed(quote, lines):
                 faults.append(f"{name}:{number}: the programs print no text “{quote}”")
 

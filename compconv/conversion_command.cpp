@@ -101,8 +101,8 @@ void report_formula_fault(const ElementTable& table, const Token& token, const F
         return;
     }
     case FormulaFault::small_letter:
-        console_error("%d번째 글자: 원소 기호가 아닙니다. 원소 이름 대신 대문자로 시작하는\n"
-                      "원소 기호를 적으세요(예: C, Fe, SiO2).\n",
+        console_error("%d번째 글자: 원소 기호는 대문자로 시작합니다. 원소 이름이 아니라\n"
+                      "대문자로 시작하는 원소 기호를 적으세요(예: C, Fe, SiO2).\n",
                       at);
         return;
     case FormulaFault::unexpected:
@@ -126,7 +126,7 @@ void report_formula_fault(const ElementTable& table, const Token& token, const F
         console_error("%d번째 글자: 개수가 숫자가 아닙니다. 2나 0.5처럼 적으세요.\n", at);
         return;
     case FormulaFault::long_count:
-        console_error("%d번째 글자: 개수가 너무 깁니다. 숫자 글자 %d개 안으로 적으세요.\n", at,
+        console_error("%d번째 글자: 개수가 너무 깁니다. 소수점을 포함해 %d자 안으로 적으세요.\n", at,
                       static_cast<int>(MAX_COUNT_BYTES));
         return;
     case FormulaFault::too_long:
@@ -159,6 +159,8 @@ void report_fault(const FaultReport& r, const ElementTable& table, const Directi
             describe_token(symbol_token(*other_case), shown);
             console_error("원소 기호는 대소문자를 구별합니다. %s에 있는 대로 적으세요: %s\n", table_name(table),
                           shown);
+        } else if (table.built_in) {
+            console_error("원소 기호를 고치거나 --table로 다른 원소 표를 고르세요.\n");
         } else {
             console_error("원소 기호를 고치거나 --table, --standard로 다른 원소 표를 고르세요.\n");
         }
@@ -169,14 +171,14 @@ void report_fault(const FaultReport& r, const ElementTable& table, const Directi
         return;
     case Fault::share_not_a_number:
         if (r.token.length > 0) {
-            console_error("%s%d번째 %s의 %s 숫자가 아닙니다: %s\n", where, number, place, texts.share_is, shown);
+            console_error("%s%d번째 %s의 %s 숫자가 아닙니다:\n  %s\n", where, number, place, texts.share_is, shown);
         } else {
             console_error("%s%d번째 %s의 %s 숫자가 아닙니다.\n", where, number, place, texts.share_is);
         }
         console_error("값은 숫자로 적으세요(소수점은 '.').\n");
         return;
     case Fault::share_out_of_range:
-        console_error("%s%d번째 %s의 %s 0에서 %s 사이가 아닙니다: %s\n", where, number, place, texts.share_is,
+        console_error("%s%d번째 %s의 %s 0에서 %s 사이가 아닙니다:\n  %s\n", where, number, place, texts.share_is,
                       texts.total, shown);
         console_error("0에서 %s 사이의 값을 적으세요.\n", texts.total);
         return;
@@ -199,7 +201,7 @@ void report_fault(const FaultReport& r, const ElementTable& table, const Directi
         console_error("%s%s\n값과 원소 표의 원자량을 확인하고 다시 실행하세요.\n", where, texts.not_convertible);
         return;
     case Fault::negative_last:
-        console_error("%s나머지 성분의 %s 음수입니다: %s\n%s %s을 넘지 않게 값을 고치세요.\n", where, texts.share_is,
+        console_error("%s나머지 성분의 %s 음수입니다:\n  %s\n%s %s을 넘지 않게 값을 고치세요.\n", where, texts.share_is,
                       shown, texts.share_sum_is, texts.total);
         return;
     }
@@ -487,8 +489,9 @@ void report_record_fault(const SheetRecord& record, const char* where)
                       where);
         return;
     case RecordFault::first_too_long:
-        console_error("%s첫 칸이 너무 깁니다. 영문 %d자 안으로 줄이세요.\n", where,
-                      static_cast<int>(SHEET_FIRST_CELL_BYTES));
+        // The limit is in bytes: a Hangul syllable takes three of them in UTF-8.
+        console_error("%s첫 칸이 너무 깁니다.\n영문 %d자, 한글 %d자 안으로 줄이세요.\n", where,
+                      static_cast<int>(SHEET_FIRST_CELL_BYTES), static_cast<int>(SHEET_FIRST_CELL_BYTES / 3));
         return;
     }
 }

@@ -15,7 +15,7 @@ constexpr ConversionTexts MOLE_TO_WT_TEXTS = {
     "몰분율의 합이",
     "1",
     "Fe 0.7 Cr 0.2 Ni",
-    "몰분율×원자량의 합이 0이거나 너무 커서 계산할 수 없습니다.",
+    "몰분율×원자량의 합이 0이거나 너무 큽니다.",
 };
 
 constexpr ConversionTexts WT_TO_MOLE_TEXTS = {
@@ -23,7 +23,7 @@ constexpr ConversionTexts WT_TO_MOLE_TEXTS = {
     "wt%의 합이",
     "100",
     "Fe 70 Cr 20 Ni",
-    "wt%÷원자량의 합이 0이거나 너무 커서 계산할 수 없습니다.",
+    "wt%÷원자량의 합이 0이거나 너무 큽니다.",
 };
 
 // An atomic weight not above zero: the sentence, then a line with the symbol and weight.

@@ -96,7 +96,7 @@ bool report_load(const LoadReport& report, const char* directory)
             console_error("앞부분이 글자 중간에서 끊겨 이 항목은 대화에서도 명령 형식에서도\n"
                           "찾지 않습니다.\n");
         } else {
-            console_error("대화에서는 이 항목을 오른쪽 원소 기호로 찾고, 명령 형식에서는 찾지 않습니다.\n");
+            console_error("대화에서는 이 항목을 → 뒤의 원소 기호로 찾고, 명령 형식에서는 찾지 않습니다.\n");
         }
         console_error("file1.txt에는 원소 이름 대신 원소 기호만 적으세요.\n");
     }

@@ -150,7 +150,7 @@ inline std::string symbol_cut(const std::string& typed, const std::string& read,
 {
     return "경고: file1.txt의 원소 기호가 너무 길어 앞부분만 읽습니다:\n  " + typed + " → " + read + "\n" +
            (inside_a_character ? "앞부분이 글자 중간에서 끊겨 이 항목은 대화에서도 명령 형식에서도\n찾지 않습니다.\n"
-                               : "대화에서는 이 항목을 오른쪽 원소 기호로 찾고, 명령 형식에서는 찾지 않습니다.\n") +
+                               : "대화에서는 이 항목을 → 뒤의 원소 기호로 찾고, 명령 형식에서는 찾지 않습니다.\n") +
            "file1.txt에는 원소 이름 대신 원소 기호만 적으세요.\n";
 }
 inline const std::string NO_SYMBOLS =
@@ -188,10 +188,10 @@ inline std::string bad_wt_percent(int k)
     return "wt%는 원소 기호 뒤에 빈칸을 두고 숫자만 입력하세요(소수점은 '.', 예: Al 30).\n" + again(k);
 }
 inline const std::string MOLE_NOT_CONVERTIBLE =
-    "\n몰분율×원자량의 합이 0이거나 너무 커서 계산할 수 없습니다.\n"
+    "\n몰분율×원자량의 합이 0이거나 너무 큽니다.\n"
     "입력한 몰분율과 file2.txt의 원자량을 확인하고 다시 변환하세요.\n";
 inline const std::string WT_NOT_CONVERTIBLE =
-    "\nwt%÷원자량의 합이 0이거나 너무 커서 계산할 수 없습니다.\n"
+    "\nwt%÷원자량의 합이 0이거나 너무 큽니다.\n"
     "입력한 wt%와 file2.txt의 원자량을 확인하고 다시 변환하세요.\n";
 inline const std::string MOLE_NEGATIVE_LAST =
     "경고: 입력한 몰분율의 합이 1을 넘어 마지막 원소의 몰분율이 음수입니다.\n"

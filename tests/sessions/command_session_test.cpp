@@ -316,26 +316,33 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{true, {"--to-wt", "Fex", "0.5", "Ni"}, "", 1, "", "compconv: 화학식을 읽을 수 없습니다: Fex\n"},
         CommandCase{true, {"--to-wt", "fe", "0.5", "Ni"}, "", 1, "", "compconv: file1.txt에 없는 원소 기호입니다: fe\n"},
         CommandCase{true, {"--to-wt", "Fe", "0,5", "Ni"}, "", 2, "",
-                    "compconv: 1번째 성분의 몰분율이 숫자가 아닙니다: 0,5\n"},
+                    "",
+                    "compconv: 1번째 성분의 몰분율이 숫자가 아닙니다:\n  0,5\n값은 숫자로 적으세요(소수점은 '.').\n"},
         CommandCase{true, {"--to-mole", "Fe", "50%", "Ni"}, "", 2, "",
-                    "compconv: 1번째 성분의 wt%가 숫자가 아닙니다: 50%\n"},
+                    "",
+                    "compconv: 1번째 성분의 wt%가 숫자가 아닙니다:\n  50%\n값은 숫자로 적으세요(소수점은 '.').\n"},
         CommandCase{true, {"--to-wt", "Fe", "0.5", "Ni", "0.5"}, "", 2, "",
                     "compconv: 마지막 성분은 값 없이 적으세요" + TO_WT_EXAMPLE + ".\n"},
         CommandCase{true, {"--to-wt", "Aa", "0.7", "Bb", "0.5", "Cc"}, "", 1, "",
-                    "compconv: 나머지 성분의 몰분율이 음수입니다: Cc\n"},
+                    "",
+                    "compconv: 나머지 성분의 몰분율이 음수입니다:\n  Cc\n몰분율의 합이 1을 넘지 않게 값을 고치세요.\n"},
         CommandCase{true, {"--to-mole", "Fe", "99.7", "Ni", "0.3"}, "", 2, "",
                     "compconv: 마지막 성분은 값 없이 적으세요(예: Fe 70 Cr 20 Ni).\n"},
         CommandCase{true, {"--to-mole", "Zz", "50", "Fe"}, "", 1, "",
                     "compconv: 원자량이 0 이하인 원소가 있어 변환할 수 없습니다.\n"},
         // Every share given lies between 0 and the total.
         CommandCase{true, {"--to-wt", "Aa", "2", "Bb"}, "", 1, "",
-                    "compconv: 1번째 성분의 몰분율이 0에서 1 사이가 아닙니다: 2\n"},
+                    "",
+                    "compconv: 1번째 성분의 몰분율이 0에서 1 사이가 아닙니다:\n  2\n0에서 1 사이의 값을 적으세요.\n"},
         CommandCase{true, {"--to-wt", "Cr", "-0.2", "Ni"}, "", 1, "",
-                    "compconv: 1번째 성분의 몰분율이 0에서 1 사이가 아닙니다: -0.2\n"},
+                    "",
+                    "compconv: 1번째 성분의 몰분율이 0에서 1 사이가 아닙니다:\n  -0.2\n0에서 1 사이의 값을 적으세요.\n"},
         CommandCase{true, {"--to-wt", "Fe", "0.5", "Ni", "-1", "Cr"}, "", 1, "",
-                    "compconv: 2번째 성분의 몰분율이 0에서 1 사이가 아닙니다: -1\n"},
+                    "",
+                    "compconv: 2번째 성분의 몰분율이 0에서 1 사이가 아닙니다:\n  -1\n0에서 1 사이의 값을 적으세요.\n"},
         CommandCase{true, {"--to-mole", "Fe", "100.5", "Ni"}, "", 1, "",
-                    "compconv: 1번째 성분의 wt%가 0에서 100 사이가 아닙니다: 100.5\n"},
+                    "",
+                    "compconv: 1번째 성분의 wt%가 0에서 100 사이가 아닙니다:\n  100.5\n0에서 100 사이의 값을 적으세요.\n"},
         CommandCase{true, {"--to-mole", "Fe", "100", "Ni", "0", "Cr"}, "", 0,
                     "Fe\t1.000000\tNi\t0.000000\tCr\t0.000000\n", ""},
         CommandCase{true, {"--to-wt"}, "", 2, "", "compconv: 변환할 조성이 없습니다. 성분과 값을 번갈아 적고 마지막\n"},
@@ -361,22 +368,24 @@ INSTANTIATE_TEST_SUITE_P(
                     ""},
         // A space inside an argument: no number.
         CommandCase{true, {"--to-wt", "Fe", "0.5 ", "Ni"}, "", 2, "",
-                    "compconv: 1번째 성분의 몰분율이 숫자가 아닙니다: 0.5 \n"},
+                    "",
+                    "compconv: 1번째 성분의 몰분율이 숫자가 아닙니다:\n  0.5 \n값은 숫자로 적으세요(소수점은 '.').\n"},
         // The direction given twice is still one direction.
         CommandCase{true, {"--to-wt", "--to-wt", "Fe", "0.5", "Ni"}, "", 0, "Fe\t48.756574\tNi\t51.243426\n", ""},
         // The two sums of --to-mole that cannot be converted.
         CommandCase{true, {"--to-mole", "Aa", "70", "Bb", "50", "Cc"}, "", 1, "",
-                    "compconv: 나머지 성분의 wt%가 음수입니다: Cc\n"},
+                    "",
+                    "compconv: 나머지 성분의 wt%가 음수입니다:\n  Cc\nwt%의 합이 100을 넘지 않게 값을 고치세요.\n"},
         // A weight as small as Dd's makes the sum overflow.
         CommandCase{true, {"--to-mole", "Dd", "50", "Fe"}, "", 1, "",
-                    "compconv: wt%÷원자량의 합이 0이거나 너무 커서 계산할 수 없습니다.\n"},
+                    "compconv: wt%÷원자량의 합이 0이거나 너무 큽니다.\n"},
         // Lines: elements count from 1; each message names its own line's token, never the
         // line before's; a symbol in the wrong case gets its hint.
         CommandCase{true, {"--to-wt", "-"}, "Fe 0,5 Ni\nFe 0.2 Ni 0,5 Cr\nXx 0.5 Ni\nFe 0.5 Yy\nfe 0.5 Ni\n", 1,
                     "nan\nnan\nnan\nnan\nnan\n", "",
-                    "compconv: 1번째 줄: 1번째 성분의 몰분율이 숫자가 아닙니다: 0,5\n"
+                    "compconv: 1번째 줄: 1번째 성분의 몰분율이 숫자가 아닙니다:\n  0,5\n"
                     "값은 숫자로 적으세요(소수점은 '.').\n"
-                    "compconv: 2번째 줄: 2번째 성분의 몰분율이 숫자가 아닙니다: 0,5\n"
+                    "compconv: 2번째 줄: 2번째 성분의 몰분율이 숫자가 아닙니다:\n  0,5\n"
                     "값은 숫자로 적으세요(소수점은 '.').\n"
                     "compconv: 3번째 줄: file1.txt에 없는 원소 기호입니다: Xx\n" +
                         messages::OTHER_SYMBOL +

@@ -86,15 +86,19 @@ INSTANTIATE_TEST_SUITE_P(
                            "4번째 글자: 개수가 0입니다. 0보다 큰 개수를 적으세요.\n"},
         FormulaCommandCase{{"--standard", "--to-wt", "sio2", "0.5", "Fe"}, "", 1, "",
                            "compconv: 화학식을 읽을 수 없습니다: sio2\n"
-                           "1번째 글자: 원소 기호가 아닙니다. 원소 이름 대신 대문자로 시작하는\n원소 기호를 적으세요(예: C, Fe, SiO2).\n"},
+                           "1번째 글자: 원소 기호는 대문자로 시작합니다. 원소 이름이 아니라\n대문자로 시작하는 원소 기호를 적으세요(예: C, Fe, SiO2).\n"},
         FormulaCommandCase{{"--standard", "--to-wt", "fe", "0.5", "Ni"}, "", 1, "",
                            "compconv: 표준 원자량 표에 없는 원소 기호입니다: fe\n"
                            "원소 기호는 대소문자를 구별합니다. 표준 원자량 표에 있는 대로 적으세요: Fe\n"},
+        // The built-in table is in use: the way on is another table, or the symbol.
+        FormulaCommandCase{{"--standard", "--to-wt", "Xx", "0.5", "Ni"}, "", 1, "",
+                           "compconv: 표준 원자량 표에 없는 원소 기호입니다: Xx\n"
+                           "원소 기호를 고치거나 --table로 다른 원소 표를 고르세요.\n"},
         // The lines form names the bad share as the argument form does.
         FormulaCommandCase{{"--standard", "--to-mole", "-"}, "Fe 50% Ni\nFe 120 Ni\n", 1, "nan\nnan\n",
-                           "compconv: 1번째 줄: 1번째 성분의 wt%가 숫자가 아닙니다: 50%\n"
+                           "compconv: 1번째 줄: 1번째 성분의 wt%가 숫자가 아닙니다:\n  50%\n"
                            "값은 숫자로 적으세요(소수점은 '.').\n"
-                           "compconv: 2번째 줄: 1번째 성분의 wt%가 0에서 100 사이가 아닙니다: 120\n"
+                           "compconv: 2번째 줄: 1번째 성분의 wt%가 0에서 100 사이가 아닙니다:\n  120\n"
                            "0에서 100 사이의 값을 적으세요.\n"},
         FormulaCommandCase{{"--standard", "--table", ".", "--to-wt", "Fe"}, "", 2, "",
                            "compconv: --table과 --standard 가운데 하나만 적으세요.\n"},
@@ -212,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "\"broken \"\"x\"\"\",,,,\r\n"
                         "sum,,,,\r\n",
                   // A share is named by its column, the names' column counted.
-                  "compconv: 6번째 줄: 3번째 칸의 wt%가 숫자가 아닙니다: x\n"
+                  "compconv: 6번째 줄: 3번째 칸의 wt%가 숫자가 아닙니다:\n  x\n"
                   "값은 숫자로 적으세요(소수점은 '.').\n"
                   "compconv: 7번째 줄: wt%의 합이 90입니다. 100이 되게 고치세요.\n"
                   "나머지인 성분이 있으면 그 칸에 bal을 적으세요.\n"},
@@ -242,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   "sample,Fe,Ni\na,68.945174,31.054826\nb,,\nc,,\n",
                   "compconv: 3번째 줄: bal은 나머지인 성분 한 칸에만 적으세요.\n"
-                  "compconv: 4번째 줄: 2번째 칸의 몰분율이 0에서 1 사이가 아닙니다: -0.1\n"
+                  "compconv: 4번째 줄: 2번째 칸의 몰분율이 0에서 1 사이가 아닙니다:\n  -0.1\n"
                   "0에서 1 사이의 값을 적으세요.\n"},
         SheetCase{"QuoteLeftOpen",
                   {"--standard", "--to-wt", "--sheet"},

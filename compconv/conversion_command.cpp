@@ -690,7 +690,7 @@ void report_row(const SheetRecord& record, const SheetHeader& header, const Shee
     } else if (row.sum_off) {
         char sum[VALUE_TEXT_SIZE];
         sum[format_value(row.sum, true, sum)] = '\0';
-        console_error("%s%s %s입니다. %s이 되게 고치세요.\n나머지인 성분이 있으면 그 칸에 bal을 적으세요.\n", where,
+        console_error("%s%s %s입니다.\n%s이 되게 고치거나, 나머지인 성분이 있으면 그 칸에 bal을 적으세요.\n", where,
                       texts.share_sum_is, sum, texts.total);
     } else {
         report_fault(row.report, table, direction, where, header.names ? 2 : 1);

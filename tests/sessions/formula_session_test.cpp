@@ -218,8 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
                   // A share is named by its column, the names' column counted.
                   "compconv: 6번째 줄: 3번째 칸의 wt%가 숫자가 아닙니다:\n  x\n"
                   "값은 숫자로 적으세요(소수점은 '.').\n"
-                  "compconv: 7번째 줄: wt%의 합이 90입니다. 100이 되게 고치세요.\n"
-                  "나머지인 성분이 있으면 그 칸에 bal을 적으세요.\n"},
+                  "compconv: 7번째 줄: wt%의 합이 90입니다.\n"
+                  "100이 되게 고치거나, 나머지인 성분이 있으면 그 칸에 bal을 적으세요.\n"},
         // TSV, per element: the header names the elements; a last line without its end.
         SheetCase{"GlassElements",
                   {"--standard", "--to-mole", "--elements", "--sheet"},
@@ -237,8 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Fe,Ni\n0.5,0.5\n0.5,0.4\n0.5,bal\n0.5,bal,1\n",
                   1,
                   "Fe,Ni\n48.756744,51.243256\n,\n48.756744,51.243256\n,\n",
-                  "compconv: 3번째 줄: 몰분율의 합이 0.9입니다. 1이 되게 고치세요.\n"
-                  "나머지인 성분이 있으면 그 칸에 bal을 적으세요.\n"
+                  "compconv: 3번째 줄: 몰분율의 합이 0.9입니다.\n"
+                  "1이 되게 고치거나, 나머지인 성분이 있으면 그 칸에 bal을 적으세요.\n"
                   "compconv: 5번째 줄: 칸이 3개입니다. 머리글처럼 2칸을 적으세요.\n"},
         SheetCase{"NegativeBalance",
                   {"--standard", "--to-wt", "--sheet"},

@@ -33,6 +33,10 @@ const ConversionTexts& texts_of(const Direction& direction)
 
 // ---------------------------------------------------------------- what goes wrong, and its words
 
+// The limits, as a composition and a sheet's header both meet them: after where, with MAX_ELEMENTS.
+constexpr char TOO_MANY_COMPONENTS[] = "%s성분은 %d개까지 적을 수 있습니다.\n성분을 줄여 다시 실행하세요.\n";
+constexpr char TOO_MANY_ELEMENTS[] = "%s원소가 %d가지보다 많습니다. --elements 없이 실행하세요.\n";
+
 enum class Fault {
     none,
     unknown_symbol,         // component `element`'s token of one or two bytes is no symbol of the table
@@ -186,10 +190,10 @@ void report_fault(const FaultReport& r, const ElementTable& table, const Directi
         console_error("%s마지막 성분은 값 없이 적으세요(예: %s).\n", where, texts.example);
         return;
     case Fault::too_many:
-        console_error("%s성분은 %d개까지 적을 수 있습니다.\n성분을 줄여 다시 실행하세요.\n", where, MAX_ELEMENTS);
+        console_error(TOO_MANY_COMPONENTS, where, MAX_ELEMENTS);
         return;
     case Fault::too_many_elements:
-        console_error("%s원소가 %d가지보다 많습니다. --elements 없이 실행하세요.\n", where, MAX_ELEMENTS);
+        console_error(TOO_MANY_ELEMENTS, where, MAX_ELEMENTS);
         return;
     case Fault::weight_not_above_zero:
         describe_token(symbol_token(r.symbol), shown);
@@ -512,7 +516,7 @@ bool read_header(const SheetRecord& record, const ElementTable& table, bool elem
                    read_formula(record.cell[0].bytes, record.cell[0].length, table, scratch).fault !=
                        FormulaFault::none;
     if (record.cells > MAX_ELEMENTS + (header.names ? 1 : 0)) {
-        console_error("%s성분은 %d개까지 적을 수 있습니다.\n성분을 줄여 다시 실행하세요.\n", where, MAX_ELEMENTS);
+        console_error(TOO_MANY_COMPONENTS, where, MAX_ELEMENTS);
         return false;
     }
     for (int i = header.names ? 1 : 0; i < record.cells; ++i) {
@@ -542,7 +546,7 @@ bool read_header(const SheetRecord& record, const ElementTable& table, bool elem
         return false;
     }
     if (elements && !start_element_basis(header.basis, header.formulas, header.components)) {
-        console_error("%s원소가 %d가지보다 많습니다. --elements 없이 실행하세요.\n", where, MAX_ELEMENTS);
+        console_error(TOO_MANY_ELEMENTS, where, MAX_ELEMENTS);
         return false;
     }
     return true;

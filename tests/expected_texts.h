@@ -159,6 +159,11 @@ inline const std::string NO_SYMBOLS =
 
 // ---------------------------------------------------------------- compconv: the conversions
 
+// A composition given without --to-wt or --to-mole.
+inline const std::string NO_DIRECTION = "compconv: 변환 방향이 없습니다. 조성 앞에 --to-wt나 --to-mole을 적으세요\n"
+                                        "(예: compconv --to-wt Fe 0.7 Cr 0.2 Ni).\n";
+// The request after a share of the command form that is no number.
+inline const std::string SHARE_AS_A_NUMBER = "값은 숫자로 적으세요(소수점은 '.').\n";
 // What the command form asks for after a symbol that no table entry matches in any case.
 inline const std::string OTHER_SYMBOL = "원소 기호를 고치거나 --table, --standard로 다른 원소 표를 고르세요.\n";
 inline const std::string BAD_COUNT = "원소의 개수는 1에서 100 사이의 정수로 입력하세요.\n";

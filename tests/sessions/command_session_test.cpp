@@ -317,10 +317,10 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{true, {"--to-wt", "fe", "0.5", "Ni"}, "", 1, "", "compconv: file1.txt에 없는 원소 기호입니다: fe\n"},
         CommandCase{true, {"--to-wt", "Fe", "0,5", "Ni"}, "", 2, "",
                     "",
-                    "compconv: 1번째 성분의 몰분율이 숫자가 아닙니다:\n  0,5\n값은 숫자로 적으세요(소수점은 '.').\n"},
+                    "compconv: 1번째 성분의 몰분율이 숫자가 아닙니다:\n  0,5\n" + messages::SHARE_AS_A_NUMBER},
         CommandCase{true, {"--to-mole", "Fe", "50%", "Ni"}, "", 2, "",
                     "",
-                    "compconv: 1번째 성분의 wt%가 숫자가 아닙니다:\n  50%\n값은 숫자로 적으세요(소수점은 '.').\n"},
+                    "compconv: 1번째 성분의 wt%가 숫자가 아닙니다:\n  50%\n" + messages::SHARE_AS_A_NUMBER},
         CommandCase{true, {"--to-wt", "Fe", "0.5", "Ni", "0.5"}, "", 2, "",
                     "compconv: 마지막 성분은 값 없이 적으세요" + TO_WT_EXAMPLE + ".\n"},
         CommandCase{true, {"--to-wt", "Aa", "0.7", "Bb", "0.5", "Cc"}, "", 1, "",
@@ -349,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(
         // An empty argument in a component's place is named as such.
         CommandCase{true, {"--to-wt", "", "0.5", "Ni"}, "", 1, "",
                     "compconv: 빈 인자가 있습니다. 빈 인자를 빼거나 성분의 화학식을 적으세요.\n"},
-        CommandCase{true, {"Fe", "0.5", "Ni"}, "", 2, "", "compconv: 변환 방향이 없습니다. 조성 앞에 --to-wt나 --to-mole을 적으세요\n"},
+        CommandCase{true, {"Fe", "0.5", "Ni"}, "", 2, "", "", messages::NO_DIRECTION},
         CommandCase{true, {"--to-wt", "--to-mole", "Fe"}, "", 2, "",
                     "compconv: --to-wt와 --to-mole 가운데 하나만 적으세요.\n"},
         CommandCase{true, {"--full"}, "", 2, "", "compconv: --full은 --to-wt나 --to-mole과 함께 적으세요.\n"},
@@ -369,7 +369,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A space inside an argument: no number.
         CommandCase{true, {"--to-wt", "Fe", "0.5 ", "Ni"}, "", 2, "",
                     "",
-                    "compconv: 1번째 성분의 몰분율이 숫자가 아닙니다:\n  0.5 \n값은 숫자로 적으세요(소수점은 '.').\n"},
+                    "compconv: 1번째 성분의 몰분율이 숫자가 아닙니다:\n  0.5 \n" + messages::SHARE_AS_A_NUMBER},
         // The direction given twice is still one direction.
         CommandCase{true, {"--to-wt", "--to-wt", "Fe", "0.5", "Ni"}, "", 0, "Fe\t48.756574\tNi\t51.243426\n", ""},
         // The two sums of --to-mole that cannot be converted.
@@ -383,10 +383,10 @@ INSTANTIATE_TEST_SUITE_P(
         // line before's; a symbol in the wrong case gets its hint.
         CommandCase{true, {"--to-wt", "-"}, "Fe 0,5 Ni\nFe 0.2 Ni 0,5 Cr\nXx 0.5 Ni\nFe 0.5 Yy\nfe 0.5 Ni\n", 1,
                     "nan\nnan\nnan\nnan\nnan\n", "",
-                    "compconv: 1번째 줄: 1번째 성분의 몰분율이 숫자가 아닙니다:\n  0,5\n"
-                    "값은 숫자로 적으세요(소수점은 '.').\n"
-                    "compconv: 2번째 줄: 2번째 성분의 몰분율이 숫자가 아닙니다:\n  0,5\n"
-                    "값은 숫자로 적으세요(소수점은 '.').\n"
+                    "compconv: 1번째 줄: 1번째 성분의 몰분율이 숫자가 아닙니다:\n  0,5\n" +
+                    messages::SHARE_AS_A_NUMBER +
+                    "compconv: 2번째 줄: 2번째 성분의 몰분율이 숫자가 아닙니다:\n  0,5\n" +
+                    messages::SHARE_AS_A_NUMBER +
                     "compconv: 3번째 줄: file1.txt에 없는 원소 기호입니다: Xx\n" +
                         messages::OTHER_SYMBOL +
                     "compconv: 4번째 줄: file1.txt에 없는 원소 기호입니다: Yy\n" +

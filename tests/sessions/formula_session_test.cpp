@@ -96,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                            "원소 기호를 고치거나 --table로 다른 원소 표를 고르세요.\n"},
         // The lines form names the bad share as the argument form does.
         FormulaCommandCase{{"--standard", "--to-mole", "-"}, "Fe 50% Ni\nFe 120 Ni\n", 1, "nan\nnan\n",
-                           "compconv: 1번째 줄: 1번째 성분의 wt%가 숫자가 아닙니다:\n  50%\n"
-                           "값은 숫자로 적으세요(소수점은 '.').\n"
+                           "compconv: 1번째 줄: 1번째 성분의 wt%가 숫자가 아닙니다:\n  50%\n" +
+                           messages::SHARE_AS_A_NUMBER +
                            "compconv: 2번째 줄: 1번째 성분의 wt%가 0에서 100 사이가 아닙니다:\n  120\n"
                            "0에서 100 사이의 값을 적으세요.\n"},
         FormulaCommandCase{{"--standard", "--table", ".", "--to-wt", "Fe"}, "", 2, "",
@@ -216,8 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "\"broken \"\"x\"\"\",,,,\r\n"
                         "sum,,,,\r\n",
                   // A share is named by its column, the names' column counted.
-                  "compconv: 6번째 줄: 3번째 칸의 wt%가 숫자가 아닙니다:\n  x\n"
-                  "값은 숫자로 적으세요(소수점은 '.').\n"
+                  "compconv: 6번째 줄: 3번째 칸의 wt%가 숫자가 아닙니다:\n  x\n" +
+                  messages::SHARE_AS_A_NUMBER +
                   "compconv: 7번째 줄: wt%의 합이 90입니다.\n"
                   "100이 되게 고치거나, 나머지인 성분이 있으면 그 칸에 bal을 적으세요.\n"},
         // TSV, per element: the header names the elements; a last line without its end.

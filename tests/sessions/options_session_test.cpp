@@ -44,8 +44,7 @@ TEST_P(CommandLineScripted, IsAnsweredWithoutTheDialogue)
 using messages::BOILCALC_USAGE;
 using messages::COMPCONV_USAGE;
 
-const std::string NO_DIRECTION = "compconv: 변환 방향이 없습니다. 조성 앞에 --to-wt나 --to-mole을 적으세요\n"
-                                 "(예: compconv --to-wt Fe 0.7 Cr 0.2 Ni).\n";
+using messages::NO_DIRECTION;
 
 std::string unknown(const char* program, const std::string& shown)
 {

@@ -4,57 +4,60 @@
 
 #include <cmath>
 
-const Direction MOLE_TO_WT = {
-    1.0,
-    &CompositionEntry::mole_fractions,
-    &CompositionEntry::wt_percents,
-    true,
-};
+const Direction MOLE_TO_WT = {ShareKind::mole_fraction, ShareKind::wt_percent, 1.0};
+const Direction WT_TO_MOLE = {ShareKind::wt_percent, ShareKind::mole_fraction, 100.0};
 
-const Direction WT_TO_MOLE = {
-    100.0,
-    &CompositionEntry::wt_percents,
-    &CompositionEntry::mole_fractions,
-    false,
-};
-
-std::optional<int> first_weight_not_above_zero(const CompositionEntry& entry)
+bool to_weight_percent(const Direction& direction)
 {
-    for (int k = 0; k < entry.n; ++k) {
-        if (!(entry.weights[k] > 0)) return k;
-    }
-    return std::nullopt;
+    return direction.converted == ShareKind::wt_percent;
 }
 
-bool share_negative(double share, const Direction& direction)
+bool share_out_of_range(double share, const Direction& direction)
 {
-    // A remainder that rounding alone made negative (100 - 99.7 - 0.3) warns nothing.
-    return share < -1e-9 * direction.total;
-}
-
-bool last_share_negative(const CompositionEntry& entry, const Direction& direction)
-{
-    return share_negative((entry.*direction.entered)[entry.n - 1], direction);
+    return !(share >= 0.0 && share <= direction.total);
 }
 
 namespace {
 
+// How far a sum of shares may miss the total and still be taken for it: what rounding
+// alone makes of it (100 - 99.7 - 0.3 is not quite 0).
+double sum_allowance(const Direction& direction)
+{
+    return 1e-9 * direction.total;
+}
+
+// The first component whose weight, or the weight of an element of its formula, is not
+// above zero: as the verdict's fault.
+bool weights_above_zero(const CompositionEntry& entry, const Formula* formulas, CompositionVerdict& verdict)
+{
+    for (int k = 0; k < entry.n; ++k) {
+        int elements = formulas != nullptr ? formulas[k].n : 1;
+        for (int e = 0; e < elements; ++e) {
+            double weight = formulas != nullptr ? formulas[k].weights[e] : entry.weights[k];
+            if (weight > 0) continue;
+            verdict.weight_fault = k;
+            verdict.symbol = formulas != nullptr ? formulas[k].symbols[e] : entry.symbols[k];
+            verdict.weight = weight;
+            return false;
+        }
+    }
+    return true;
+}
+
 // The normalising sum and every result over shares as they stand.
 bool convert_shares(CompositionEntry& entry, const Direction& direction)
 {
-    const double* shares = entry.*direction.entered;
-    double* results = entry.*direction.converted;
+    const double* shares = entry.shares;
+    double* results = entry.results;
     const double* weights = entry.weights;
-
-    // wt%ᵢ = ((100 · xᵢ) · Mᵢ) / Σ xⱼ · Mⱼ, and xᵢ = (wᵢ / Mᵢ) / Σ wⱼ / Mⱼ, each in this order.
+    bool to_wt = to_weight_percent(direction);
     entry.sum = 0.0;
     for (int k = 0; k < entry.n; ++k) {
-        entry.sum = entry.sum + (direction.to_weight_percent ? shares[k] * weights[k] : shares[k] / weights[k]);
+        entry.sum = entry.sum + (to_wt ? shares[k] * weights[k] : shares[k] / weights[k]);
     }
     bool finite = entry.sum != 0.0 && std::isfinite(entry.sum);
     for (int k = 0; k < entry.n; ++k) {
-        results[k] = direction.to_weight_percent ? ((100.0 * shares[k]) * weights[k]) / entry.sum
-                                                 : (shares[k] / weights[k]) / entry.sum;
+        results[k] = to_wt ? ((100.0 * shares[k]) * weights[k]) / entry.sum : (shares[k] / weights[k]) / entry.sum;
         finite = finite && std::isfinite(results[k]);
     }
     return finite;
@@ -62,24 +65,27 @@ bool convert_shares(CompositionEntry& entry, const Direction& direction)
 
 }  // namespace
 
-bool compute_composition(CompositionEntry& entry, const Direction& direction)
+CompositionVerdict convert_composition(CompositionEntry& entry, const Direction& direction, int remainder,
+                                       const Formula* formulas)
 {
-    double* shares = entry.*direction.entered;
-    int last = entry.n - 1;
-    double remainder = direction.total;
-    for (int k = 0; k < last; ++k) remainder = remainder - shares[k];
-    shares[last] = remainder;
-    return convert_shares(entry, direction);
-}
-
-bool compute_given_composition(CompositionEntry& entry, const Direction& direction)
-{
-    return convert_shares(entry, direction);
-}
-
-bool share_out_of_range(double share, const Direction& direction)
-{
-    return !(share >= 0.0 && share <= direction.total);
+    CompositionVerdict verdict{-1, {}, 0.0, false, false, 0.0, false};
+    if (!weights_above_zero(entry, formulas, verdict)) return verdict;
+    double* shares = entry.shares;
+    if (remainder != NO_REMAINDER) {
+        double left = direction.total;
+        for (int k = 0; k < entry.n; ++k) {
+            if (k != remainder) left = left - shares[k];
+        }
+        shares[remainder] = left;
+        verdict.remainder_negative = left < -sum_allowance(direction);
+    } else {
+        double sum = 0.0;
+        for (int k = 0; k < entry.n; ++k) sum = sum + shares[k];
+        verdict.given_sum = sum;
+        verdict.sum_off = !(std::fabs(sum - direction.total) <= sum_allowance(direction));
+    }
+    verdict.convertible = convert_shares(entry, direction);
+    return verdict;
 }
 
 bool start_element_basis(ElementBasis& basis, const Formula* formulas, int components)
@@ -104,10 +110,11 @@ bool compute_element_basis(ElementBasis& basis, const CompositionEntry& entry, c
                            const Direction& direction)
 {
     for (int b = 0; b < basis.n; ++b) basis.amounts[b] = 0.0;
-    const double* shares = entry.*direction.entered;
+    const double* shares = entry.shares;
+    bool to_wt = to_weight_percent(direction);
     for (int k = 0; k < entry.n; ++k) {
         const Formula& f = formulas[k];
-        double moles = direction.to_weight_percent ? shares[k] : shares[k] / entry.weights[k];
+        double moles = to_wt ? shares[k] : shares[k] / entry.weights[k];
         for (int e = 0; e < f.n; ++e) {
             int b = 0;
             while (!same_symbol(basis.symbols[b], f.symbols[e])) ++b;
@@ -116,11 +123,11 @@ bool compute_element_basis(ElementBasis& basis, const CompositionEntry& entry, c
     }
     basis.sum = 0.0;
     for (int b = 0; b < basis.n; ++b) {
-        basis.sum = basis.sum + (direction.to_weight_percent ? basis.amounts[b] * basis.weights[b] : basis.amounts[b]);
+        basis.sum = basis.sum + (to_wt ? basis.amounts[b] * basis.weights[b] : basis.amounts[b]);
     }
     bool finite = basis.sum != 0.0 && std::isfinite(basis.sum);
     for (int b = 0; b < basis.n; ++b) {
-        basis.results[b] = direction.to_weight_percent ? ((100.0 * basis.amounts[b]) * basis.weights[b]) / basis.sum
+        basis.results[b] = to_wt ? ((100.0 * basis.amounts[b]) * basis.weights[b]) / basis.sum
                                                        : basis.amounts[b] / basis.sum;
         finite = finite && std::isfinite(basis.results[b]);
     }

@@ -9,52 +9,67 @@
 #include "element_table.h"
 #include "formula.h"
 
+// Components of one composition, in the dialogue, on a command line, a line or a sheet's row.
+constexpr int MAX_COMPONENTS = 100;
+
 // The working record of one conversion, in entry order.
 struct CompositionEntry {
     int n;
-    ElementSymbol symbols[MAX_ELEMENTS];
-    double mole_fractions[MAX_ELEMENTS];  // input of mole_to_wt, result of wt_to_mole
-    double weights[MAX_ELEMENTS];         // atomic weight of each entered element
-    double wt_percents[MAX_ELEMENTS];     // input of wt_to_mole, result of mole_to_wt
-    double sum;
+    ElementSymbol symbols[MAX_COMPONENTS];
+    double weights[MAX_COMPONENTS];  // atomic weight (or a formula's molar mass) of each component
+    double shares[MAX_COMPONENTS];   // the shares entered, in the direction's entered kind
+    double results[MAX_COMPONENTS];  // the shares converted
+    double sum;                      // the normalising sum
 };
+
+// What a share is: a mole fraction (of 1) or a weight percent (of 100).
+enum class ShareKind { mole_fraction, wt_percent };
 
 // One direction of conversion, chosen once when a conversion starts: what it reads, and
 // what it computes and prints.
 struct Direction {
-    double total;                                         // what the entered shares add up to
-    double (CompositionEntry::*entered)[MAX_ELEMENTS];    // the shares read, in entry order
-    double (CompositionEntry::*converted)[MAX_ELEMENTS];  // the results
-    // The sum term is share · weight and the result is in percent (mole fractions to wt%);
-    // else the term is share / weight and the result a fraction.
-    bool to_weight_percent;
+    ShareKind entered;    // the shares read
+    ShareKind converted;  // the results: the other kind
+    double total;         // what the entered shares add up to
 };
 
 extern const Direction MOLE_TO_WT;  // menu choice 1
 extern const Direction WT_TO_MOLE;  // menu choice 2
 
-// The first entered element whose atomic weight is not above zero, where there is one:
-// such a weight makes no conversion.
-std::optional<int> first_weight_not_above_zero(const CompositionEntry& entry);
-
-// True where a remainder is negative beyond rounding: below minus a billionth of the total.
-bool share_negative(double share, const Direction& direction);
-
-// True where the last share, the remainder, came out negative beyond rounding: below minus
-// a billionth of the total. Call after compute_composition.
-bool last_share_negative(const CompositionEntry& entry, const Direction& direction);
-
-// The last share is the remainder up to the total, subtracting in entry order;
-// then the normalising sum and every result. Returns false where the sum is zero or a
-// result is not a finite number.
-bool compute_composition(CompositionEntry& entry, const Direction& direction);
-
-// The same where every share is given, the last one too (a row of a sheet without a
-// balance): no remainder is taken.
-bool compute_given_composition(CompositionEntry& entry, const Direction& direction);
+// True where the results are weight percent: the sum term is share · weight and the
+// result in percent; else the term is share / weight and the result a fraction.
+bool to_weight_percent(const Direction& direction);
 
 // True where a given share lies outside 0 to the total.
 bool share_out_of_range(double share, const Direction& direction);
+
+// A composition whose shares are all given, none of them the remainder (a sheet's row
+// without bal).
+constexpr int NO_REMAINDER = -1;
+
+// What the rules found in a composition. Each is told on its own, since the faces differ
+// in which of them refuses the composition (the dialogue only warns of a negative
+// remainder) and in the order they tell them.
+struct CompositionVerdict {
+    int weight_fault;        // the first component with a weight not above zero, or -1
+    ElementSymbol symbol;    // the element whose atomic weight that is
+    double weight;           // and the weight
+    bool remainder_negative; // the remainder is below zero beyond rounding
+    bool sum_off;            // without a remainder: the shares' sum is not the total
+    double given_sum;        // the given shares' sum in entry order, where there is no remainder
+    bool convertible;        // the normalising sum is not zero and every result is finite
+};
+
+// The one conversion of a composition, for every face. First the weights: each
+// component's, or with formulas (one a component) each element's of them, must be above
+// zero, else nothing is computed. Then the component at index remainder (NO_REMAINDER
+// for none) takes what is left of the total, subtracting the others in entry order; with
+// none, the shares must add up to the total. The sum test, the same for both, allows
+// rounding a billionth of the total. Last the normalising sum and every result, in the
+// order of evaluation that the tests pin bit for bit:
+// wt%ᵢ = ((100 · xᵢ) · Mᵢ) / Σ xⱼ · Mⱼ, and xᵢ = (wᵢ / Mᵢ) / Σ wⱼ / Mⱼ.
+CompositionVerdict convert_composition(CompositionEntry& entry, const Direction& direction, int remainder,
+                                       const Formula* formulas = nullptr);
 
 // The result per element of the components' formulas, elements in the order they first
 // appear (component by component, and within one as its formula has them).
@@ -73,7 +88,7 @@ struct ElementBasis {
 // where they are more than MAX_ELEMENTS.
 bool start_element_basis(ElementBasis& basis, const Formula* formulas, int components);
 
-// After compute_composition (or compute_given_composition) over the same components, whose
+// After convert_composition over the same components, whose
 // weights are the formulas' molar masses: each element's amount, then the results as the
 // components' are formed, with the element's weight and amount in place of the
 // component's (wt%: ((100 · amount) · weight) / Σ amount · weight; atomic fraction:

@@ -47,13 +47,13 @@ constexpr DialogueTexts WT_TO_MOLE_DIALOGUE = {
 
 const DialogueTexts& texts_of(const Direction& direction)
 {
-    return direction.to_weight_percent ? MOLE_TO_WT_DIALOGUE : WT_TO_MOLE_DIALOGUE;
+    return to_weight_percent(direction) ? MOLE_TO_WT_DIALOGUE : WT_TO_MOLE_DIALOGUE;
 }
 
 // What follows a result in its report line: "%" for weight percent.
 const char* unit_of(const Direction& direction)
 {
-    return direction.to_weight_percent ? "%" : "";
+    return to_weight_percent(direction) ? "%" : "";
 }
 
 // Asks for element k (from 0) again, from its symbol on.
@@ -116,7 +116,7 @@ ReadStatus read_known_symbol(InputReader& input, const ElementTable& table, Comp
     return status;
 }
 
-// Reads the element count, asking again until it is a whole number from 1 to MAX_ELEMENTS.
+// Reads the element count, asking again until it is a whole number from 1 to MAX_COMPONENTS.
 bool read_element_count(InputReader& input, int& n)
 {
     for (;;) {
@@ -124,8 +124,8 @@ bool read_element_count(InputReader& input, int& n)
         discard_pending_input(input);
         ReadStatus status = read_int(input, n);
         if (input_over(status)) return false;
-        if (status == ReadStatus::ok && n >= 1 && n <= MAX_ELEMENTS) return true;
-        console_printf("원소의 개수는 1에서 %d 사이의 정수로 입력하세요.\n", MAX_ELEMENTS);
+        if (status == ReadStatus::ok && n >= 1 && n <= MAX_COMPONENTS) return true;
+        console_printf("원소의 개수는 1에서 %d 사이의 정수로 입력하세요.\n", MAX_COMPONENTS);
         discard_pending_input(input);
     }
 }
@@ -140,7 +140,7 @@ std::size_t format_report_line(const CompositionEntry& entry, const Direction& d
     for (std::size_t i = 0; i < symbol_bytes; ++i) out[i] = entry.symbols[k].bytes[i];
     if (capacity <= 2) return symbol_bytes;
     char value[VALUE_TEXT_SIZE];
-    std::size_t value_length = format_value((entry.*direction.converted)[k], false, value);
+    std::size_t value_length = format_value(entry.results[k], false, value);
     int n = std::snprintf(out + 2, capacity - 2, ": %.*s%s\n", static_cast<int>(value_length), value,
                           unit_of(direction));
     if (n < 0) return 2;
@@ -156,7 +156,7 @@ ConversionEnd run_conversion(InputReader& input, const ElementTable& table, cons
     CompositionEntry entry;
     if (!read_element_count(input, entry.n)) return ConversionEnd::input_over;
 
-    double* shares = entry.*direction.entered;
+    double* shares = entry.shares;
     for (int k = 0; k < entry.n - 1;) {
         console_printf(texts.pair_prompt, k + 1);
         bool found = false;
@@ -186,15 +186,16 @@ ConversionEnd run_conversion(InputReader& input, const ElementTable& table, cons
         if (parse_number(next.bytes, next.length, ignored)) typed_last_share = next;
     }
 
-    if (std::optional<int> k = first_weight_not_above_zero(entry)) {
+    CompositionVerdict verdict = convert_composition(entry, direction, entry.n - 1);
+    if (verdict.weight_fault >= 0) {
         char shown[TOKEN_SHOWN_SIZE];
-        describe_token(symbol_token(entry.symbols[*k]), shown);
+        describe_token(symbol_token(verdict.symbol), shown);
         console_printf("\n%s", WEIGHT_NOT_ABOVE_ZERO);
-        console_printf(WEIGHT_NOT_ABOVE_ZERO_DETAIL, shown, entry.weights[*k]);
+        console_printf(WEIGHT_NOT_ABOVE_ZERO_DETAIL, shown, verdict.weight);
         console_text(WEIGHT_NOT_ABOVE_ZERO_HINT);
         return ConversionEnd::refused;
     }
-    if (!compute_composition(entry, direction)) {
+    if (!verdict.convertible) {
         console_printf("\n%s\n", texts.common->not_convertible);
         console_text(texts.check_inputs);
         return ConversionEnd::refused;
@@ -209,7 +210,7 @@ ConversionEnd run_conversion(InputReader& input, const ElementTable& table, cons
     for (int k = 0; k < entry.n - 1; ++k) {
         if (shares[k] < 0.0) console_error(texts.negative_share, k + 1);
     }
-    if (last_share_negative(entry, direction)) console_error("%s", texts.negative_last);
+    if (verdict.remainder_negative) console_error("%s", texts.negative_last);
     if (typed_last_share.length > 0) {
         char remainder[VALUE_TEXT_SIZE];
         remainder[format_value(shares[entry.n - 1], false, remainder)] = '\0';

@@ -1,6 +1,8 @@
 // The sentences that the dialogue and the command form both say, each written once.
 #pragma once
 
+#include "composition.h"
+
 // What each direction says about its shares and sums.
 struct ConversionTexts {
     const char* share_is;         // the share as a subject: "몰분율이"
@@ -25,6 +27,12 @@ constexpr ConversionTexts WT_TO_MOLE_TEXTS = {
     "Fe 70 Cr 20 Ni",
     "wt%÷원자량의 합이 0이거나 너무 큽니다.",
 };
+
+// The texts of a direction.
+inline const ConversionTexts& direction_texts(const Direction& direction)
+{
+    return to_weight_percent(direction) ? MOLE_TO_WT_TEXTS : WT_TO_MOLE_TEXTS;
+}
 
 // An atomic weight not above zero: the sentence, then a line with the symbol and weight.
 constexpr char WEIGHT_NOT_ABOVE_ZERO[] = "원자량이 0 이하인 원소가 있어 변환할 수 없습니다.\n";

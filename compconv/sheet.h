@@ -6,14 +6,14 @@
 #include <cstddef>
 
 #include "console.h"
-#include "element_table.h"
+#include "composition.h"
 
 // Bytes kept of a cell's text (a value or a component); a longer one keeps its length.
 constexpr std::size_t SHEET_CELL_BYTES = 128;
 // Bytes of the first cell kept as they came, quotes included, to be written back.
 constexpr std::size_t SHEET_FIRST_CELL_BYTES = 1024;
 // Cells of a record: a name and a component a column.
-constexpr int MAX_SHEET_CELLS = MAX_ELEMENTS + 1;
+constexpr int MAX_SHEET_CELLS = MAX_COMPONENTS + 1;
 
 struct SheetCell {
     char bytes[SHEET_CELL_BYTES];  // the text, quotes taken off, doubled quotes made one

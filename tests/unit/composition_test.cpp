@@ -35,7 +35,7 @@ CompositionEntry entry_for(const ConversionCase& k)
         const Element& e = k.elements[i];
         entry.symbols[i] = ElementSymbol{{e.symbol[0], e.symbol[1]}};
         entry.weights[i] = e.weight;
-        (entry.*k.direction->entered)[i] = e.share;
+        entry.shares[i] = e.share;
     }
     return entry;
 }
@@ -43,7 +43,7 @@ CompositionEntry entry_for(const ConversionCase& k)
 // A row's name: its direction and symbols.
 std::string conversion_name(const testing::TestParamInfo<ConversionCase>& k)
 {
-    std::string symbols = k.param.direction->to_weight_percent ? "ToWt " : "ToMole ";
+    std::string symbols = to_weight_percent(*k.param.direction) ? "ToWt " : "ToMole ";
     for (const Element& e : k.param.elements) symbols += std::string(e.symbol) + " ";
     return name_from(symbols, k.index);
 }
@@ -54,11 +54,11 @@ TEST_P(Conversion, GivesEveryElementsConvertedShare)
 {
     const ConversionCase& k = GetParam();
     CompositionEntry entry = entry_for(k);
-    ASSERT_TRUE(compute_composition(entry, *k.direction));
+    ASSERT_TRUE(convert_composition(entry, *k.direction, entry.n - 1).convertible);
     ASSERT_EQ(k.values.size(), static_cast<std::size_t>(entry.n));
     for (int i = 0; i < entry.n; ++i) {
         char value[VALUE_TEXT_SIZE];
-        std::size_t n = format_value((entry.*k.direction->converted)[i], false, value);
+        std::size_t n = format_value(entry.results[i], false, value);
         EXPECT_EQ(std::string(value, n), k.values[i]);
     }
 }
@@ -91,8 +91,8 @@ TEST(Conversion, TakesTheRemainderInEntryOrder)
     // summed first, 1 - (0.7 + 0.2), it is 0.10000000000000009.
     ConversionCase k{TO_WT, {{"Aa", 1, 0.7}, {"Bb", 1, 0.2}, {"Cc", 1, 0}}, {}};
     CompositionEntry entry = entry_for(k);
-    ASSERT_TRUE(compute_composition(entry, MOLE_TO_WT));
-    EXPECT_EQ(entry.mole_fractions[2], 0.10000000000000003) << std::hexfloat << entry.mole_fractions[2];
+    ASSERT_TRUE(convert_composition(entry, MOLE_TO_WT, entry.n - 1).convertible);
+    EXPECT_EQ(entry.shares[2], 0.10000000000000003) << std::hexfloat << entry.shares[2];
 }
 
 TEST(Conversion, RefusesAZeroSumOrAResultThatIsNotFinite)
@@ -100,24 +100,24 @@ TEST(Conversion, RefusesAZeroSumOrAResultThatIsNotFinite)
     // Mole fractions 1 and 0 of weights 0: the sum is zero.
     ConversionCase zero_sum{TO_WT, {{"Aa", 0, 0.5}, {"Bb", 0, 0}}, {}};
     CompositionEntry entry = entry_for(zero_sum);
-    EXPECT_FALSE(compute_composition(entry, MOLE_TO_WT));
+    EXPECT_FALSE(convert_composition(entry, MOLE_TO_WT, entry.n - 1).convertible);
     // A weight of zero in wt% to mole fractions divides by zero.
     ConversionCase zero_weight{TO_MOLE, {{"Aa", 0, 50}, {"Bb", 10, 0}}, {}};
     entry = entry_for(zero_weight);
-    EXPECT_FALSE(compute_composition(entry, WT_TO_MOLE));
+    EXPECT_FALSE(convert_composition(entry, WT_TO_MOLE, entry.n - 1).convertible);
     // Shares that cancel: the sum is zero again.
     ConversionCase cancelling{TO_WT, {{"Aa", 10, 2}, {"Bb", 20, 0}}, {}};
     entry = entry_for(cancelling);
-    EXPECT_FALSE(compute_composition(entry, MOLE_TO_WT));
+    EXPECT_FALSE(convert_composition(entry, MOLE_TO_WT, entry.n - 1).convertible);
     // Every term finite, the sum not: 50 / 4e-307 twice is beyond the range of a double,
     // while each result, a finite term over an infinite sum, would be a plain zero.
     ConversionCase sum_overflows{TO_MOLE, {{"Aa", 4e-307, 50}, {"Bb", 4e-307, 0}}, {}};
     entry = entry_for(sum_overflows);
-    EXPECT_FALSE(compute_composition(entry, WT_TO_MOLE));
+    EXPECT_FALSE(convert_composition(entry, WT_TO_MOLE, entry.n - 1).convertible);
     // The sum finite, a result not: (100 · 1) · 8e307 is beyond it too.
     ConversionCase result_overflows{TO_WT, {{"Aa", 8e307, 0}}, {}};
     entry = entry_for(result_overflows);
-    EXPECT_FALSE(compute_composition(entry, MOLE_TO_WT));
+    EXPECT_FALSE(convert_composition(entry, MOLE_TO_WT, entry.n - 1).convertible);
 }
 
 }  // namespace

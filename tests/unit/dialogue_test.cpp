@@ -136,8 +136,8 @@ CompositionEntry converted_entry(const char* first, double first_weight, double 
     entry.symbols[1] = ElementSymbol{{last[0], last[1]}};
     entry.weights[0] = first_weight;
     entry.weights[1] = last_weight;
-    entry.mole_fractions[0] = first_share;
-    compute_composition(entry, MOLE_TO_WT);
+    entry.shares[0] = first_share;
+    convert_composition(entry, MOLE_TO_WT, entry.n - 1).convertible;
     return entry;
 }
 
@@ -150,12 +150,12 @@ TEST(ReportLine, ShowsTheSymbolsTwoBytesAndTheUnit)
     char line[400];
     std::size_t n = format_report_line(entry, MOLE_TO_WT, 0, line, sizeof line);
     EXPECT_EQ(std::string(line, n), "C\0: 17.700719%\n"s);
-    entry.wt_percents[0] = 30;
+    entry.shares[0] = 30;
     entry.weights[0] = 26.98;
     entry.weights[1] = 63.55;
     entry.symbols[0] = ElementSymbol{{'A', 'l'}};
     entry.symbols[1] = ElementSymbol{{'C', 'u'}};
-    ASSERT_TRUE(compute_composition(entry, WT_TO_MOLE));
+    ASSERT_TRUE(convert_composition(entry, WT_TO_MOLE, entry.n - 1).convertible);
     n = format_report_line(entry, WT_TO_MOLE, 1, line, sizeof line);
     EXPECT_EQ(std::string(line, n), "Cu: 0.497642\n");
 }

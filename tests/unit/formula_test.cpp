@@ -158,9 +158,9 @@ TEST(ElementBasis, GivesTheElementsOfCompoundMixtures)
     for (int k = 0; k < 3; ++k) {
         ASSERT_EQ(read_formula(oxides[k], std::strlen(oxides[k]), table, formulas[k]).fault, FormulaFault::none);
         entry.weights[k] = formulas[k].molar_mass;
-        entry.mole_fractions[k] = fractions[k];
+        entry.shares[k] = fractions[k];
     }
-    ASSERT_TRUE(compute_composition(entry, MOLE_TO_WT));
+    ASSERT_TRUE(convert_composition(entry, MOLE_TO_WT, entry.n - 1).convertible);
     ElementBasis basis;
     ASSERT_TRUE(start_element_basis(basis, formulas, 3));
     ASSERT_TRUE(compute_element_basis(basis, entry, formulas, MOLE_TO_WT));
@@ -182,9 +182,9 @@ TEST(ElementBasis, GivesTheElementsOfCompoundMixtures)
     double wt[] = {72, 14, 0};
     for (int k = 0; k < 3; ++k) {
         back.weights[k] = formulas[k].molar_mass;
-        back.wt_percents[k] = wt[k];
+        back.shares[k] = wt[k];
     }
-    ASSERT_TRUE(compute_composition(back, WT_TO_MOLE));
+    ASSERT_TRUE(convert_composition(back, WT_TO_MOLE, back.n - 1).convertible);
     ASSERT_TRUE(compute_element_basis(basis, back, formulas, WT_TO_MOLE));
     double moles[] = {72 / formulas[0].molar_mass, 14 / formulas[1].molar_mass, 14 / formulas[2].molar_mass};
     double atoms[] = {moles[0], 2 * moles[0] + moles[1] + moles[2], 2 * moles[1], moles[2]};
@@ -204,13 +204,13 @@ TEST(ElementBasis, OfLoneSymbolsIsTheComponentsResult)
         for (int k = 0; k < 3; ++k) {
             read_formula(symbols[k], std::strlen(symbols[k]), table, formulas[k]);
             entry.weights[k] = formulas[k].molar_mass;
-            (entry.*direction->entered)[k] = direction->total * 0.25;
+            entry.shares[k] = direction->total * 0.25;
         }
-        ASSERT_TRUE(compute_composition(entry, *direction));
+        ASSERT_TRUE(convert_composition(entry, *direction, entry.n - 1).convertible);
         ElementBasis basis;
         ASSERT_TRUE(start_element_basis(basis, formulas, 3));
         ASSERT_TRUE(compute_element_basis(basis, entry, formulas, *direction));
-        for (int k = 0; k < 3; ++k) EXPECT_EQ(basis.results[k], (entry.*direction->converted)[k]) << k;
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(basis.results[k], entry.results[k]) << k;
     }
 }
 

@@ -1,0 +1,101 @@
+// compconv's command line: the table, the direction, the forms and the composition's
+// tokens, and what is wrong with it.
+#include "command_line.h"
+
+#include <cstring>
+
+#include "console.h"
+#include "conversion_texts.h"
+
+namespace {
+
+// Says that an option goes with a direction; returns 2.
+int refuse_without_direction(const char* option)
+{
+    if (std::strcmp(option, "--full") == 0) {
+        console_error("compconv: --full은 --to-wt나 --to-mole과 함께 적으세요.\n");
+    } else {
+        console_error("compconv: 이 옵션은 --to-wt나 --to-mole과 함께 적으세요: %s\n", option);
+    }
+    return 2;
+}
+
+}  // namespace
+
+std::optional<int> read_command_line(int argc, char** argv, CommandLine& line)
+{
+    for (int i = 1; i < argc; ++i) {
+        const char* argument = argv[i];
+        if (std::strcmp(argument, "--table") == 0) {
+            // The folder is the next argument, and no option stands in its place.
+            if (i + 1 >= argc || is_option(argv[i + 1])) {
+                console_error("compconv: --table 뒤에 file1.txt와 file2.txt가 있는 폴더를 적으세요.\n");
+                return 2;
+            }
+            if (argv[i + 1][0] == '\0') {
+                console_error("compconv: --table 뒤의 폴더 이름이 비어 있습니다. file1.txt와 file2.txt가\n"
+                              "있는 폴더를 적으세요(작업 폴더는 --table 없이).\n");
+                return 2;
+            }
+            line.table.directory = argv[++i];
+            line.table_given = true;
+        } else if (std::strcmp(argument, "--standard") == 0) {
+            line.table.standard = true;
+        } else if (std::strcmp(argument, "--full") == 0) {
+            line.full = true;
+        } else if (std::strcmp(argument, "--elements") == 0) {
+            line.elements = true;
+        } else if (std::strcmp(argument, "--sheet") == 0) {
+            line.sheet = true;
+        } else if (std::strcmp(argument, "--to-wt") == 0 || std::strcmp(argument, "--to-mole") == 0) {
+            const Direction* chosen = std::strcmp(argument, "--to-wt") == 0 ? &MOLE_TO_WT : &WT_TO_MOLE;
+            if (line.direction != nullptr && line.direction != chosen) {
+                console_error("compconv: --to-wt와 --to-mole 가운데 하나만 적으세요.\n");
+                return 2;
+            }
+            line.direction = chosen;
+        } else if (is_option(argument)) {
+            return refuse_argument("compconv", argument);
+        } else {
+            if (line.tokens < KEPT_TOKENS) line.composition[line.tokens] = i;
+            if (std::strcmp(argument, "-") == 0) line.lines = true;
+            if (line.tokens < KEPT_TOKENS + 1) ++line.tokens;
+        }
+    }
+    if (line.table_given && line.table.standard) {
+        console_error("compconv: --table과 --standard 가운데 하나만 적으세요.\n");
+        return 2;
+    }
+    if (line.direction == nullptr) {
+        if (line.tokens > 0) {
+            // A composition without --to-wt or --to-mole: the direction is what is missing.
+            console_error("compconv: 변환 방향이 없습니다. 조성 앞에 --to-wt나 --to-mole을 적으세요\n"
+                          "(예: compconv --to-wt %s).\n",
+                          MOLE_TO_WT_TEXTS.example);
+            return 2;
+        }
+        if (line.full) return refuse_without_direction("--full");
+        if (line.elements) return refuse_without_direction("--elements");
+        if (line.sheet) return refuse_without_direction("--sheet");
+        return std::nullopt;  // the dialogue
+    }
+    const ConversionTexts& texts = direction_texts(*line.direction);
+    const char* direction_option = line.direction == &MOLE_TO_WT ? "--to-wt" : "--to-mole";
+    if (line.sheet && line.tokens > 0) {
+        console_error("compconv: --sheet를 쓰면 표는 표준 입력에서 읽습니다. 조성 인자는 빼고\n"
+                      "다시 실행하세요.\n");
+        return 2;
+    }
+    if (line.lines && line.tokens > 1) {
+        console_error("compconv: '-'를 쓰면 조성은 표준 입력에서 한 줄에 하나씩 읽습니다.\n"
+                      "조성 인자는 빼고 다시 실행하세요.\n");
+        return 2;
+    }
+    if (line.tokens == 0 && !line.sheet) {
+        console_error("compconv: 변환할 조성이 없습니다. 성분과 값을 번갈아 적고 마지막\n"
+                      "성분은 값 없이 적으세요(예: compconv %s %s).\n",
+                      direction_option, texts.example);
+        return 2;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,28 @@
+// compconv's options and the composition's place among its arguments.
+#pragma once
+
+#include <optional>
+
+#include "composition.h"
+#include "table_report.h"
+
+// Tokens of a composition on the command line that are kept: enough to reach the first
+// component too many (its formula is the last of them).
+constexpr int KEPT_TOKENS = 2 * MAX_COMPONENTS + 1;
+
+// The command line as read.
+struct CommandLine {
+    TableChoice table = {nullptr, false};
+    bool table_given = false;
+    const Direction* direction = nullptr;  // none: the dialogue
+    bool full = false;
+    bool elements = false;  // --elements: the result per element
+    bool sheet = false;     // --sheet: a table on standard input
+    bool lines = false;     // "-" among the composition's tokens
+    int tokens = 0;         // the composition's tokens
+    int composition[KEPT_TOKENS];  // the argument indices of the first of them
+};
+
+// Reads the arguments (at least one, none of them -h, --help or --version). Returns the
+// status of a wrong command line, after its message, where it is one.
+std::optional<int> read_command_line(int argc, char** argv, CommandLine& line);

@@ -1,0 +1,101 @@
+// The composition of the command form, token by token.
+#include "composition_builder.h"
+
+namespace {
+
+// The results per element, where they are asked for, after the components'.
+void convert_elements(Composition& c)
+{
+    if (!c.elements || failed(c)) return;
+    if (!start_element_basis(c.basis, c.formulas, c.entry.n)) {
+        set_fault(c.report, Fault::too_many_elements, 0);
+    } else if (!compute_element_basis(c.basis, c.entry, c.formulas, *c.direction)) {
+        set_fault(c.report, Fault::not_convertible, 0);
+    }
+}
+
+}  // namespace
+
+void start_composition(Composition& c, const ElementTable& table, const Direction& direction, bool elements)
+{
+    c.table = &table;
+    c.direction = &direction;
+    c.elements = elements;
+    c.entry.n = 0;
+    c.components = 0;
+    c.wants_share = false;
+    c.report.fault = Fault::none;
+    c.report.token.length = 0;
+}
+
+bool failed(const Composition& c)
+{
+    return c.report.fault != Fault::none;
+}
+
+void add_component(Composition& c, const Token& token)
+{
+    int k = c.components;
+    c.wants_share = true;
+    if (c.components <= MAX_COMPONENTS) ++c.components;
+    if (k >= MAX_COMPONENTS) {
+        set_fault(c.report, Fault::too_many, k);
+        return;
+    }
+    if (failed(c)) return;
+    c.entry.n = k + 1;
+    if (!read_component(*c.table, token, c.formulas[k], c.report, k)) return;
+    c.entry.symbols[k] = make_element_symbol(token);
+    c.entry.weights[k] = c.formulas[k].molar_mass;
+    c.names[k] = token;
+}
+
+void add_share(Composition& c, std::optional<double> share, const Token& shown)
+{
+    int k = c.components - 1;
+    c.wants_share = false;
+    if (failed(c) || k >= MAX_COMPONENTS) return;
+    if (!share || share_out_of_range(*share, *c.direction)) {
+        c.report.token = shown;
+        set_fault(c.report, share ? Fault::share_out_of_range : Fault::share_not_a_number, k);
+        return;
+    }
+    c.entry.shares[k] = *share;
+}
+
+void finish_composition(Composition& c)
+{
+    if (failed(c)) return;
+    if (!c.wants_share) {
+        set_fault(c.report, Fault::last_with_share, c.entry.n - 1);
+        return;
+    }
+    int last = c.entry.n - 1;
+    CompositionVerdict verdict = convert_composition(c.entry, *c.direction, last, c.formulas);
+    if (take_weight_fault(c.report, verdict)) return;
+    if (!verdict.convertible) {
+        set_fault(c.report, Fault::not_convertible, 0);
+        return;
+    }
+    if (verdict.remainder_negative) {
+        c.report.token = c.names[last];
+        set_fault(c.report, Fault::negative_last, last);
+        return;
+    }
+    convert_elements(c);
+}
+
+bool read_component(const ElementTable& table, const Token& token, Formula& formula, FaultReport& report, int k)
+{
+    FormulaResult result = read_formula(token.bytes, token.length, table, formula);
+    if (result.fault == FormulaFault::none) return true;
+    report.token = token;
+    report.formula = result;
+    // A token of one or two bytes that is no symbol was meant as one: say so, with the case
+    // hint. A count that is wrong (O0) is the formula's fault.
+    bool as_symbol = token.length <= 2 && (result.fault == FormulaFault::unknown_symbol ||
+                                           result.fault == FormulaFault::small_letter ||
+                                           result.fault == FormulaFault::unexpected);
+    set_fault(report, as_symbol ? Fault::unknown_symbol : Fault::formula, k);
+    return false;
+}

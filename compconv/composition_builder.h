@@ -1,0 +1,43 @@
+// A composition of the command form as its tokens come, one at a time: from the arguments
+// or from a line of standard input. Every component but the last is followed by its
+// share; the last one's share is the remainder. The rules are composition.h's; what goes
+// wrong is kept as the first fault.
+#pragma once
+
+#include <optional>
+
+#include "composition.h"
+#include "conversion_faults.h"
+#include "element_table.h"
+#include "formula.h"
+
+struct Composition {
+    const ElementTable* table;
+    const Direction* direction;
+    bool elements;  // the result per element
+    CompositionEntry entry;
+    Formula formulas[MAX_COMPONENTS];
+    ElementBasis basis;
+    int components;    // components begun, counted up to MAX_COMPONENTS + 1
+    bool wants_share;  // the next token is a share
+    FaultReport report;
+    // The tokens of the components, as typed, for the answer line.
+    Token names[MAX_COMPONENTS];
+};
+
+void start_composition(Composition& c, const ElementTable& table, const Direction& direction, bool elements);
+
+// True where a fault has come: nothing more is converted.
+bool failed(const Composition& c);
+
+// A component's token, and the share after it: its value where it was a number, and the
+// token as shown.
+void add_component(Composition& c, const Token& token);
+void add_share(Composition& c, std::optional<double> share, const Token& shown);
+
+// After the last token: the remainder, the sum and the results (per element too, where
+// they are asked for), where no fault came first.
+void finish_composition(Composition& c);
+
+// Reads a component's formula: false, with the fault about component k, where it is none.
+bool read_component(const ElementTable& table, const Token& token, Formula& formula, FaultReport& report, int k);

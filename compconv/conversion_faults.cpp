@@ -1,0 +1,188 @@
+// The words of what goes wrong in the command form and the sheet.
+#include "conversion_faults.h"
+
+#include <cstring>
+
+#include "conversion_texts.h"
+
+namespace {
+
+// The character, from 1, that byte `at` of a text begins: UTF-8 continuation bytes do not
+// count.
+int character_number(const Token& token, std::size_t at)
+{
+    int n = 1;
+    for (std::size_t i = 0; i < at && i < TOKEN_KEPT_BYTES; ++i) {
+        if ((static_cast<unsigned char>(token.bytes[i]) & 0xC0) != 0x80) ++n;
+    }
+    return n;
+}
+
+// Why a formula could not be read, on the line after the one that names it.
+void report_formula_fault(const ElementTable& table, const Token& token, const FormulaResult& result,
+                          const char* where)
+{
+    if (token.length == 0) {
+        // Only an argument can be empty: a line's tokens and a header's cells never are.
+        console_error("%s빈 인자가 있습니다. 빈 인자를 빼거나 성분의 화학식을 적으세요.\n", where);
+        return;
+    }
+    char shown[TOKEN_SHOWN_SIZE];
+    describe_token(token, shown);
+    console_error("%s화학식을 읽을 수 없습니다: %s\n", where, shown);
+    int at = character_number(token, result.at);
+    switch (result.fault) {
+    case FormulaFault::none:
+        return;
+    case FormulaFault::unknown_symbol: {
+        Token symbol;
+        symbol.length = result.length;
+        std::memcpy(symbol.bytes, token.bytes + result.at, result.length);
+        describe_token(symbol, shown);
+        console_error("%d번째 글자: %s에 없는 원소 기호입니다: %s\n"
+                      "원소 표에 있는 원소 기호로 고쳐 적으세요.\n",
+                      at, table_name(table), shown);
+        return;
+    }
+    case FormulaFault::small_letter:
+        console_error("%d번째 글자: 원소 기호는 대문자로 시작합니다. 원소 이름이 아니라\n"
+                      "대문자로 시작하는 원소 기호를 적으세요(예: C, Fe, SiO2).\n",
+                      at);
+        return;
+    case FormulaFault::unexpected:
+        console_error("%d번째 글자: 화학식에는 원소 기호, 개수, 괄호와 수화물의 · 또는 *만\n"
+                      "적으세요(예: CuSO4·5H2O).\n",
+                      at);
+        return;
+    case FormulaFault::unclosed:
+        console_error("%d번째 글자의 여는 괄호에 짝이 되는 닫는 괄호를 적으세요.\n", at);
+        return;
+    case FormulaFault::unopened:
+        console_error("%d번째 글자의 닫는 괄호에 짝이 되는 여는 괄호를 적으세요.\n", at);
+        return;
+    case FormulaFault::nothing:
+        console_error("%d번째 글자: 괄호 안과 수화물의 · 또는 * 뒤에는 원소를 적으세요.\n", at);
+        return;
+    case FormulaFault::zero_count:
+        console_error("%d번째 글자: 개수가 0입니다. 0보다 큰 개수를 적으세요.\n", at);
+        return;
+    case FormulaFault::bad_count:
+        console_error("%d번째 글자: 개수가 숫자가 아닙니다. 2나 0.5처럼 적으세요.\n", at);
+        return;
+    case FormulaFault::long_count:
+        console_error("%d번째 글자: 개수가 너무 깁니다. 소수점을 포함해 %d자 안으로 적으세요.\n", at,
+                      static_cast<int>(MAX_COUNT_BYTES));
+        return;
+    case FormulaFault::too_long:
+        console_error("화학식이 너무 깁니다. 영문 %d자 안으로 적으세요.\n", static_cast<int>(MAX_FORMULA_BYTES));
+        return;
+    case FormulaFault::too_many:
+        console_error("원소가 너무 많습니다. 한 화학식에는 %d가지까지 적으세요.\n", MAX_FORMULA_ELEMENTS);
+        return;
+    }
+}
+
+}  // namespace
+
+void set_fault(FaultReport& report, Fault fault, int element)
+{
+    if (report.fault != Fault::none) return;
+    report.fault = fault;
+    report.element = element;
+}
+
+bool take_weight_fault(FaultReport& report, const CompositionVerdict& verdict)
+{
+    if (verdict.weight_fault < 0) return false;
+    report.symbol = verdict.symbol;
+    report.weight = verdict.weight;
+    set_fault(report, Fault::weight_not_above_zero, verdict.weight_fault);
+    return true;
+}
+
+void report_fault(const FaultReport& r, const ElementTable& table, const Direction& direction, const char* where,
+                  int first_column)
+{
+    const ConversionTexts& texts = direction_texts(direction);
+    char shown[TOKEN_SHOWN_SIZE];
+    describe_token(r.token, shown);
+    int number = first_column > 0 ? first_column + r.element : r.element + 1;
+    const char* place = first_column > 0 ? "칸" : "성분";
+    switch (r.fault) {
+    case Fault::none:
+        return;
+    case Fault::unknown_symbol: {
+        console_error("%s%s에 없는 원소 기호입니다: %s\n", where, table_name(table), shown);
+        std::optional<ElementSymbol> other_case = find_symbol_in_other_case(table, make_element_symbol(r.token));
+        if (other_case) {
+            describe_token(symbol_token(*other_case), shown);
+            console_error("원소 기호는 대소문자를 구별합니다. %s에 있는 대로 적으세요: %s\n", table_name(table),
+                          shown);
+        } else if (table.built_in) {
+            console_error("원소 기호를 고치거나 --table로 다른 원소 표를 고르세요.\n");
+        } else {
+            console_error("원소 기호를 고치거나 --table, --standard로 다른 원소 표를 고르세요.\n");
+        }
+        return;
+    }
+    case Fault::formula:
+        report_formula_fault(table, r.token, r.formula, where);
+        return;
+    case Fault::share_not_a_number:
+        if (r.token.length > 0) {
+            console_error("%s%d번째 %s의 %s 숫자가 아닙니다:\n  %s\n", where, number, place, texts.share_is, shown);
+        } else {
+            console_error("%s%d번째 %s의 %s 숫자가 아닙니다.\n", where, number, place, texts.share_is);
+        }
+        console_error("값은 숫자로 적으세요(소수점은 '.').\n");
+        return;
+    case Fault::share_out_of_range:
+        console_error("%s%d번째 %s의 %s 0에서 %s 사이가 아닙니다:\n  %s\n", where, number, place, texts.share_is,
+                      texts.total, shown);
+        console_error("0에서 %s 사이의 값을 적으세요.\n", texts.total);
+        return;
+    case Fault::last_with_share:
+        console_error("%s마지막 성분은 값 없이 적으세요(예: %s).\n", where, texts.example);
+        return;
+    case Fault::too_many:
+        console_error(TOO_MANY_COMPONENTS, where, MAX_COMPONENTS);
+        return;
+    case Fault::too_many_elements:
+        console_error(TOO_MANY_ELEMENTS, where, MAX_ELEMENTS);
+        return;
+    case Fault::weight_not_above_zero:
+        describe_token(symbol_token(r.symbol), shown);
+        console_error("%s%s", where, WEIGHT_NOT_ABOVE_ZERO);
+        console_error(WEIGHT_NOT_ABOVE_ZERO_DETAIL, shown, r.weight);
+        console_error("%s", WEIGHT_NOT_ABOVE_ZERO_HINT);
+        return;
+    case Fault::not_convertible:
+        console_error("%s%s\n값과 원소 표의 원자량을 확인하고 다시 실행하세요.\n", where, texts.not_convertible);
+        return;
+    case Fault::negative_last:
+        console_error("%s나머지 성분의 %s 음수입니다:\n  %s\n%s %s을 넘지 않게 값을 고치세요.\n", where, texts.share_is,
+                      shown, texts.share_sum_is, texts.total);
+        return;
+    }
+}
+
+void report_record_fault(const SheetRecord& record, const char* where)
+{
+    switch (record.fault) {
+    case RecordFault::none:
+        return;
+    case RecordFault::unclosed_quote:
+        console_error("%s큰따옴표로 연 칸을 큰따옴표로 닫으세요.\n", where);
+        return;
+    case RecordFault::after_quote:
+        console_error("%s닫는 큰따옴표 바로 뒤에는 쉼표나 탭을 적으세요.\n"
+                      "칸 안의 큰따옴표는 두 번 적으세요(\"\").\n",
+                      where);
+        return;
+    case RecordFault::first_too_long:
+        // The limit is in bytes: a Hangul syllable takes three of them in UTF-8.
+        console_error("%s첫 칸이 너무 깁니다.\n영문 %d자, 한글 %d자 안으로 줄이세요.\n", where,
+                      static_cast<int>(SHEET_FIRST_CELL_BYTES), static_cast<int>(SHEET_FIRST_CELL_BYTES / 3));
+        return;
+    }
+}

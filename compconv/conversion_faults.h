@@ -1,0 +1,53 @@
+// What goes wrong in a composition of the command form, or in a sheet's row, and its
+// words on standard error.
+#pragma once
+
+#include "composition.h"
+#include "console.h"
+#include "element_table.h"
+#include "formula.h"
+#include "sheet.h"
+
+// The limits, as a composition and a sheet's header both meet them: after where, with
+// MAX_COMPONENTS and MAX_ELEMENTS.
+constexpr char TOO_MANY_COMPONENTS[] = "%s성분은 %d개까지 적을 수 있습니다.\n성분을 줄여 다시 실행하세요.\n";
+constexpr char TOO_MANY_ELEMENTS[] = "%s원소가 %d가지보다 많습니다. --elements 없이 실행하세요.\n";
+
+enum class Fault {
+    none,
+    unknown_symbol,         // component `element`'s token of one or two bytes is no symbol of the table
+    formula,                // component `element`'s token is no formula: `formula_fault` says why
+    share_not_a_number,     // component `element`'s share is no number
+    share_out_of_range,     // component `element`'s share lies outside 0 to the total
+    last_with_share,        // the tokens end with a share, not with the last component
+    too_many,               // more than MAX_COMPONENTS components
+    too_many_elements,      // more than MAX_ELEMENTS elements with --elements
+    weight_not_above_zero,  // an atomic weight in component `element`
+    not_convertible,        // a sum of zero, or a result that is not finite
+    negative_last,          // the remainder is below zero beyond rounding
+};
+
+struct FaultReport {
+    Fault fault = Fault::none;
+    int element = 0;          // the component a fault is about, from 0
+    Token token;              // the token a fault is about, where it has one
+    FormulaResult formula{};  // Fault::formula: where and why
+    ElementSymbol symbol{};   // Fault::weight_not_above_zero: the element
+    double weight = 0.0;      // and its weight
+};
+
+// Sets the fault about component element, where none came first.
+void set_fault(FaultReport& report, Fault fault, int element);
+
+// The weight fault of a verdict, where it has one, as the report's fault. Returns true
+// where it had one.
+bool take_weight_fault(FaultReport& report, const CompositionVerdict& verdict);
+
+// Says why a composition gave no result, after where (the program's name, and the line).
+// A share is named by its component's number, or in a sheet (first_column from 1) by its
+// column's.
+void report_fault(const FaultReport& r, const ElementTable& table, const Direction& direction, const char* where,
+                  int first_column = 0);
+
+// Says why a sheet's record could not be read as one, after where.
+void report_record_fault(const SheetRecord& record, const char* where);

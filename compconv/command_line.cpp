@@ -20,65 +20,87 @@ int refuse_without_direction(const char* option)
     return 2;
 }
 
-}  // namespace
-
-std::optional<int> read_command_line(int argc, char** argv, CommandLine& line)
+// The folder after --table at argv[i]: the next argument, with no option in its place.
+std::optional<int> read_table_folder(int argc, char** argv, int& i, CommandLine& line)
 {
-    for (int i = 1; i < argc; ++i) {
-        const char* argument = argv[i];
-        if (std::strcmp(argument, "--table") == 0) {
-            // The folder is the next argument, and no option stands in its place.
-            if (i + 1 >= argc || is_option(argv[i + 1])) {
-                console_error("compconv: --table 뒤에 file1.txt와 file2.txt가 있는 폴더를 적으세요.\n");
-                return 2;
-            }
-            if (argv[i + 1][0] == '\0') {
-                console_error("compconv: --table 뒤의 폴더 이름이 비어 있습니다. file1.txt와 file2.txt가\n"
-                              "있는 폴더를 적으세요(작업 폴더는 --table 없이).\n");
-                return 2;
-            }
-            line.table.directory = argv[++i];
-            line.table_given = true;
-        } else if (std::strcmp(argument, "--standard") == 0) {
-            line.table.standard = true;
-        } else if (std::strcmp(argument, "--full") == 0) {
-            line.full = true;
-        } else if (std::strcmp(argument, "--elements") == 0) {
-            line.elements = true;
-        } else if (std::strcmp(argument, "--sheet") == 0) {
-            line.sheet = true;
-        } else if (std::strcmp(argument, "--to-wt") == 0 || std::strcmp(argument, "--to-mole") == 0) {
-            const Direction* chosen = std::strcmp(argument, "--to-wt") == 0 ? &MOLE_TO_WT : &WT_TO_MOLE;
-            if (line.direction != nullptr && line.direction != chosen) {
-                console_error("compconv: --to-wt와 --to-mole 가운데 하나만 적으세요.\n");
-                return 2;
-            }
-            line.direction = chosen;
-        } else if (is_option(argument)) {
-            return refuse_argument("compconv", argument);
-        } else {
-            if (line.tokens < KEPT_TOKENS) line.composition[line.tokens] = i;
-            if (std::strcmp(argument, "-") == 0) line.lines = true;
-            if (line.tokens < KEPT_TOKENS + 1) ++line.tokens;
-        }
-    }
-    if (line.table_given && line.table.standard) {
-        console_error("compconv: --table과 --standard 가운데 하나만 적으세요.\n");
+    if (i + 1 >= argc || is_option(argv[i + 1])) {
+        console_error("compconv: --table 뒤에 file1.txt와 file2.txt가 있는 폴더를 적으세요.\n");
         return 2;
     }
-    if (line.direction == nullptr) {
-        if (line.tokens > 0) {
-            // A composition without --to-wt or --to-mole: the direction is what is missing.
-            console_error("compconv: 변환 방향이 없습니다. 조성 앞에 --to-wt나 --to-mole을 적으세요\n"
-                          "(예: compconv --to-wt %s).\n",
-                          MOLE_TO_WT_TEXTS.example);
-            return 2;
-        }
-        if (line.full) return refuse_without_direction("--full");
-        if (line.elements) return refuse_without_direction("--elements");
-        if (line.sheet) return refuse_without_direction("--sheet");
-        return std::nullopt;  // the dialogue
+    if (argv[i + 1][0] == '\0') {
+        console_error("compconv: --table 뒤의 폴더 이름이 비어 있습니다. file1.txt와 file2.txt가\n"
+                      "있는 폴더를 적으세요(작업 폴더는 --table 없이).\n");
+        return 2;
     }
+    line.table.directory = argv[++i];
+    line.table_given = true;
+    return std::nullopt;
+}
+
+// --to-wt or --to-mole, the same one where both are given.
+std::optional<int> read_direction(const char* argument, CommandLine& line)
+{
+    const Direction* chosen = std::strcmp(argument, "--to-wt") == 0 ? &MOLE_TO_WT : &WT_TO_MOLE;
+    if (line.direction != nullptr && line.direction != chosen) {
+        console_error("compconv: --to-wt와 --to-mole 가운데 하나만 적으세요.\n");
+        return 2;
+    }
+    line.direction = chosen;
+    return std::nullopt;
+}
+
+// A token of the composition, at argument i: its index is kept while there is room, and
+// the count goes on to one past what is kept.
+void keep_token(const char* argument, int i, CommandLine& line)
+{
+    if (line.tokens < KEPT_TOKENS) line.composition[line.tokens] = i;
+    if (std::strcmp(argument, "-") == 0) line.lines = true;
+    if (line.tokens < KEPT_TOKENS + 1) ++line.tokens;
+}
+
+// Argument i (and the folder after --table) taken into the line.
+std::optional<int> read_argument(int argc, char** argv, int& i, CommandLine& line)
+{
+    const char* argument = argv[i];
+    if (std::strcmp(argument, "--table") == 0) return read_table_folder(argc, argv, i, line);
+    if (std::strcmp(argument, "--to-wt") == 0 || std::strcmp(argument, "--to-mole") == 0) {
+        return read_direction(argument, line);
+    }
+    if (std::strcmp(argument, "--standard") == 0) {
+        line.table.standard = true;
+    } else if (std::strcmp(argument, "--full") == 0) {
+        line.full = true;
+    } else if (std::strcmp(argument, "--elements") == 0) {
+        line.elements = true;
+    } else if (std::strcmp(argument, "--sheet") == 0) {
+        line.sheet = true;
+    } else if (is_option(argument)) {
+        return refuse_argument("compconv", argument);
+    } else {
+        keep_token(argument, i, line);
+    }
+    return std::nullopt;
+}
+
+// Without a direction: the dialogue, where nothing asks for the command form.
+std::optional<int> check_without_direction(const CommandLine& line)
+{
+    if (line.tokens > 0) {
+        // A composition without --to-wt or --to-mole: the direction is what is missing.
+        console_error("compconv: 변환 방향이 없습니다. 조성 앞에 --to-wt나 --to-mole을 적으세요\n"
+                      "(예: compconv --to-wt %s).\n",
+                      MOLE_TO_WT_TEXTS.example);
+        return 2;
+    }
+    if (line.full) return refuse_without_direction("--full");
+    if (line.elements) return refuse_without_direction("--elements");
+    if (line.sheet) return refuse_without_direction("--sheet");
+    return std::nullopt;  // the dialogue
+}
+
+// With a direction: one input, the arguments, the lines or the sheet.
+std::optional<int> check_with_direction(const CommandLine& line)
+{
     const ConversionTexts& texts = direction_texts(*line.direction);
     const char* direction_option = line.direction == &MOLE_TO_WT ? "--to-wt" : "--to-mole";
     if (line.sheet && line.tokens > 0) {
@@ -98,4 +120,18 @@ std::optional<int> read_command_line(int argc, char** argv, CommandLine& line)
         return 2;
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<int> read_command_line(int argc, char** argv, CommandLine& line)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::optional<int> wrong = read_argument(argc, argv, i, line)) return wrong;
+    }
+    if (line.table_given && line.table.standard) {
+        console_error("compconv: --table과 --standard 가운데 하나만 적으세요.\n");
+        return 2;
+    }
+    return line.direction == nullptr ? check_without_direction(line) : check_with_direction(line);
 }

@@ -44,6 +44,54 @@ void start_cell(SheetRecord& record, SheetCell& scratch)
     cell.quoted = false;
 }
 
+// A byte inside quotes: a doubled quote is one quote of the text, a lone one closes them.
+void take_quoted(Sheet& sheet, SheetRecord& record, SheetCell& scratch, int c, bool& in_quotes)
+{
+    InputReader& input = *sheet.input;
+    keep_first(record, c);
+    if (c == '"') {
+        if (peek_byte(input) == '"') {
+            keep_first(record, take_byte(input));
+            keep_byte(current_cell(record, scratch), '"');
+        } else {
+            in_quotes = false;
+        }
+        return;
+    }
+    if (c == '\n') ++sheet.next_line;
+    keep_byte(current_cell(record, scratch), static_cast<char>(c));
+}
+
+// True where c, outside quotes, ends the record ("\n", or "\r" before "\n"): the line end
+// is kept as it came.
+bool take_line_end(Sheet& sheet, SheetRecord& record, int c)
+{
+    InputReader& input = *sheet.input;
+    if (c != '\n' && !(c == '\r' && peek_byte(input) == '\n')) return false;
+    if (c == '\r') {
+        take_byte(input);
+        record.line_end[record.line_end_length++] = '\r';
+    }
+    record.line_end[record.line_end_length++] = '\n';
+    ++sheet.next_line;
+    return true;
+}
+
+// A byte of a cell outside quotes, not a separator: a quote at the cell's start opens
+// quotes, and after the closing one nothing but a separator or a line end may come.
+void take_plain(SheetRecord& record, SheetCell& scratch, int c, bool at_start, bool& in_quotes)
+{
+    keep_first(record, c);
+    SheetCell& cell = current_cell(record, scratch);
+    if (c == '"' && at_start) {
+        cell.quoted = true;
+        in_quotes = true;
+    } else if (cell.quoted) {
+        fail(record, RecordFault::after_quote);
+    } else {
+        keep_byte(cell, static_cast<char>(c));
+    }
+}
 
 }  // namespace
 
@@ -71,46 +119,17 @@ bool read_record(Sheet& sheet, SheetRecord& record)
     bool in_quotes = false;
     for (int c = take_byte(input); c != -1; c = take_byte(input)) {
         if (in_quotes) {
-            keep_first(record, c);
-            if (c == '"') {
-                if (peek_byte(input) == '"') {
-                    keep_first(record, take_byte(input));
-                    keep_byte(current_cell(record, scratch), '"');
-                } else {
-                    in_quotes = false;
-                }
-                continue;
-            }
-            if (c == '\n') ++sheet.next_line;
-            keep_byte(current_cell(record, scratch), static_cast<char>(c));
-            continue;
-        }
-        if (c == '\n' || (c == '\r' && peek_byte(input) == '\n')) {
-            if (c == '\r') {
-                take_byte(input);
-                record.line_end[record.line_end_length++] = '\r';
-            }
-            record.line_end[record.line_end_length++] = '\n';
-            ++sheet.next_line;
+            take_quoted(sheet, record, scratch, c, in_quotes);
+        } else if (take_line_end(sheet, record, c)) {
             return true;
-        }
-        if (is_separator(sheet, c)) {
+        } else if (is_separator(sheet, c)) {
             if (sheet.separator == 0) sheet.separator = static_cast<char>(c);
             start_cell(record, scratch);
             at_start = true;
-            continue;
-        }
-        keep_first(record, c);
-        SheetCell& cell = current_cell(record, scratch);
-        if (c == '"' && at_start) {
-            cell.quoted = true;
-            in_quotes = true;
-        } else if (cell.quoted) {
-            fail(record, RecordFault::after_quote);
         } else {
-            keep_byte(cell, static_cast<char>(c));
+            take_plain(record, scratch, c, at_start, in_quotes);
+            at_start = false;
         }
-        at_start = false;
     }
     if (in_quotes) fail(record, RecordFault::unclosed_quote);
     return true;

@@ -120,4 +120,108 @@ TEST(Conversion, RefusesAZeroSumOrAResultThatIsNotFinite)
     EXPECT_FALSE(convert_composition(entry, MOLE_TO_WT, entry.n - 1).convertible);
 }
 
+// The rules of convert_composition, the same for every face: the weights first, then the
+// remainder or the sum, with one allowance, a billionth of the total, for both.
+struct RuleCase {
+    const char* name;
+    const Direction* direction;
+    std::vector<double> shares;  // the remainder's is not used
+    std::vector<double> weights;
+    int remainder;               // or NO_REMAINDER
+    int weight_fault;
+    bool remainder_negative;
+    bool sum_off;
+    bool convertible;
+};
+
+class Rules : public testing::TestWithParam<RuleCase> {};
+
+TEST_P(Rules, AreOneForEveryFace)
+{
+    const RuleCase& k = GetParam();
+    CompositionEntry entry{};
+    entry.n = static_cast<int>(k.shares.size());
+    for (int i = 0; i < entry.n; ++i) {
+        entry.symbols[i] = ElementSymbol{{static_cast<char>('A' + i), 'a'}};
+        entry.shares[i] = k.shares[i];
+        entry.weights[i] = k.weights[i];
+    }
+    CompositionVerdict verdict = convert_composition(entry, *k.direction, k.remainder);
+    EXPECT_EQ(verdict.weight_fault, k.weight_fault);
+    EXPECT_EQ(verdict.remainder_negative, k.remainder_negative);
+    EXPECT_EQ(verdict.sum_off, k.sum_off);
+    EXPECT_EQ(verdict.convertible, k.convertible);
+    if (k.weight_fault >= 0) {
+        EXPECT_EQ(verdict.symbol.bytes[0], 'A' + k.weight_fault);
+        EXPECT_EQ(verdict.weight, k.weights[k.weight_fault]);
+    }
+    if (k.remainder != NO_REMAINDER && k.weight_fault < 0) {
+        double left = k.direction->total;
+        for (int i = 0; i < entry.n; ++i) {
+            if (i != k.remainder) left = left - k.shares[i];
+        }
+        EXPECT_EQ(entry.shares[k.remainder], left);
+    }
+    if (k.remainder == NO_REMAINDER && k.weight_fault < 0) {
+        double sum = 0.0;
+        for (double share : k.shares) sum = sum + share;
+        EXPECT_EQ(verdict.given_sum, sum);
+    }
+}
+
+std::string rule_name(const testing::TestParamInfo<RuleCase>& k)
+{
+    return name_from(k.param.name, k.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Rules,
+    testing::Values(
+        // The remainder may stand anywhere (a sheet's bal): the others in entry order.
+        RuleCase{"remainder in the middle", TO_MOLE, {70, 0, 20}, {10, 20, 30}, 1, -1, false, false, true},
+        // A negative remainder within rounding of the total is no fault; beyond it, one.
+        RuleCase{"remainder just below zero", TO_MOLE, {60, 40.00000005, 0}, {10, 20, 30}, 2, -1, false, false, true},
+        RuleCase{"remainder below zero", TO_MOLE, {60, 40.0000002, 0}, {10, 20, 30}, 2, -1, true, false, true},
+        RuleCase{"fraction remainder below zero", TO_WT, {0.6, 0.400000002, 0}, {10, 20, 30}, 2, -1, true, false,
+                 true},
+        // Without a remainder, the sum is the total within the same allowance: relative,
+        // so 100 may miss by 1e-7 and 1 by 1e-9.
+        RuleCase{"wt sum within rounding", TO_MOLE, {70, 30.00000005}, {10, 20}, NO_REMAINDER, -1, false, false,
+                 true},
+        RuleCase{"wt sum off", TO_MOLE, {70, 30.0000002}, {10, 20}, NO_REMAINDER, -1, false, true, true},
+        RuleCase{"fraction sum within rounding", TO_WT, {0.7, 0.3000000005}, {10, 20}, NO_REMAINDER, -1, false,
+                 false, true},
+        RuleCase{"fraction sum off", TO_WT, {0.7, 0.300000002}, {10, 20}, NO_REMAINDER, -1, false, true, true},
+        RuleCase{"zeros", TO_MOLE, {0, 0}, {10, 20}, NO_REMAINDER, -1, false, true, false},
+        // A weight not above zero: the first such, and nothing converted.
+        RuleCase{"weight zero", TO_WT, {0.5, 0}, {10, 0}, 1, 1, false, false, false},
+        RuleCase{"weight negative first", TO_MOLE, {50, 0, 0}, {10, -1, 0}, 2, 1, false, false, false}),
+    rule_name);
+
+TEST(Rules, TakeTheWeightsOfAFormulasElements)
+{
+    // A molar mass above zero does not hide an element's weight below it.
+    Formula formulas[2]{};
+    formulas[0].n = 1;
+    formulas[0].symbols[0] = ElementSymbol{{'F', 'e'}};
+    formulas[0].weights[0] = 55.845;
+    formulas[1].n = 2;
+    formulas[1].symbols[0] = ElementSymbol{{'S', 'i'}};
+    formulas[1].weights[0] = 28.085;
+    formulas[1].symbols[1] = ElementSymbol{{'O', '\0'}};
+    formulas[1].weights[1] = -1.0;
+    CompositionEntry entry{};
+    entry.n = 2;
+    entry.weights[0] = 55.845;
+    entry.weights[1] = 26.085;
+    entry.shares[0] = 0.5;
+    CompositionVerdict verdict = convert_composition(entry, MOLE_TO_WT, 1, formulas);
+    EXPECT_EQ(verdict.weight_fault, 1);
+    EXPECT_EQ(verdict.symbol.bytes[0], 'O');
+    EXPECT_EQ(verdict.weight, -1.0);
+    EXPECT_FALSE(verdict.convertible);
+    // Without the formulas only the components' weights count.
+    EXPECT_EQ(convert_composition(entry, MOLE_TO_WT, 1).weight_fault, -1);
+}
+
 }  // namespace

@@ -20,7 +20,7 @@ struct SheetHeader {
     int components;
     Formula formulas[MAX_COMPONENTS];
     Token texts[MAX_COMPONENTS];  // the components as written
-    ElementBasis basis;         // with --elements: the elements, in the order they appear
+    ElementBasis basis;           // with --elements: the elements, in the order they appear
 };
 
 // A cell's text is kept as a token's, byte for byte.

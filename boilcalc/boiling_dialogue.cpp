@@ -50,7 +50,7 @@ int boiling_dialogue(InputReader& input)
     BoilingResult result = solve_boiling_temperature(equation, c.p);
     int status = 0;
     if (result.status == BoilingStatus::no_root) {
-        report_no_boiling_temperature("", result, equation, true);
+        report_no_boiling_temperature_in_dialogue(result, equation);
         status = 1;
     } else {
         console_printf("비등온도 : %.6lf\n", result.temperature);

@@ -6,17 +6,37 @@
 
 #include <cmath>
 
-void report_no_boiling_temperature(const char* prefix, const BoilingResult& result, const VapourEquation& e,
-                                   bool advice)
+namespace {
+
+// The sentence with the prefix, and where the rising part ends in a maximum below p, that
+// maximum on lines of their own: a value of any width keeps them within 80 columns.
+void report_no_root(const char* prefix, const BoilingResult& result, const VapourEquation& e)
 {
     console_error("%s이 p와 계수로는 비등온도가 없습니다.\n", prefix);
     if (std::isfinite(result.peak_temperature)) {
-        console_error("%s증기압의 최고점: %.6g %s (%.6g %s에서)\n", prefix,
-                      correct_exp(result.peak_ln_pressure), unit_name(e.unit), result.peak_temperature,
-                      e.celsius ? "°C" : "K");
+        console_error("증기압은 %.6g %s에서 최고 %.6g %s입니다.\n"
+                      "p를 이보다 작게 적으세요.\n",
+                      result.peak_temperature, e.celsius ? "°C" : "K", correct_exp(result.peak_ln_pressure),
+                      unit_name(e.unit));
     }
+}
+
+}  // namespace
+
+void report_no_boiling_temperature(const char* prefix, const BoilingResult& result, const VapourEquation& e,
+                                   bool advice)
+{
+    report_no_root(prefix, result, e);
     if (advice) {
         console_error("p가 0보다 큰지, 계수와 식의 꼴, 압력 단위가 맞는지 확인하세요.\n"
                       "자세한 설명: " MANUAL_NOTE "\n");
     }
+}
+
+void report_no_boiling_temperature_in_dialogue(const BoilingResult& result, const VapourEquation& e)
+{
+    report_no_root("", result, e);
+    // The dialogue has one form and one unit: only the numbers typed can be wrong.
+    console_error("p(atm)가 0보다 큰지, A, B, C가 맞는지 확인하세요.\n"
+                  "자세한 설명: " MANUAL_NOTE "\n");
 }

@@ -4,10 +4,14 @@
 
 #include "boiling_root.h"
 
-// The no-root message on standard error. Each line starts with prefix ("" in the dialogue,
-// "boilcalc: " or "boilcalc: 3번째 줄: " in the command form): the sentence, and where a
-// rising part of the curve ends in a maximum below p, that highest pressure and its
-// temperature in the equation's units. With advice, what to check and where the equations
-// are explained follow, without the prefix.
+// The command form's no-root message on standard error. The sentence starts with prefix
+// ("boilcalc: " or "boilcalc: 3번째 줄: "); where a rising part of the curve ends in a
+// maximum below p, that highest pressure and its temperature in the equation's units follow
+// on lines of their own. With advice, what to check (p, the coefficients, the form and the
+// unit) and where the equations are explained follow too.
 void report_no_boiling_temperature(const char* prefix, const BoilingResult& result, const VapourEquation& e,
                                    bool advice);
+
+// The dialogue's: the same sentence and maximum, and what to check where the form and the
+// unit are fixed.
+void report_no_boiling_temperature_in_dialogue(const BoilingResult& result, const VapourEquation& e);

@@ -20,14 +20,20 @@ endif()
 set(CPACK_GENERATOR DEB)
 # The extended description, in lines that fit a Debian control file.
 set(CPACK_PACKAGE_DESCRIPTION [=[boilcalc finds the boiling temperature of a substance at a given pressure
-from the vapour-pressure equation ln p = -A/T + B ln T + C, by Newton
-iteration, and prints it with six decimals.
+from a vapour-pressure equation. It takes the equation as handbooks print
+it (ln p = -A/T + B ln T + C, log10, Antoine or DIPPR 101; the pressure in
+atm, Pa, bar, Torr, mmHg or psi; the temperature in K or degrees Celsius)
+and also writes a boiling curve over a range of pressures.
 .
 compconv converts a mixture's composition between mole fractions and
-weight percent, with an element table kept in file1.txt (symbols) and
-file2.txt (atomic weights); a sample table is included.
+weight percent. Components are chemical formulas (SiO2, CuSO4*5H2O);
+the element table is read from file1.txt (symbols) and file2.txt
+(atomic weights), or is the built-in standard atomic weights
+(--standard); whole CSV or TSV sheets convert in one call. A sample
+table is included.
 .
-Both programs converse in Korean on the console.]=])
+Both programs converse in Korean on the console and take command-line
+arguments for scripts.]=])
 # The package installs where the programs were built to look (compconv names the sample
 # table's folder): the release preset builds for /usr.
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})

@@ -32,7 +32,7 @@ void explain_table_files(const char* directory)
         console_error("file1.txt와 file2.txt는 --table로 준 폴더에 있어야 합니다. 두 파일이\n"
                       "그 폴더에 있고 읽을 수 있는 일반 파일인지 확인한 뒤 다시 실행하세요.\n");
     } else {
-        console_error("file1.txt와 file2.txt는 프로그램을 시작한 폴더에 있어야 합니다. 두 파일이\n"
+        console_error("file1.txt와 file2.txt는 작업 폴더에 있어야 합니다. 두 파일이\n"
                       "그 폴더에 있고 읽을 수 있는 일반 파일인지 확인한 뒤 다시 실행하세요.\n");
     }
     console_error("다른 폴더의 원소 표는 --table 폴더로, 내장된 표준 원자량 표는 --standard로\n"
@@ -40,11 +40,11 @@ void explain_table_files(const char* directory)
     if (directory == nullptr && examples_installed()) {
 #ifdef _WIN32
         console_error("예시 원소 표는 %s에 있습니다. 그 폴더에서 실행하거나\n"
-                      "두 파일을 지금 폴더로 복사하세요.\n",
+                      "두 파일을 작업 폴더로 복사하세요.\n",
                       CHEMTOOLS_EXAMPLES_DIR);
 #else
         console_error("예시 원소 표는 아래 폴더에 있습니다. 그 폴더에서 실행하거나 두 파일을\n"
-                      "지금 폴더로 복사하세요.\n  %s\n",
+                      "작업 폴더로 복사하세요.\n  %s\n",
                       CHEMTOOLS_EXAMPLES_DIR);
 #endif
     }
@@ -96,7 +96,7 @@ bool report_load(const LoadReport& report, const char* directory)
             console_error("앞부분이 글자 중간에서 끊겨 이 항목은 대화에서도 명령 형식에서도\n"
                           "찾지 않습니다.\n");
         } else {
-            console_error("대화에서는 이 항목을 → 뒤의 원소 기호로 찾고, 명령 형식에서는 찾지 않습니다.\n");
+            console_error("명령 형식에서는 이 항목을 찾지 않습니다. 대화에서 찾는 원소 기호: %s\n", read);
         }
         console_error("file1.txt에는 원소 이름 대신 원소 기호만 적으세요.\n");
     }

@@ -51,7 +51,7 @@ int refuse_argument(const char* program, const char* argument)
 {
     char shown[TOKEN_SHOWN_SIZE];
     describe_token(argument_token(argument), shown);
-    console_error("%s: 알 수 없는 인자입니다: %s (도움말: %s --help)\n", program, shown, program);
+    console_error("%s: 알 수 없는 옵션입니다: %s (도움말: %s --help)\n", program, shown, program);
     return 2;
 }
 

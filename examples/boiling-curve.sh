@@ -10,5 +10,7 @@ set format x '10^{%L}'
 set xlabel 'p / atm'
 set ylabel 'T / K'
 set grid
+# The curve rises from the lower left to the upper right: the legend goes top left.
+set key top left
 plot 'lead-curve.tsv' using 1:2 with linespoints pointtype 7 pointsize 0.6 title 'Pb: log10 p = 4.911 - 9701/T'
 PLOT

@@ -50,15 +50,27 @@ inline std::string boilcalc_manual_note()
 }
 // The no-root sentence, the same in the dialogue and the command form.
 inline const std::string NO_ROOT_SENTENCE = "이 p와 계수로는 비등온도가 없습니다.\n";
+// Where the rising part ends in a maximum below p: that maximum, each value with its unit
+// ("1000 K", "0.000367879 atm"), and what to do.
+inline std::string highest_pressure(const std::string& temperature, const std::string& pressure)
+{
+    return "증기압은 " + temperature + "에서 최고 " + pressure + "입니다.\np를 이보다 작게 적으세요.\n";
+}
+// What to check, after the command form's no-root message for one pressure.
 inline std::string no_root_advice()
 {
     return "p가 0보다 큰지, 계수와 식의 꼴, 압력 단위가 맞는지 확인하세요.\n자세한 설명: " + boilcalc_manual_note() +
            "\n";
 }
+// What to check, after the dialogue's: its form and unit are fixed.
+inline std::string dialogue_no_root_advice()
+{
+    return "p(atm)가 0보다 큰지, A, B, C가 맞는지 확인하세요.\n자세한 설명: " + boilcalc_manual_note() + "\n";
+}
 // The dialogue's message where the curve has no maximum below p.
 inline std::string no_boiling_temperature()
 {
-    return NO_ROOT_SENTENCE + no_root_advice();
+    return NO_ROOT_SENTENCE + dialogue_no_root_advice();
 }
 inline const std::string FOUR_NUMBERS_ENDED =
     "입력이 끝나 p, A, B, C를 모두 받지 못했습니다. 다시 실행해 네 숫자를\n"
@@ -110,15 +122,15 @@ inline std::string sample_table_pointer()
     std::string folder = installed_examples();
     if (folder[0] != '/') {
         return "예시 원소 표는 " + folder + "에 있습니다. 그 폴더에서 실행하거나\n"
-               "두 파일을 지금 폴더로 복사하세요.\n";
+               "두 파일을 작업 폴더로 복사하세요.\n";
     }
     return "예시 원소 표는 아래 폴더에 있습니다. 그 폴더에서 실행하거나 두 파일을\n"
-           "지금 폴더로 복사하세요.\n  " + folder + "\n";
+           "작업 폴더로 복사하세요.\n  " + folder + "\n";
 }
 
 inline std::string table_files_help()
 {
-    return "file1.txt와 file2.txt는 프로그램을 시작한 폴더에 있어야 합니다. 두 파일이\n"
+    return "file1.txt와 file2.txt는 작업 폴더에 있어야 합니다. 두 파일이\n"
            "그 폴더에 있고 읽을 수 있는 일반 파일인지 확인한 뒤 다시 실행하세요.\n" +
            OTHER_TABLES + sample_table_pointer();
 }
@@ -150,7 +162,7 @@ inline std::string symbol_cut(const std::string& typed, const std::string& read,
 {
     return "경고: file1.txt의 원소 기호가 너무 길어 앞부분만 읽습니다:\n  " + typed + " → " + read + "\n" +
            (inside_a_character ? "앞부분이 글자 중간에서 끊겨 이 항목은 대화에서도 명령 형식에서도\n찾지 않습니다.\n"
-                               : "대화에서는 이 항목을 → 뒤의 원소 기호로 찾고, 명령 형식에서는 찾지 않습니다.\n") +
+                               : "명령 형식에서는 이 항목을 찾지 않습니다. 대화에서 찾는 원소 기호: " + read + "\n") +
            "file1.txt에는 원소 이름 대신 원소 기호만 적으세요.\n";
 }
 inline const std::string NO_SYMBOLS =

@@ -55,7 +55,7 @@ std::optional<int> answer_help_or_version(int argc, char** argv, const char* pro
 // number such as -8 or -.5 is a value, and so is "-", which stands for standard input.
 bool is_option(const char* argument);
 
-// One line on standard error that names an argument the program does not take, with the
+// One line on standard error that names an option the program does not take, with the
 // way to its help. Returns 2, the status of a wrong command line.
 int refuse_argument(const char* program, const char* argument);
 

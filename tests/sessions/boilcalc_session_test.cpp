@@ -322,8 +322,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "boilcalc: A = B = 0 (a zero slope): no boiling temperature, status 1"},
             ScriptCase{"NoBoilingTemperature", "1 1000 0 -1\n", 1, "입력하세요 : ", NO_ROOT},
             ScriptCase{"MaximumBelowP", "1 1000 -1 0\n", 1, "입력하세요 : ",
-                       messages::NO_ROOT_SENTENCE + "증기압의 최고점: 0.000367879 atm (1000 K에서)\n" +
-                           messages::no_root_advice(),
+                       messages::NO_ROOT_SENTENCE + messages::highest_pressure("1000 K", "0.000367879 atm") +
+                           messages::dialogue_no_root_advice(),
                        "boilcalc: the curve's maximum lies below p: the message names it, status 1"},
             // The iteration meets its tolerance where the curve only creeps towards p: no root.
             ScriptCase{"CreepsTowardsP", "1 22337 0 0\n", 1, "입력하세요 : ", NO_ROOT,

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{false, {"1", "4000", "1.5", "1e999"}, "", 2, "", "boilcalc: 숫자가 아닌 인자입니다: 1e999\n"},
         CommandCase{false, {"--full"}, "", 2, "", "", "boilcalc: p, A, B, C 네 숫자를 적으세요" + BOIL_HINT + ".\n"},
         CommandCase{false, {"--fast", "1", "4000", "1.5", "-8"}, "", 2, "",
-                    "boilcalc: 알 수 없는 인자입니다: --fast (도움말: boilcalc --help)\n"},
+                    "boilcalc: 알 수 없는 옵션입니다: --fast (도움말: boilcalc --help)\n"},
         CommandCase{false, {"-", "1"}, "", 2, "",
                     "boilcalc: '-'를 쓰면 p, A, B, C는 표준 입력에서 한 줄에 네 개씩 읽습니다.\n"},
         // Lines: good, blank, malformed and no-result lines mixed; \r\n and tabs are whitespace.
@@ -217,38 +217,31 @@ INSTANTIATE_TEST_SUITE_P(
                     "boilcalc: '-'와 --curve는 함께 쓸 수 없습니다. 둘 가운데 하나만 적으세요.\n"}),
     command_name);
 
-// The second line of a text, with its newline.
-std::string second_line(const std::string& text)
-{
-    std::size_t start = text.find('\n');
-    if (start == std::string::npos) return "";
-    std::size_t end = text.find('\n', start + 1);
-    return text.substr(start + 1, end == std::string::npos ? std::string::npos : end - start);
-}
 
 // Where the rising part of the curve ends in a maximum below p, the message gives that
 // highest pressure and its temperature, in the equation's units, in every face.
 TEST(CommandNoRootScripted, NamesTheHighestPressureOfTheRisingPart)
 {
-    const std::string peak = "증기압의 최고점: 0.000367879 atm (1000 K에서)\n";
+    const std::string peak = messages::highest_pressure("1000 K", "0.000367879 atm");
     RunOptions options;
     options.arguments = {"1", "1000", "-1", "0"};
     ScriptedRun run = run_scripted(BOILCALC, "", InputKind::pipe, options);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "boilcalc: " + messages::NO_ROOT_SENTENCE + "boilcalc: " + peak + messages::no_root_advice());
+    EXPECT_EQ(run.err, "boilcalc: " + messages::NO_ROOT_SENTENCE + peak + messages::no_root_advice());
 
     options.arguments = {"-"};
     run = run_scripted(BOILCALC, "1 1000 -1 0\n", InputKind::pipe, options);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "nan\n");
-    EXPECT_EQ(run.err, "boilcalc: 1번째 줄: " + messages::NO_ROOT_SENTENCE + "boilcalc: 1번째 줄: " + peak);
+    EXPECT_EQ(run.err, "boilcalc: 1번째 줄: " + messages::NO_ROOT_SENTENCE + peak);
 
     // The metal table's three-term line in Pa and °C: the maximum in the equation's units.
     options.arguments = {"--form", "log10", "--unit", "kPa", "--celsius", "1e9", "4.911", "-9701", "-1"};
     run = run_scripted(BOILCALC, "", InputKind::pipe, options);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(second_line(run.err), "boilcalc: 증기압의 최고점: 1.34176 kPa (22337.4 °C에서)\n");
+    EXPECT_EQ(run.err, "boilcalc: " + messages::NO_ROOT_SENTENCE +
+                           messages::highest_pressure("22337.4 °C", "1.34176 kPa") + messages::no_root_advice());
 }
 
 // The curve's lines are the argument form's answers for the pressures it shows.

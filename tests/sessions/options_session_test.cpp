@@ -48,7 +48,7 @@ using messages::NO_DIRECTION;
 
 std::string unknown(const char* program, const std::string& shown)
 {
-    return std::string(program) + ": 알 수 없는 인자입니다: " + shown + " (도움말: " + program + " --help)\n";
+    return std::string(program) + ": 알 수 없는 옵션입니다: " + shown + " (도움말: " + program + " --help)\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(

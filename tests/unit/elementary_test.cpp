@@ -6,7 +6,9 @@
 
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <string>
@@ -23,6 +25,17 @@ struct Reference {
 
 const Reference references[] = {
 #include "elementary_reference.inc"
+};
+
+// The published worst cases of log in binary64, and inputs hard for the fast path's rounding
+// test, with the nearest double to each logarithm (make_log_hard_reference.py).
+struct LogReference {
+    double x;
+    double nearest;
+};
+
+const LogReference log_hard_references[] = {
+#include "log_hard_reference.inc"
 };
 
 // The same double, bit for bit (a zero's sign and a NaN included).
@@ -76,6 +89,26 @@ TEST(CorrectRounding, EveryReferenceValueIsTheNearestDouble)
     }
     EXPECT_GT(log_cases, 5000);
     EXPECT_GT(exp_cases, 3000);
+}
+
+// The hardest inputs there are: each exact logarithm lies very near a midpoint between two doubles,
+// where a fast path that trusts itself too far, or a slow path that is not exact enough, gives the
+// neighbour. Every one through the whole function and through the slow path alone.
+TEST(CorrectRounding, HardestLogarithmsAreTheNearestDouble)
+{
+    int wrong = 0;
+    for (const LogReference& r : log_hard_references) {
+        double got = correct_log(r.x);
+        double exact = correct_log_exact(r.x);
+        bool right = same_double(got, r.nearest) && same_double(exact, r.nearest);
+        if (!right && ++wrong <= 10) {
+            ADD_FAILURE() << "log(" << std::hexfloat << r.x << ") gave " << got << " (slow path " << exact
+                          << "), not " << r.nearest;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    // The published list (6,748) and the search's inputs (more than 60) are all there.
+    EXPECT_GT(std::size(log_hard_references), std::size_t{6748 + 60});
 }
 
 struct Special {

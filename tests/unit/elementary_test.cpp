@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <limits>
 #include <random>
 #include <string>
@@ -29,7 +28,10 @@ const Reference references[] = {
 
 // The published worst cases of log in binary64, and inputs hard for the fast path's rounding
 // test, with the nearest double to each logarithm (make_log_hard_reference.py).
+enum class LogList { published, fast_path };
+
 struct LogReference {
+    LogList list;
     double x;
     double nearest;
 };
@@ -93,11 +95,15 @@ TEST(CorrectRounding, EveryReferenceValueIsTheNearestDouble)
 
 // The hardest inputs there are: each exact logarithm lies very near a midpoint between two doubles,
 // where a fast path that trusts itself too far, or a slow path that is not exact enough, gives the
-// neighbour. Every one through the whole function and through the slow path alone.
-TEST(CorrectRounding, HardestLogarithmsAreTheNearestDouble)
+// neighbour. Every one through the whole function and through the slow path alone; each list
+// must hold by itself.
+void expect_nearest_logarithms(LogList list, std::size_t least)
 {
+    std::size_t cases = 0;
     int wrong = 0;
     for (const LogReference& r : log_hard_references) {
+        if (r.list != list) continue;
+        ++cases;
         double got = correct_log(r.x);
         double exact = correct_log_exact(r.x);
         bool right = same_double(got, r.nearest) && same_double(exact, r.nearest);
@@ -107,8 +113,20 @@ TEST(CorrectRounding, HardestLogarithmsAreTheNearestDouble)
         }
     }
     EXPECT_EQ(wrong, 0);
-    // The published list (6,748) and the search's inputs (more than 60) are all there.
-    EXPECT_GT(std::size(log_hard_references), std::size_t{6748 + 60});
+    EXPECT_GE(cases, least);
+}
+
+// The worst cases of Lefèvre and Muller's search (tests/data/log-hard-cases.txt), all 6,748.
+TEST(CorrectRounding, PublishedWorstCasesOfLogAreTheNearestDouble)
+{
+    expect_nearest_logarithms(LogList::published, 6748);
+}
+
+// Inputs whose logarithm lies within the fast path's error allowance of a midpoint
+// (tests/data/log-fast-path-hard.txt, from find_log_fast_path_hard.py).
+TEST(CorrectRounding, LogsHardForTheFastPathAreTheNearestDouble)
+{
+    expect_nearest_logarithms(LogList::fast_path, 60);
 }
 
 struct Special {

@@ -20,12 +20,12 @@ def inputs(name):
 
 
 print('// Made by make_log_hard_reference.py; do not edit.')
-print('// x, the double nearest to log x')
-for name in ('log-hard-cases.txt', 'log-fast-path-hard.txt'):
+print('// list, x, the double nearest to log x')
+for name, group in (('log-hard-cases.txt', 'published'), ('log-fast-path-hard.txt', 'fast_path')):
     print(f'// {name}')
     for x in inputs(name):
-        if x == float('inf'):  # the list ends with log(+inf) = +inf
-            print('{INFINITY, INFINITY},')
+        if x == float('inf'):  # the published list ends with log(+inf) = +inf
+            print(f'{{LogList::{group}, INFINITY, INFINITY}},')
             continue
         y = float(Decimal(x).ln())  # float() of a Decimal rounds to the nearest double
-        print(f'{{{x.hex()}, {y.hex()}}},')
+        print(f'{{LogList::{group}, {x.hex()}, {y.hex()}}},')

@@ -177,6 +177,24 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{false, {"--full", "--form", "antoine", "--unit", "mmHg", "--celsius", "--curve", "1atm", "10mmHg", "2",
                             "8.07131", "1730.63", "233.426"},
                     "", 0, "1\t99.99682576221254\n0.013157896611398963\t11.313659271054448\n", ""},
+        // An Antoine pole below absolute zero: no root rather than a negative kelvin temperature;
+        // a root 0.05 K above absolute zero is still found.
+        CommandCase{false, {"--full", "--form", "antoine", "1e-30", "8", "1000", "50"}, "", 1, "",
+                    "boilcalc: " + messages::NO_ROOT_SENTENCE},
+        CommandCase{false, {"--full", "--form", "antoine", "--celsius", "6.7e-30", "8", "1000", "300"}, "", 0,
+                    "-273.09942399968423\n", ""},
+        // The logarithm of 0x1.b3c1f77a2d2eep-1 lies near a midpoint between doubles: the slow path decides it.
+        CommandCase{false, {"--full", "0.85108922354137717", "10", "0.5", "0"}, "", 0, "8.229690549768936\n", ""},
+        // The nearer of the two neighbouring doubles.
+        CommandCase{false, {"--full", "--form", "dippr101", "--unit", "Pa", "1atm", "73.649", "-7258.2", "-7.3037",
+                            "4.1653e-6", "2"},
+                    "", 0, "373.1678389916408\n", ""},
+        // TO in another unit than FROM: the points lie between the ends, in FROM's unit (sqrt 2 atm).
+        CommandCase{false, {"--curve", "1atm", "202650Pa", "3", "4000", "1.5", "-8"}, "", 0,
+                    "1\t1397.049601\n1.41421356237309\t1515.761988\n2\t1651.933336\n", ""},
+        // A line with fewer coefficients after one with more: the fourth is not kept from before.
+        CommandCase{false, {"--form", "log10", "-"}, "1 4.911 -9701 -1\n1 4.911 -9701\n", 0,
+                    "11315.322252\n1975.361434\n", ""},
         // Lines of the chosen form; a blank line answered by a blank line.
         CommandCase{false, {"--form", "log10", "-"}, "1atm 4.911 -9701\n\n1 4.911\n1 4.704 -5377 0 0\n", 1,
                     "1975.361434\n\nnan\n1143.069728\n",

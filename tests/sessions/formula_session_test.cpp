@@ -81,6 +81,18 @@ INSTANTIATE_TEST_SUITE_P(
                            "compconv: 화학식을 읽을 수 없습니다: SiO2Xx\n"
                            "5번째 글자: 표준 원자량 표에 없는 원소 기호입니다: Xx\n"
                            "원소 표에 있는 원소 기호로 고쳐 적으세요.\n"},
+        // A count of 12 bytes, the point included, is read; 13 are refused.
+        FormulaCommandCase{{"--standard", "--to-wt", "Ni0.8000000000Cr0.2", "0.5", "Fe"}, "", 0,
+                           "Ni0.8000000000Cr0.2\t50.666351\tFe\t49.333649\n", ""},
+        FormulaCommandCase{{"--standard", "--to-wt", "Ni0.80000000000Cr0.2", "0.5", "Fe"}, "", 1, "",
+                           "compconv: 화학식을 읽을 수 없습니다: Ni0.80000000000Cr0.2\n"
+                           "3번째 글자: 개수가 너무 깁니다. 소수점을 포함해 12자 안으로 적으세요.\n"},
+        // A formula of 32 distinct elements (H to Ge) is read; with As, 33 are refused.
+        FormulaCommandCase{{"--standard", "--to-wt", "HHeLiBeBCNOFNeNaMgAlSiPSClArKCaScTiVCrMnFeCoNiCuZnGaGe", "0.5", "Fe"}, "", 0,
+                           "HHeLiBeBCNOFNeNaMgAlSiPSClArKCaScTiVCrMnFeCoNiCuZnGaGe\t95.284293\tFe\t4.715707\n", ""},
+        FormulaCommandCase{{"--standard", "--to-wt", "HHeLiBeBCNOFNeNaMgAlSiPSClArKCaScTiVCrMnFeCoNiCuZnGaGeAs", "0.5", "Fe"}, "", 1, "",
+                           "compconv: 화학식을 읽을 수 없습니다: HHeLiBeBCNOFNeNaMgAlSiPS...\n"
+                           "원소가 너무 많습니다. 한 화학식에는 32가지까지 적으세요.\n"},
         FormulaCommandCase{{"--standard", "--to-wt", "H2O0", "0.5", "Fe"}, "", 1, "",
                            "compconv: 화학식을 읽을 수 없습니다: H2O0\n"
                            "4번째 글자: 개수가 0입니다. 0보다 큰 개수를 적으세요.\n"},
@@ -248,6 +260,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "compconv: 3번째 줄: bal은 나머지인 성분 한 칸에만 적으세요.\n"
                   "compconv: 4번째 줄: 2번째 칸의 몰분율이 0에서 1 사이가 아닙니다:\n  -0.1\n"
                   "0에서 1 사이의 값을 적으세요.\n"},
+        // A comma inside a tab-separated cell is part of the name.
+        SheetCase{"CommaInATabSeparatedCell",
+                  {"--standard", "--to-mole", "--sheet"},
+                  "name\tSiO2\tNa2O\nglass, batch 1\t70\t30\n",
+                  0,
+                  "name\tSiO2\tNa2O\nglass, batch 1\t0.706484\t0.293516\n",
+                  ""},
+        // A quoted name that holds a line break: a later row's message names that row's own line.
+        SheetCase{"LineBreakInAQuotedCell",
+                  {"--standard", "--to-mole", "--sheet"},
+                  "name,SiO2,Na2O\n\"glass\nA\",70,30\nB,70,abc\n",
+                  1,
+                  "name,SiO2,Na2O\n\"glass\nA\",0.706484,0.293516\nB,,\n",
+                  "compconv: 4번째 줄: 3번째 칸의 wt%가 숫자가 아닙니다:\n  abc\n" + messages::SHARE_AS_A_NUMBER},
         SheetCase{"QuoteLeftOpen",
                   {"--standard", "--to-wt", "--sheet"},
                   "sample,Fe,Ni\n\"a,0.5,bal\n",

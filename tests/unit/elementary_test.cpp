@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -23,6 +24,20 @@ struct Reference {
 
 const Reference references[] = {
 #include "elementary_reference.inc"
+};
+
+// The published worst cases of log in binary64, and inputs hard for the fast path's rounding
+// test, with the nearest double to each logarithm (make_log_hard_reference.py).
+enum class LogList { published, fast_path };
+
+struct LogReference {
+    LogList list;
+    double x;
+    double nearest;
+};
+
+const LogReference log_hard_references[] = {
+#include "log_hard_reference.inc"
 };
 
 // The same double, bit for bit (a zero's sign and a NaN included).
@@ -76,6 +91,42 @@ TEST(CorrectRounding, EveryReferenceValueIsTheNearestDouble)
     }
     EXPECT_GT(log_cases, 5000);
     EXPECT_GT(exp_cases, 3000);
+}
+
+// The hardest inputs there are: each exact logarithm lies very near a midpoint between two doubles,
+// where a fast path that trusts itself too far, or a slow path that is not exact enough, gives the
+// neighbour. Every one through the whole function and through the slow path alone; each list
+// must hold by itself.
+void expect_nearest_logarithms(LogList list, std::size_t least)
+{
+    std::size_t cases = 0;
+    int wrong = 0;
+    for (const LogReference& r : log_hard_references) {
+        if (r.list != list) continue;
+        ++cases;
+        double got = correct_log(r.x);
+        double exact = correct_log_exact(r.x);
+        bool right = same_double(got, r.nearest) && same_double(exact, r.nearest);
+        if (!right && ++wrong <= 10) {
+            ADD_FAILURE() << "log(" << std::hexfloat << r.x << ") gave " << got << " (slow path " << exact
+                          << "), not " << r.nearest;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GE(cases, least);
+}
+
+// The worst cases of Lefèvre and Muller's search (tests/data/log-hard-cases.txt), all 6,748.
+TEST(CorrectRounding, PublishedWorstCasesOfLogAreTheNearestDouble)
+{
+    expect_nearest_logarithms(LogList::published, 6748);
+}
+
+// Inputs whose logarithm lies within the fast path's error allowance of a midpoint
+// (tests/data/log-fast-path-hard.txt, from find_log_fast_path_hard.py).
+TEST(CorrectRounding, LogsHardForTheFastPathAreTheNearestDouble)
+{
+    expect_nearest_logarithms(LogList::fast_path, 60);
 }
 
 struct Special {

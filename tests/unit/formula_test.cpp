@@ -216,12 +216,11 @@ TEST(ElementBasis, OfLoneSymbolsIsTheComponentsResult)
 
 // ---------------------------------------------------------------- the built-in table
 
-// The table built into the program is the data file's, element for element, where the
-// source tree's data folder is there.
+// The table built into the program is the data file's (tests/data/), element for element.
 TEST(StandardTable, MatchesTheDataFileItWasMadeFrom)
 {
-    std::ifstream data(CHEMTOOLS_SOURCE_DIR "/../shared/data/standard-atomic-weights.tsv");
-    if (!data) GTEST_SKIP() << "no ../shared/data/standard-atomic-weights.tsv beside the source tree";
+    std::ifstream data(CHEMTOOLS_SOURCE_DIR "/tests/data/standard-atomic-weights.tsv");
+    ASSERT_TRUE(data) << "cannot read tests/data/standard-atomic-weights.tsv";
     ElementTable table{};
     load_standard_table(table);
     int i = 0;

@@ -7,10 +7,12 @@
 
 #include <climits>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <fstream>
 #include <ios>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -33,6 +35,12 @@ VapourEquation equation(EquationForm form, std::vector<double> coefficients, Pre
 
 // ---------------------------------------------------------------- an independent solution
 
+// The log10 form's fourth term, as the program reads it: D / T^3.
+long double log10_fourth_term(long double d, long double T)
+{
+    return d / (T * T * T);
+}
+
 // log10 p (or ln p) of an equation as its source prints it, in long double and with the
 // library's own functions: no code shared with the program.
 long double printed_log_pressure(const VapourEquation& e, long double T, bool& natural)
@@ -43,7 +51,7 @@ long double printed_log_pressure(const VapourEquation& e, long double T, bool& n
     case EquationForm::ln:
         return -c[0] / T + c[1] * std::log(T) + c[2];
     case EquationForm::log10:
-        return c[0] + c[1] / T + c[2] * std::log10(T) + c[3] / (T * T * T);
+        return c[0] + c[1] / T + c[2] * std::log10(T) + log10_fourth_term(c[3], T);
     case EquationForm::antoine:
         return c[0] - c[1] / (T + c[2]);
     case EquationForm::dippr101:
@@ -72,15 +80,16 @@ long double independent_root(const VapourEquation& e, long double p, long double
 struct PublishedRow {
     std::string line;
     VapourEquation e;
-    double boiling_point;  // K, as tabulated
+    std::optional<double> boiling_point;  // K, as tabulated; none where 1 atm lies outside the line
 };
 
-// The rows of the shared table of published equations; none where the file is not there.
-std::vector<PublishedRow> published_rows(std::string& where)
+// The rows of the table of published equations in tests/data/.
+std::vector<PublishedRow> published_rows()
 {
-    where = std::string(CHEMTOOLS_SOURCE_DIR) + "/../shared/data/vapour-pressure-equations.tsv";
+    const std::string where = std::string(CHEMTOOLS_SOURCE_DIR) + "/tests/data/vapour-pressure-equations.tsv";
     std::vector<PublishedRow> rows;
     std::ifstream in(where);
+    EXPECT_TRUE(in) << "cannot read " << where;
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') continue;
@@ -88,7 +97,8 @@ std::vector<PublishedRow> published_rows(std::string& where)
         std::stringstream split(line);
         for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
         if (fields.size() < 6) continue;
-        PublishedRow row{line, {}, std::stod(fields[5])};
+        PublishedRow row{line, {}, std::nullopt};
+        if (!fields[5].empty()) row.boiling_point = std::stod(fields[5]);
         std::optional<EquationForm> form = form_named(fields[0].c_str());
         std::optional<PressureUnit> unit = unit_named(fields[1].c_str(), fields[1].size());
         if (!form || !unit) {
@@ -111,10 +121,10 @@ std::vector<PublishedRow> published_rows(std::string& where)
 
 TEST(PublishedEquations, GiveTheirOwnRootAndATabulatedBoilingPoint)
 {
-    std::string where;
-    std::vector<PublishedRow> rows = published_rows(where);
-    if (rows.empty()) GTEST_SKIP() << "the table of published equations is not there: " << where;
+    std::vector<PublishedRow> rows = published_rows();
+    ASSERT_GE(rows.size(), std::size_t{12}) << "the table of published equations";
     bool forms_seen[4] = {};
+    int without_boiling_point = 0;
     for (const PublishedRow& row : rows) {
         SCOPED_TRACE(row.line);
         forms_seen[static_cast<int>(row.e.form)] = true;
@@ -129,12 +139,17 @@ TEST(PublishedEquations, GiveTheirOwnRootAndATabulatedBoilingPoint)
         // A check on the coefficients' order and signs, not on the fit: the metal tables' two-term
         // lines miss their tabulated point by up to 2.5 % (lead: 1975 K against 2022 K), while
         // coefficients taken in the wrong order miss it by far more or give no root at all.
-        EXPECT_NEAR(kelvin, row.boiling_point, std::fmax(3.0, 0.03 * row.boiling_point))
-            << "the coefficients' order or sign";
+        if (row.boiling_point) {
+            EXPECT_NEAR(kelvin, *row.boiling_point, std::fmax(3.0, 0.03 * *row.boiling_point))
+                << "the coefficients' order or sign";
+        } else {
+            ++without_boiling_point;
+        }
         // The rising part: p grows with T there.
         EXPECT_GT(ln_pressure_slope(row.e, T), 0.0);
     }
     for (bool seen : {forms_seen[1], forms_seen[2], forms_seen[3]}) EXPECT_TRUE(seen) << "a form with no row";
+    EXPECT_GT(without_boiling_point, 0) << "no line without a tabulated boiling point";
 }
 
 // ---------------------------------------------------------------- the slope

@@ -107,6 +107,20 @@ row "boilcalc, one run: instructions" "$b_ours" "$b_floor" "$(ratio "$b_ours" "$
 c_ours=$(instructions compconv.in "$compconv")
 c_floor=$(instructions compconv.in "$build/bench/floor_compconv")
 row "compconv, sample table, 3 conversions: instructions" "$c_ours" "$c_floor" "$(ratio "$c_ours" "$c_floor")"
+# The dialogue's whole run on a table of the five elements its three conversions use, where
+# the table's reading no longer hides the rest of the run.
+mkdir -p five
+paste file1.txt file2.txt | awk -F '\t' '$1 == "C" || $1 == "Al" || $1 == "Fe" || $1 == "Ni" || $1 == "Cu"' >five/table
+cut -f 1 five/table >five/file1.txt
+cut -f 2 five/table >five/file2.txt
+(
+  cd five
+  cmp -s <(run "$compconv" <../compconv.in) <(run "$build/bench/floor_compconv" <../compconv.in) ||
+    { echo "compconv and its floor differ on the five-element table" >&2; exit 1; }
+  f_ours=$(instructions ../compconv.in "$compconv")
+  f_floor=$(instructions ../compconv.in "$build/bench/floor_compconv")
+  row "compconv, five-element table, 3 conversions: instructions" "$f_ours" "$f_floor" "$(ratio "$f_ours" "$f_floor")"
+)
 bw_ours=$(wall_us boilcalc.in "$boilcalc")
 bw_floor=$(wall_us boilcalc.in "$build/bench/floor_boilcalc")
 row "boilcalc, one run: wall time, us (mean of $runs)" "$bw_ours" "$bw_floor" "$(ratio "$bw_ours" "$bw_floor")"
@@ -227,3 +241,97 @@ ot_ours=$(wall_best_us 5 oxides.in "$compconv" --to-mole -)
 row "compconv --to-mole -, 100000 oxide lines: wall time, us (best of 5)" "$ot_ours" "" ""
 st_ours=$(wall_best_us 5 sheet.in "$compconv" --to-mole --sheet)
 row "compconv --to-mole --sheet, 100000 rows: wall time, us (best of 5)" "$st_ours" "" ""
+
+# ---------------------------------------------------------------- peers
+# The same generated lines through what a chemist would otherwise script: boilcalc's forms
+# against scipy.optimize.brentq on the same equations (bench/peer_boiling.py), compconv's
+# lines and sheet against the same conversions with the periodictable library and the same
+# atomic weights (bench/peer_composition.py). Wall time, the best of 3, ours and the peer
+# writing to a file alike; the ratio is ours / the peer's. Each peer's answers must agree
+# with ours (bench/peer_agreement.py). The composition lines' peers parse every formula of
+# every line, as compconv does, and at about a millisecond a line they get the first 10,000
+# lines (ours is timed on the same).
+notes="$work/notes"
+: >"$notes"
+python_with() {
+  local candidate
+  for candidate in $(command -v -a python3 2>/dev/null) /usr/bin/python3 /usr/local/bin/python3; do
+    if [ -x "$candidate" ] && "$candidate" -c "import $1" >/dev/null 2>&1; then
+      echo "$candidate"
+      return 0
+    fi
+  done
+  return 1
+}
+wall_best_into() {
+  local tries=$1 input=$2 output=$3; shift 3
+  local best=0 start end t
+  for ((k = 0; k < tries; k++)); do
+    start=$(date +%s%N)
+    LC_ALL=C.UTF-8 "$@" <"$input" >"$output"
+    end=$(date +%s%N)
+    t=$(((end - start) / 1000))
+    if [ "$best" = 0 ] || [ "$t" -lt "$best" ]; then best=$t; fi
+  done
+  echo "$best"
+}
+peer_faults=0
+# peer_row PEER LABEL TOLERANCE INPUT [--header] --ours COMMAND... --peer COMMAND...
+peer_row() {
+  local peer_name=$1 label=$2 tolerance=$3 input=$4; shift 4
+  local header=()
+  if [ "$1" = --header ]; then header=(--header); shift; fi
+  local ours=() peer=()
+  shift  # --ours
+  while [ "$1" != --peer ]; do ours+=("$1"); shift; done
+  shift
+  peer=("$@")
+  local t_ours t_peer
+  t_ours=$(wall_best_into 3 "$input" "$work/ours.out" "${ours[@]}")
+  t_peer=$(wall_best_into 3 "$input" "$work/peer.out" "${peer[@]}")
+  row "vs $peer_name: $label: wall, us" "$t_ours" "$t_peer" "$(awk -v a="$t_ours" -v b="$t_peer" 'BEGIN { printf "%.3g", a / b }')"
+  "$agreement_python" "$source_dir/bench/peer_agreement.py" "$label against $peer_name" "$tolerance" "$input" \
+    "$work/ours.out" "$work/peer.out" "${header[@]}" --ours "${ours[@]}" --peer "${peer[@]}" >>"$notes" ||
+    peer_faults=1
+}
+
+row "peers, best of 3 (floor column: the peer; ratio: ours/it)" "" "" ""
+scipy_python=$(python_with scipy.optimize) || scipy_python=""
+periodictable_python=$(python_with periodictable) || periodictable_python=""
+if [ -n "$scipy_python" ]; then
+  agreement_python=$scipy_python
+  # The ln form's Newton iteration stops where the residual is below 1e-10, a few
+  # nanokelvin from the root that brentq finds: the tolerance of its agreement.
+  peer_row brentq "boilcalc -, 100000 lines" 1e-7 lines-boilcalc.in \
+    --ours "$boilcalc" - --peer "$scipy_python" "$source_dir/bench/peer_boiling.py" ln
+  for form in log10 antoine dippr101; do
+    case $form in
+      log10) options=(--form log10) ;;
+      antoine) options=(--form antoine --unit mmHg --celsius) ;;
+      dippr101) options=(--form dippr101 --unit Pa) ;;
+    esac
+    peer_row brentq "boilcalc --form $form -, 100000 lines" 1e-9 "lines-$form.in" \
+      --ours "$boilcalc" "${options[@]}" - --peer "$scipy_python" "$source_dir/bench/peer_boiling.py" "$form"
+  done
+else
+  echo "peers: boilcalc against scipy brentq skipped: no python3 here imports scipy (Debian: python3-scipy)" >>"$notes"
+fi
+if [ -n "$periodictable_python" ]; then
+  agreement_python=$periodictable_python
+  head -n 10000 lines-compconv.in >peer-compconv.in
+  head -n 10000 oxides.in >peer-oxides.in
+  peer_row periodictable "compconv --to-wt -, 10000 lines" 1e-9 peer-compconv.in \
+    --ours "$compconv" --to-wt - --peer "$periodictable_python" "$source_dir/bench/peer_composition.py" --to-wt -
+  peer_row periodictable "compconv --to-mole -, 10000 oxides" 1e-9 peer-oxides.in \
+    --ours "$compconv" --to-mole - --peer "$periodictable_python" "$source_dir/bench/peer_composition.py" --to-mole -
+  peer_row periodictable "compconv --sheet, 100000 rows" 1e-9 sheet.in --header \
+    --ours "$compconv" --to-mole --sheet --peer "$periodictable_python" "$source_dir/bench/peer_composition.py" --to-mole --sheet
+else
+  echo "peers: compconv against periodictable skipped: no python3 here imports periodictable (Debian: python3-periodictable)" >>"$notes"
+fi
+echo
+cat "$notes"
+if [ "$peer_faults" != 0 ]; then
+  echo "a peer's answers differ from ours beyond the tolerance" >&2
+  exit 1
+fi

@@ -13,10 +13,10 @@ int conversion_menu(InputReader& input, const TableChoice& table_choice)
 
     print_banner("몰분율 - wt% 변환프로그램");
     for (;;) {
-        console_printf("\n1. 몰분율을 wt%%로\n");
-        console_printf("2. wt%%를 몰분율로\n");
-        console_printf("3. 프로그램 종료\n");
-        console_printf("\n선택하세요 : ");
+        console_text("\n1. 몰분율을 wt%로\n"
+                     "2. wt%를 몰분율로\n"
+                     "3. 프로그램 종료\n"
+                     "\n선택하세요 : ");
         discard_pending_input(input);
         int choice = 0;
         // An answer that begins with an integer selects it, whatever follows.

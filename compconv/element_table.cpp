@@ -68,8 +68,14 @@ LoadReport load_element_table(ElementTable& table, const char* directory)
     table.count = 0;
     table.built_in = false;
     table.indexed = false;
-    LoadReport report{};
+    // Field by field: the cut tokens' array is large, and only its first cut_count are read.
+    LoadReport report;
     report.status = LoadStatus::loaded;
+    report.symbols_found = 0;
+    report.failed_index = 0;
+    report.failed_symbol.length = 0;
+    report.failed_weight.length = 0;
+    report.cut_count = 0;
     InputReader reader;
     // The tokens as read, so that a message can name the one whose weight is missing.
     Token tokens[MAX_ELEMENTS];

@@ -128,6 +128,15 @@ void report_formula_fault(const ElementTable& table, const Token& token, const F
         return;
     case FormulaFault::bad_count:
         console_error("%d번째 글자: 개수가 숫자가 아닙니다. 2나 0.5처럼 적으세요.\n", at);
+        print_meant_formula(table, token, result);
+        return;
+    case FormulaFault::ambiguous_stop:
+        console_error("%d번째 글자: 마침표가 수화물의 점인지 소수점인지 알 수 없습니다.\n", at);
+        print_meant_formula(table, token, result);
+        return;
+    case FormulaFault::leading_zero:
+        console_error("%d번째 글자: 개수는 0으로 시작하지 않습니다.\n", at);
+        print_meant_formula(table, token, result);
         return;
     case FormulaFault::long_count:
         console_error("%d번째 글자: 개수가 너무 깁니다. 소수점을 포함해 %d자 안으로 적으세요.\n", at,
@@ -247,9 +256,11 @@ bool failed(const Composition& c)
 
 // Reads a component's formula into formulas[k] and its molar mass into the entry: false,
 // with the fault, where it is none.
-bool read_component(const ElementTable& table, const Token& token, Formula& formula, FaultReport& report, int k)
+bool read_component(const ElementTable& table, const Token& token, Formula& formula, FaultReport& report, int k,
+                    const char* where)
 {
     FormulaResult result = read_formula(token.bytes, token.length, table, formula);
+    print_formula_notes(table, token, result, where);
     if (result.fault == FormulaFault::none) return true;
     report.token = token;
     report.formula = result;
@@ -276,7 +287,7 @@ bool weights_above_zero(const Formula& formula, FaultReport& report, int k)
     return true;
 }
 
-void add_component(Composition& c, const Token& token)
+void add_component(Composition& c, const Token& token, const char* where)
 {
     int k = c.components;
     c.wants_share = true;
@@ -287,7 +298,7 @@ void add_component(Composition& c, const Token& token)
     }
     if (failed(c)) return;
     c.entry.n = k + 1;
-    if (!read_component(*c.table, token, c.formulas[k], c.report, k)) return;
+    if (!read_component(*c.table, token, c.formulas[k], c.report, k, where)) return;
     c.entry.symbols[k] = make_element_symbol(token);
     c.entry.weights[k] = c.formulas[k].molar_mass;
     c.names[k] = token;
@@ -375,6 +386,8 @@ void write_answer(const Composition& c, bool full)
 // gave a result.
 bool answer_line(InputReader& input, Composition& c, long number, bool full)
 {
+    char where[64];
+    std::snprintf(where, sizeof where, "compconv: %ld번째 줄: ", number);
     while (!line_ended(input)) {
         Token token;
         if (failed(c)) {
@@ -383,7 +396,7 @@ bool answer_line(InputReader& input, Composition& c, long number, bool full)
             c.wants_share = !c.wants_share;
         } else if (!c.wants_share) {
             read_token(input, token);
-            add_component(c, token);
+            add_component(c, token, where);
         } else {
             peek_token(input, token);  // what a message shows where it is no number
             double share = 0.0;
@@ -395,8 +408,6 @@ bool answer_line(InputReader& input, Composition& c, long number, bool full)
     finish_composition(c);
     if (failed(c)) {
         console_bytes("nan\n", 4);
-        char where[64];
-        std::snprintf(where, sizeof where, "compconv: %ld번째 줄: ", number);
         report_fault(c.report, *c.table, *c.direction, where);
         return false;
     }
@@ -431,7 +442,7 @@ int answer_arguments(char** argv, const ElementTable& table, const CommandLine& 
         const char* argument = argv[line.composition[t]];
         Token token = argument_token(argument);
         if (!c.wants_share) {
-            add_component(c, token);
+            add_component(c, token, "compconv: ");
         } else {
             double share = 0.0;
             bool read = parse_number(argument, std::strlen(argument), share);
@@ -527,7 +538,7 @@ bool read_header(const SheetRecord& record, const ElementTable& table, bool elem
             return false;
         }
         FaultReport report;
-        if (!read_component(table, header.texts[k], header.formulas[k], report, k)) {
+        if (!read_component(table, header.texts[k], header.formulas[k], report, k, where)) {
             report_fault(report, table, MOLE_TO_WT, where);
             return false;
         }

@@ -257,10 +257,10 @@ bool failed(const Composition& c)
 // Reads a component's formula into formulas[k] and its molar mass into the entry: false,
 // with the fault, where it is none.
 bool read_component(const ElementTable& table, const Token& token, Formula& formula, FaultReport& report, int k,
-                    const char* where)
+                    const char* where, long line)
 {
     FormulaResult result = read_formula(token.bytes, token.length, table, formula);
-    print_formula_notes(table, token, result, where);
+    print_formula_notes(table, token, result, where, line);
     if (result.fault == FormulaFault::none) return true;
     report.token = token;
     report.formula = result;
@@ -287,7 +287,7 @@ bool weights_above_zero(const Formula& formula, FaultReport& report, int k)
     return true;
 }
 
-void add_component(Composition& c, const Token& token, const char* where)
+void add_component(Composition& c, const Token& token, long line)
 {
     int k = c.components;
     c.wants_share = true;
@@ -298,7 +298,7 @@ void add_component(Composition& c, const Token& token, const char* where)
     }
     if (failed(c)) return;
     c.entry.n = k + 1;
-    if (!read_component(*c.table, token, c.formulas[k], c.report, k, where)) return;
+    if (!read_component(*c.table, token, c.formulas[k], c.report, k, "compconv: ", line)) return;
     c.entry.symbols[k] = make_element_symbol(token);
     c.entry.weights[k] = c.formulas[k].molar_mass;
     c.names[k] = token;
@@ -386,8 +386,6 @@ void write_answer(const Composition& c, bool full)
 // gave a result.
 bool answer_line(InputReader& input, Composition& c, long number, bool full)
 {
-    char where[64];
-    std::snprintf(where, sizeof where, "compconv: %ld번째 줄: ", number);
     while (!line_ended(input)) {
         Token token;
         if (failed(c)) {
@@ -396,7 +394,7 @@ bool answer_line(InputReader& input, Composition& c, long number, bool full)
             c.wants_share = !c.wants_share;
         } else if (!c.wants_share) {
             read_token(input, token);
-            add_component(c, token, where);
+            add_component(c, token, number);
         } else {
             peek_token(input, token);  // what a message shows where it is no number
             double share = 0.0;
@@ -408,6 +406,8 @@ bool answer_line(InputReader& input, Composition& c, long number, bool full)
     finish_composition(c);
     if (failed(c)) {
         console_bytes("nan\n", 4);
+        char where[64];
+        std::snprintf(where, sizeof where, "compconv: %ld번째 줄: ", number);
         report_fault(c.report, *c.table, *c.direction, where);
         return false;
     }
@@ -442,7 +442,7 @@ int answer_arguments(char** argv, const ElementTable& table, const CommandLine& 
         const char* argument = argv[line.composition[t]];
         Token token = argument_token(argument);
         if (!c.wants_share) {
-            add_component(c, token, "compconv: ");
+            add_component(c, token, 0);
         } else {
             double share = 0.0;
             bool read = parse_number(argument, std::strlen(argument), share);
@@ -538,7 +538,7 @@ bool read_header(const SheetRecord& record, const ElementTable& table, bool elem
             return false;
         }
         FaultReport report;
-        if (!read_component(table, header.texts[k], header.formulas[k], report, k, where)) {
+        if (!read_component(table, header.texts[k], header.formulas[k], report, k, where, 0)) {
             report_fault(report, table, MOLE_TO_WT, where);
             return false;
         }

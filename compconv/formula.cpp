@@ -420,12 +420,16 @@ bool formula_with_letter_o(const ElementTable& table, const Token& token, Token&
 // ---------------------------------------------------------------- what is said of it
 
 void print_formula_notes(const ElementTable& table, const Token& token, const FormulaResult& result,
-                         const char* where)
+                         const char* where, long line)
 {
     if (result.fault != FormulaFault::none || result.notes.n == 0) return;
     char shown[TOKEN_SHOWN_SIZE];
     describe_token(token, shown);
-    console_error("%s적힌 대로 읽었습니다: %s\n", where, shown);
+    if (line > 0) {
+        console_error("%s%ld번째 줄: 적힌 대로 읽었습니다: %s\n", where, line, shown);
+    } else {
+        console_error("%s적힌 대로 읽었습니다: %s\n", where, shown);
+    }
     for (int i = 0; i < result.notes.n; ++i) {
         const FormulaNote& n = result.notes.note[i];
         int at = character_number(token, n.at);

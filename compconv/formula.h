@@ -84,11 +84,12 @@ FormulaResult read_formula(const char* text, std::size_t length, const ElementTa
 bool formula_with_star(const ElementTable& table, const Token& token, std::size_t stop, Token& meant);
 bool formula_with_letter_o(const ElementTable& table, const Token& token, Token& meant);
 
-// On standard error, after where (the program's name, and the line): the notes of a
-// formula that read, each with what to type where it was meant otherwise. Nothing where
-// it has none, or where the formula did not read.
+// On standard error, after where (the program's name) and the line's number where line is
+// above 0 (a line of standard input, formatted only where a note is printed): the notes
+// of a formula that read, each with what to type where it was meant otherwise. Nothing
+// where it has none, or where the formula did not read.
 void print_formula_notes(const ElementTable& table, const Token& token, const FormulaResult& result,
-                         const char* where);
+                         const char* where, long line);
 
 // The line after a fault of a full stop or a zero (bad_count, ambiguous_stop,
 // leading_zero): what to type where a hydrate or the letter O was meant.

@@ -33,7 +33,7 @@ bool failed(const Composition& c)
     return c.report.fault != Fault::none;
 }
 
-void add_component(Composition& c, const Token& token)
+void add_component(Composition& c, const Token& token, long line)
 {
     int k = c.components;
     c.wants_share = true;
@@ -44,7 +44,7 @@ void add_component(Composition& c, const Token& token)
     }
     if (failed(c)) return;
     c.entry.n = k + 1;
-    if (!read_component(*c.table, token, c.formulas[k], c.report, k)) return;
+    if (!read_component(*c.table, token, c.formulas[k], c.report, k, "compconv: ", line)) return;
     c.entry.symbols[k] = make_element_symbol(token);
     c.entry.weights[k] = c.formulas[k].molar_mass;
     c.names[k] = token;
@@ -85,9 +85,11 @@ void finish_composition(Composition& c)
     convert_elements(c);
 }
 
-bool read_component(const ElementTable& table, const Token& token, Formula& formula, FaultReport& report, int k)
+bool read_component(const ElementTable& table, const Token& token, Formula& formula, FaultReport& report, int k,
+                    const char* where, long line)
 {
     FormulaResult result = read_formula(token.bytes, token.length, table, formula);
+    print_formula_notes(table, token, result, where, line);
     if (result.fault == FormulaFault::none) return true;
     report.token = token;
     report.formula = result;

@@ -32,7 +32,7 @@ bool failed(const Composition& c);
 
 // A component's token, and the share after it: its value where it was a number, and the
 // token as shown.
-void add_component(Composition& c, const Token& token);
+void add_component(Composition& c, const Token& token, long line);
 void add_share(Composition& c, std::optional<double> share, const Token& shown);
 
 // After the last token: the remainder, the sum and the results (per element too, where
@@ -40,4 +40,5 @@ void add_share(Composition& c, std::optional<double> share, const Token& shown);
 void finish_composition(Composition& c);
 
 // Reads a component's formula: false, with the fault about component k, where it is none.
-bool read_component(const ElementTable& table, const Token& token, Formula& formula, FaultReport& report, int k);
+bool read_component(const ElementTable& table, const Token& token, Formula& formula, FaultReport& report, int k,
+                    const char* where, long line);

@@ -66,7 +66,7 @@ bool answer_line(InputReader& input, Composition& c, long number, bool full)
             c.wants_share = !c.wants_share;
         } else if (!c.wants_share) {
             read_token(input, token);
-            add_component(c, token);
+            add_component(c, token, number);
         } else {
             peek_token(input, token);  // what a message shows where it is no number
             double share = 0.0;
@@ -114,7 +114,7 @@ int answer_arguments(char** argv, const ElementTable& table, const CommandLine& 
         const char* argument = argv[line.composition[t]];
         Token token = argument_token(argument);
         if (!c.wants_share) {
-            add_component(c, token);
+            add_component(c, token, 0);
         } else {
             double share = 0.0;
             bool read = parse_number(argument, std::strlen(argument), share);

@@ -68,6 +68,15 @@ void report_formula_fault(const ElementTable& table, const Token& token, const F
         return;
     case FormulaFault::bad_count:
         console_error("%d번째 글자: 개수가 숫자가 아닙니다. 2나 0.5처럼 적으세요.\n", at);
+        print_meant_formula(table, token, result);
+        return;
+    case FormulaFault::ambiguous_stop:
+        console_error("%d번째 글자: 마침표가 수화물의 점인지 소수점인지 알 수 없습니다.\n", at);
+        print_meant_formula(table, token, result);
+        return;
+    case FormulaFault::leading_zero:
+        console_error("%d번째 글자: 개수는 0으로 시작하지 않습니다.\n", at);
+        print_meant_formula(table, token, result);
         return;
     case FormulaFault::long_count:
         console_error("%d번째 글자: 개수가 너무 깁니다. 소수점을 포함해 %d자 안으로 적으세요.\n", at,

@@ -1,5 +1,5 @@
 // Chemical formulas over the element table's symbols, as the command form reads a
-// component: SiO2, Ca3(PO4)2, CuSO4·5H2O, KAl(SO4)2*12H2O, Ni0.8Cr0.2.
+// component: SiO2, Ca3(PO4)2, K4[Fe(CN)6], CuSO4·5H2O, KAl(SO4)2*12H2O, Ni0.8Cr0.2.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +12,8 @@ constexpr int MAX_FORMULA_ELEMENTS = 32;
 constexpr std::size_t MAX_FORMULA_BYTES = TOKEN_KEPT_BYTES;
 // Bytes of the longest count (12.5, 0.8).
 constexpr std::size_t MAX_COUNT_BYTES = 12;
+// A count from which on a note asks whether it was meant (Fe203 for Fe2O3).
+constexpr double LARGE_COUNT = 100.0;
 
 // A component's elements in the order they first appear, each with its count in the
 // whole formula (Ca3(PO4)2: Ca 3, P 2, O 8), and its molar mass.
@@ -29,23 +31,66 @@ enum class FormulaFault {
     unknown_symbol,  // a symbol that the table does not hold whole
     small_letter,    // a letter where a symbol must start, and it is no capital
     unexpected,      // a byte that is no symbol, count, parenthesis or hydrate dot
-    unclosed,        // an opening parenthesis without its closing one
+    unclosed,        // an opening parenthesis without its closing one (of its own kind)
     unopened,        // a closing parenthesis without its opening one
     nothing,         // nothing where an element or group was wanted: (), a dot at the end
     zero_count,      // a count of zero
-    bad_count,       // a count that is no number (2., 1.2.3)
+    bad_count,       // a count that is no number (2., 1.2.3): always one with a full stop
     long_count,      // a count longer than MAX_COUNT_BYTES
     too_long,        // more than MAX_FORMULA_BYTES bytes
     too_many,        // more than MAX_FORMULA_ELEMENTS distinct elements
+    // A full stop between a count's digits where a molecule that crystals hold follows
+    // the count (CuSO4.5H2O): a hydrate's dot as well as a decimal point. `at` is the stop.
+    ambiguous_stop,
+    leading_zero,  // a count that starts with 0 and a digit (Si02): the letter O typed as 0
+};
+
+// What a formula that reads may not say as it was meant.
+enum class FormulaNoteKind {
+    large_count,  // a count of LARGE_COUNT or more (Fe203): the first of them alone
+    capitals,     // two capitals read as two symbols that spell one in other case (NI: Ni)
+};
+
+struct FormulaNote {
+    FormulaNoteKind kind;
+    std::size_t at;      // the byte where the count or the first capital begins
+    std::size_t length;  // the count's bytes, or 2
+};
+
+// The notes of one formula, in the order of the text; a formula with more keeps the first.
+constexpr int MAX_FORMULA_NOTES = 4;
+struct FormulaNotes {
+    int n;
+    FormulaNote note[MAX_FORMULA_NOTES];
 };
 
 struct FormulaResult {
     FormulaFault fault;
     std::size_t at;      // the byte of the text where the fault lies, from 0
     std::size_t length;  // its bytes (a symbol's one or two, a count's)
+    FormulaNotes notes;  // where the formula reads: what it may not say as meant
 };
 
 // Reads text (length bytes) as a formula. A text that the table holds whole (Fe, or a code
 // of the table's own that is no Latin symbol) is that one element, before any formula is
 // read. On a fault, formula is left unusable.
 FormulaResult read_formula(const char* text, std::size_t length, const ElementTable& table, Formula& formula);
+
+// The formula as it was likely meant, where a reading was refused or noted, in the bytes
+// of the text with a few replaced (so in the set they came in): for a full stop that
+// stands for a hydrate's dot, the stop as *; for a count of the leading_zero fault or
+// the large_count note, the letter O for each zero that stands where O fits (Si02: SiO2,
+// Fe203: Fe2O3). False where no such formula reads without that fault or note.
+bool formula_with_star(const ElementTable& table, const Token& token, std::size_t stop, Token& meant);
+bool formula_with_letter_o(const ElementTable& table, const Token& token, Token& meant);
+
+// On standard error, after where (the program's name) and the line's number where line is
+// above 0 (a line of standard input, formatted only where a note is printed): the notes
+// of a formula that read, each with what to type where it was meant otherwise. Nothing
+// where it has none, or where the formula did not read.
+void print_formula_notes(const ElementTable& table, const Token& token, const FormulaResult& result,
+                         const char* where, long line);
+
+// The line after a fault of a full stop or a zero (bad_count, ambiguous_stop,
+// leading_zero): what to type where a hydrate or the letter O was meant.
+void print_meant_formula(const ElementTable& table, const Token& token, const FormulaResult& result);

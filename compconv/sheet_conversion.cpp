@@ -66,7 +66,7 @@ bool read_header(const SheetRecord& record, const ElementTable& table, bool elem
             return false;
         }
         FaultReport report;
-        if (!read_component(table, header.texts[k], header.formulas[k], report, k)) {
+        if (!read_component(table, header.texts[k], header.formulas[k], report, k, where, 0)) {
             report_fault(report, table, MOLE_TO_WT, where);
             return false;
         }

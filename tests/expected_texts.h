@@ -230,6 +230,50 @@ inline std::string lines_unreadable(const std::string& program, int line)
     return program + ": 입력을 읽을 수 없어 " + std::to_string(line) +
            "번째 줄에서 멈춥니다. 입력으로 준 파일이나\n파이프를 확인하고 다시 실행하세요.\n";
 }
+// compconv's formulas: a refusal's first line, after where ("compconv: ", and the line).
+inline std::string formula_unreadable(const std::string& where, const std::string& shown)
+{
+    return where + "화학식을 읽을 수 없습니다: " + shown + "\n";
+}
+inline std::string formula_bad_count(int at)
+{
+    return std::to_string(at) + "번째 글자: 개수가 숫자가 아닙니다. 2나 0.5처럼 적으세요.\n";
+}
+inline std::string formula_ambiguous_stop(int at)
+{
+    return std::to_string(at) + "번째 글자: 마침표가 수화물의 점인지 소수점인지 알 수 없습니다.\n";
+}
+inline std::string formula_leading_zero(int at)
+{
+    return std::to_string(at) + "번째 글자: 개수는 0으로 시작하지 않습니다.\n";
+}
+// What to type where a full stop stood for a hydrate's dot, or a zero for the letter O.
+inline std::string hydrate_meant(const std::string& meant)
+{
+    return "수화물이면 마침표 대신 · 또는 *를 적으세요: " + meant + "\n";
+}
+inline const std::string HYDRATE_DOTS = "수화물이면 마침표 대신 · 또는 *를 적으세요(예: CuSO4·5H2O).\n";
+inline std::string letter_o_meant(const std::string& meant)
+{
+    return "글자 O를 숫자 0으로 적었다면 이렇게 적으세요: " + meant + "\n";
+}
+inline const std::string NO_LEADING_ZERO = "개수 앞의 0을 빼고 적으세요(소수는 0.8처럼).\n";
+// A formula that reads as written, with its notes.
+inline std::string read_as_written(const std::string& where, const std::string& shown)
+{
+    return where + "적힌 대로 읽었습니다: " + shown + "\n";
+}
+inline std::string two_elements(int at, char first, char second, const std::string& meant)
+{
+    char small = static_cast<char>(second - 'A' + 'a');
+    return std::to_string(at) + "번째 글자부터 " + first + ", " + second + " 두 원소로 읽었습니다.\n원소 하나(" +
+           first + small + ")를 뜻했다면 이렇게 적으세요: " + meant + "\n";
+}
+inline std::string large_count(int at)
+{
+    return std::to_string(at) + "번째 글자: 개수가 100 이상입니다.\n";
+}
+inline const std::string COUNT_AS_MEANT = "개수가 틀렸다면 고쳐 적으세요.\n";
 inline const std::string CONVERSION_ENDED =
     "입력이 끝나 변환을 마치지 못했습니다. 다시 실행해 원소의 개수만큼 원소를\n"
     "모두 입력하세요.\n";

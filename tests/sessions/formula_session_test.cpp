@@ -8,6 +8,7 @@
 
 #include "expected_texts.h"
 #include "session.h"
+#include "test_files.h"
 #include "test_names.h"
 
 namespace {
@@ -126,6 +127,123 @@ INSTANTIATE_TEST_SUITE_P(
                            "compconv: --sheet를 쓰면 표는 표준 입력에서 읽습니다. 조성 인자는 빼고\n"
                            "다시 실행하세요.\n"}),
     case_name);
+
+// ---------------------------------------------------------------- read as written, or refused
+
+// The expected values are worked out from the standard atomic weights as for the table above.
+const std::string CUSO4_5H2O_WITH_FE = "\t81.721447\tFe\t18.278553\n";  // M = 249.677, Fe 55.845
+
+class FormulaReadingScripted : public testing::TestWithParam<FormulaCommandCase> {};
+
+TEST_P(FormulaReadingScripted, RefusesWhatCouldMeanTwoThingsAndNotesWhatMayNotBeMeant)
+{
+    const FormulaCommandCase& k = GetParam();
+    expect_run(k.arguments, k.input, InputKind::pipe, k.status, k.out, k.err);
+}
+
+using namespace messages;
+
+// Lines of the same composition with each spelling of the hydrate's dot: the token as typed.
+std::string lines_with_each_dot(bool answers)
+{
+    std::string text;
+    for (const char* dot : {"\u00B7", "\u22C5", "\u2219", "\u2022", "\u318D", "\u30FB", "\uFF65", "\xA1\xA4",
+                            "\xA4\xFD", "*"}) {
+        text += std::string("CuSO4") + dot + "5H2O" + (answers ? CUSO4_5H2O_WITH_FE : " 0.5 Fe\n");
+    }
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormulaReadingScripted,
+    testing::Values(
+        // A full stop before an adduct's count is refused; decimal counts stay.
+        FormulaCommandCase{{"--standard", "--to-wt", "CuSO4.5H2O", "0.5", "Fe"}, "", 1, "",
+                           formula_unreadable("compconv: ", "CuSO4.5H2O") + formula_ambiguous_stop(6) +
+                               hydrate_meant("CuSO4*5H2O")},
+        FormulaCommandCase{{"--standard", "--to-wt", "-"},
+                           "CaSO4.2H2O 0.5 Fe\nLi1.2Mn0.6Ni0.2O2 0.5 Fe\nNiCl2.6NH3 0.5 Fe\n"
+                           "Fe(NO3)3.9(H2O) 0.5 Fe\nYBa2Cu3O6.5 0.5 Fe\n",
+                           1, "nan\nLi1.2Mn0.6Ni0.2O2\t60.357742\tFe\t39.642258\nnan\nnan\n"
+                              "YBa2Cu3O6.5\t92.179037\tFe\t7.820963\n",
+                           formula_unreadable("compconv: 1번째 줄: ", "CaSO4.2H2O") + formula_ambiguous_stop(6) +
+                               hydrate_meant("CaSO4*2H2O") +
+                               formula_unreadable("compconv: 3번째 줄: ", "NiCl2.6NH3") +
+                               formula_ambiguous_stop(6) + hydrate_meant("NiCl2*6NH3") +
+                               formula_unreadable("compconv: 4번째 줄: ", "Fe(NO3)3.9(H2O)") +
+                               formula_ambiguous_stop(9) + hydrate_meant("Fe(NO3)3*9(H2O)")},
+        // The faults that a full stop already made name the dots too.
+        FormulaCommandCase{{"--standard", "--to-wt", "-"}, "CuSO4.H2O 0.5 Fe\nCaSO4.0.5H2O 0.5 Fe\nH2. 0.5 Fe\n", 1,
+                           "nan\nnan\nnan\n",
+                           formula_unreadable("compconv: 1번째 줄: ", "CuSO4.H2O") + formula_bad_count(5) +
+                               hydrate_meant("CuSO4*H2O") +
+                               formula_unreadable("compconv: 2번째 줄: ", "CaSO4.0.5H2O") + formula_bad_count(5) +
+                               hydrate_meant("CaSO4*0.5H2O") + formula_unreadable("compconv: 3번째 줄: ", "H2.") +
+                               formula_bad_count(2) + HYDRATE_DOTS},
+        // The middle dot's look-alikes, in UTF-8 and in CP949, are the hydrate's dot.
+        FormulaCommandCase{{"--standard", "--to-wt", "-"}, lines_with_each_dot(false), 0, lines_with_each_dot(true),
+                           ""},
+        // A count that starts with 0: the letter O typed as a zero.
+        FormulaCommandCase{{"--standard", "--to-wt", "Si02", "0.5", "Fe"}, "", 1, "",
+                           formula_unreadable("compconv: ", "Si02") + formula_leading_zero(3) +
+                               letter_o_meant("SiO2")},
+        FormulaCommandCase{{"--standard", "--to-wt", "-"}, "H02 0.5 Fe\nFe0.8Ni0.2 0.5 Fe\n", 1,
+                           "nan\nFe0.8Ni0.2\t50.253698\tFe\t49.746302\n",
+                           formula_unreadable("compconv: 1번째 줄: ", "H02") + formula_leading_zero(2) +
+                               letter_o_meant("HO2")},
+        // A count of 100 or more: the result as written, and a note.
+        FormulaCommandCase{{"--standard", "--to-wt", "Fe203", "0.5", "Fe"}, "", 0, "Fe203\t99.509804\tFe\t0.490196\n",
+                           read_as_written("compconv: ", "Fe203") + large_count(3) + letter_o_meant("Fe2O3")},
+        FormulaCommandCase{{"--standard", "--to-wt", "C100", "0.5", "Fe"}, "", 0, "C100\t95.557085\tFe\t4.442915\n",
+                           read_as_written("compconv: ", "C100") + large_count(2) + COUNT_AS_MEANT},
+        // Capitals that spell an element in other case: read as written, with the question.
+        FormulaCommandCase{{"--standard", "--to-wt", "NI", "0.5", "CU"}, "", 0, "NI\t36.042389\tCU\t63.957611\n",
+                           read_as_written("compconv: ", "NI") + two_elements(1, 'N', 'I', "Ni") +
+                               read_as_written("compconv: ", "CU") + two_elements(1, 'C', 'U', "Cu")},
+        // Molecules ask the same where the table holds the element; No and Bn it does not.
+        FormulaCommandCase{{"--standard", "--to-wt", "-"}, "CO 0.5 Fe\nHF 0.5 BN\nNO 0.5 Fe\n", 0,
+                           "CO\t33.402898\tFe\t66.597102\nHF\t44.633336\tBN\t55.366664\n"
+                           "NO\t34.951253\tFe\t65.048747\n",
+                           read_as_written("compconv: 1번째 줄: ", "CO") + two_elements(1, 'C', 'O', "Co") +
+                               read_as_written("compconv: 2번째 줄: ", "HF") + two_elements(1, 'H', 'F', "Hf")},
+        // Brackets and braces are parentheses: M = 368.345.
+        FormulaCommandCase{{"--standard", "--to-wt", "K4[Fe(CN)6]", "0.5", "Fe"}, "", 0,
+                           "K4[Fe(CN)6]\t86.834909\tFe\t13.165091\n", ""},
+        FormulaCommandCase{{"--standard", "--to-wt", "K4[Fe(CN)6)", "0.5", "Fe"}, "", 1, "",
+                           formula_unreadable("compconv: ", "K4[Fe(CN)6)") +
+                               "3번째 글자의 여는 괄호에 짝이 되는 닫는 괄호를 적으세요.\n"}),
+    case_name);
+
+// A sheet's header is read once, and its notes are those of its first line.
+TEST(FormulaReadingScripted, NotesASheetsHeaderOnce)
+{
+    expect_run({"--standard", "--to-wt", "--sheet"}, "sample,NI,Fe\na,0.5,bal\nb,0.25,bal\n", InputKind::file, 0,
+               "sample,NI,Fe\na,71.616553,28.383447\nb,45.683467,54.316533\n",
+               read_as_written("compconv: 1번째 줄: ", "NI") + two_elements(1, 'N', 'I', "Ni"));
+}
+
+// In a CP949 terminal, the typed or argument bytes of · (A1 A4) and ㆍ (A4 FD) are the
+// hydrate's dot, and the messages come in CP949.
+TEST(FormulaReadingInCp949, TakesTheSetsDotsAndSaysSoInIt)
+{
+    if (korean_locale_directory().empty()) GTEST_SKIP() << "localedef cannot make the ko_KR locales here";
+    RunOptions options;
+    options.directory = make_temp_directory();
+    options.environment = {"LC_ALL=ko_KR.CP949", "LOCPATH=" + korean_locale_directory()};
+    options.arguments = {"--standard", "--to-wt", "CuSO4\xA1\xA4" "5H2O", "0.5", "Fe"};
+    ScriptedRun run = run_scripted(COMPCONV, "", InputKind::pipe, options);
+    EXPECT_EQ(run.status, 0) << escaped(run.err);
+    EXPECT_EQ(run.out, "CuSO4\xA1\xA4" "5H2O" + CUSO4_5H2O_WITH_FE);
+    EXPECT_EQ(run.err, "");
+
+    options.arguments = {"--standard", "--to-wt", "-"};
+    run = run_scripted(COMPCONV, "CuSO4\xA4\xFD" "5H2O 0.5 Fe\nCuSO4.5H2O 0.5 Fe\n", InputKind::pipe, options);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "CuSO4\xA4\xFD" "5H2O" + CUSO4_5H2O_WITH_FE + "nan\n");
+    EXPECT_EQ(run.err, in_charset(formula_unreadable("compconv: 2번째 줄: ", "CuSO4.5H2O") +
+                                      formula_ambiguous_stop(6) + hydrate_meant("CuSO4*5H2O"),
+                                  "CP949"));
+}
 
 // The missing-table message names both ways on; the built-in table works without one.
 TEST(StandardTableScripted, IsTheWayOnWhereNoTableIsFound)

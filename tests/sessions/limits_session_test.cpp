@@ -25,7 +25,7 @@ std::vector<std::string> cells(const std::string& line, char sep)
     return result;
 }
 
-// A sheet of components Fe2, Fe3, ... (count of them), 1 wt% each and the last the balance,
+// A sheet of components Fe1Ni1, Fe1Ni2, ... Fe10Ni10 (count of them, each count below 100), 1 wt% each and the last the balance,
 // converted by --sheet; its row must be the arguments form's answer for the same composition.
 TEST(SheetComponentCount, IsAHundredAtMost)
 {
@@ -36,7 +36,7 @@ TEST(SheetComponentCount, IsAHundredAtMost)
     arguments_form.directory = make_temp_directory();
     arguments_form.arguments = {"--standard", "--to-mole"};
     for (int i = 0; i < count; ++i) {
-        std::string component = "Fe" + std::to_string(i + 2);
+        std::string component = "Fe" + std::to_string(i / 10 + 1) + "Ni" + std::to_string(i % 10 + 1);
         header += "," + component;
         row += i + 1 < count ? ",1" : ",bal";
         arguments_form.arguments.push_back(component);
@@ -59,7 +59,7 @@ TEST(SheetComponentCount, IsAHundredAtMost)
     EXPECT_EQ(sheet.out, header + "\n" + expected_row + "\n");
 
     // One more component: refused at the header, nothing converted.
-    header += ",Fe102";
+    header += ",Fe11Ni1";
     row += ",0";
     sheet = run_scripted(COMPCONV, header + "\n" + row + "\n", InputKind::pipe, sheet_form);
     ASSERT_FALSE(sheet.timed_out);

@@ -20,7 +20,9 @@ namespace {
 const std::vector<std::pair<std::string, double>> WEIGHTS = {
     {"H", 1.0080}, {"C", 12.011}, {"N", 14.007}, {"O", 15.999}, {"Na", 22.990}, {"Al", 26.982},
     {"Si", 28.085}, {"P", 30.974}, {"S", 32.06}, {"K", 39.098}, {"Ca", 40.078}, {"Cr", 51.996},
-    {"Fe", 55.845}, {"Ni", 58.693}, {"Cu", 63.546}, {"철", 55.845}};
+    {"Fe", 55.845}, {"Ni", 58.693}, {"Cu", 63.546}, {"Co", 58.933}, {"Hf", 178.49}, {"I", 126.90},
+    {"U", 238.03}, {"Mn", 54.938}, {"La", 138.91}, {"Sr", 87.62}, {"Li", 6.94}, {"Y", 88.906},
+    {"Ba", 137.33}, {"F", 18.998}, {"B", 10.81}, {"Cl", 35.45}, {"철", 55.845}};
 
 ElementTable test_table()
 {
@@ -85,7 +87,25 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{"CaSO4\xB7" "2H2O", {{"Ca", 1}, {"S", 1}, {"O", 6}, {"H", 4}}},
         FormulaCase{"Ni0.8Cr0.2", {{"Ni", 0.8}, {"Cr", 0.2}}},
         FormulaCase{"Fe2((OH)2)3", {{"Fe", 2}, {"O", 6}, {"H", 6}}},
-        FormulaCase{"HCOOH", {{"H", 2}, {"C", 1}, {"O", 2}}}),
+        FormulaCase{"HCOOH", {{"H", 2}, {"C", 1}, {"O", 2}}},
+        // Brackets and braces are parentheses.
+        FormulaCase{"K4[Fe(CN)6]", {{"K", 4}, {"Fe", 1}, {"C", 6}, {"N", 6}}},
+        FormulaCase{"{Ca3[PO4]2}2", {{"Ca", 6}, {"P", 4}, {"O", 16}}},
+        // Decimal counts, a full stop before no adduct; 0.5 before one is a count.
+        FormulaCase{"La0.7Sr0.3MnO3", {{"La", 0.7}, {"Sr", 0.3}, {"Mn", 1}, {"O", 3}}},
+        FormulaCase{"Li1.2Mn0.6Ni0.2O2", {{"Li", 1.2}, {"Mn", 0.6}, {"Ni", 0.2}, {"O", 2}}},
+        FormulaCase{"YBa2Cu3O6.5", {{"Y", 1}, {"Ba", 2}, {"Cu", 3}, {"O", 6.5}}},
+        FormulaCase{"Fe0.5H2O", {{"Fe", 0.5}, {"H", 2}, {"O", 1}}},
+        FormulaCase{"Fe1.5H2OCl", {{"Fe", 1.5}, {"H", 2}, {"O", 1}, {"Cl", 1}}},
+        FormulaCase{"CuSO4*1.5H2O", {{"Cu", 1}, {"S", 1}, {"O", 5.5}, {"H", 3}}},
+        // The middle dot's look-alikes, in UTF-8 and in CP949.
+        FormulaCase{"CaSO4\u22C5" "2H2O", {{"Ca", 1}, {"S", 1}, {"O", 6}, {"H", 4}}},
+        FormulaCase{"CaSO4\u2219" "2H2O", {{"Ca", 1}, {"S", 1}, {"O", 6}, {"H", 4}}},
+        FormulaCase{"CaSO4\u2022" "2H2O", {{"Ca", 1}, {"S", 1}, {"O", 6}, {"H", 4}}},
+        FormulaCase{"CaSO4\u318D" "2H2O", {{"Ca", 1}, {"S", 1}, {"O", 6}, {"H", 4}}},
+        FormulaCase{"CaSO4\u30FB" "2H2O", {{"Ca", 1}, {"S", 1}, {"O", 6}, {"H", 4}}},
+        FormulaCase{"CaSO4\uFF65" "2H2O", {{"Ca", 1}, {"S", 1}, {"O", 6}, {"H", 4}}},
+        FormulaCase{"CaSO4\xA4\xFD" "2H2O", {{"Ca", 1}, {"S", 1}, {"O", 6}, {"H", 4}}}),
     [](const testing::TestParamInfo<FormulaCase>& k) { return name_from(k.param.text, k.index); });
 
 struct FaultCase {
@@ -128,8 +148,129 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"O1.2.3", FormulaFault::bad_count, 1},
         FaultCase{"O.5", FormulaFault::bad_count, 1},
         FaultCase{"O1234567890123", FormulaFault::long_count, 1},
-        FaultCase{std::string(129, 'C'), FormulaFault::too_long, 0}),
+        FaultCase{std::string(129, 'C'), FormulaFault::too_long, 0},
+        FaultCase{"K4[Fe(CN)6)", FormulaFault::unclosed, 2},
+        FaultCase{"(OH]2", FormulaFault::unclosed, 0},
+        FaultCase{"OH}2", FormulaFault::unopened, 2},
+        FaultCase{"[]", FormulaFault::nothing, 0},
+        // A full stop before an adduct, alone or in parentheses: the stop is the fault.
+        FaultCase{"CuSO4.5H2O", FormulaFault::ambiguous_stop, 5},
+        FaultCase{"CaSO4.2H2O", FormulaFault::ambiguous_stop, 5},
+        FaultCase{"NiCl2.6NH3", FormulaFault::ambiguous_stop, 5},
+        FaultCase{"Na2CO3.10H2O", FormulaFault::ambiguous_stop, 6},
+        FaultCase{"Fe(NO3)3.9H2O", FormulaFault::ambiguous_stop, 8},
+        FaultCase{"CuSO4.5(H2O)", FormulaFault::ambiguous_stop, 5},
+        FaultCase{"CuSO4.5[H2O]2", FormulaFault::ambiguous_stop, 5},
+        FaultCase{"CaCl2.2D2O", FormulaFault::ambiguous_stop, 5},
+        FaultCase{"AlCl3.6HCl", FormulaFault::ambiguous_stop, 5},
+        FaultCase{"NiCl2.2H2O2", FormulaFault::ambiguous_stop, 5},
+        FaultCase{"CuCl2.2CH3OH", FormulaFault::ambiguous_stop, 5},
+        FaultCase{"CuCl2.2C2H5OH", FormulaFault::ambiguous_stop, 5},
+        FaultCase{"CuSO4.5H2O*NH3", FormulaFault::ambiguous_stop, 5},
+        // The full stop's own faults, which the message names the dots for.
+        FaultCase{"CuSO4.H2O", FormulaFault::bad_count, 4},
+        FaultCase{"CaSO4.0.5H2O", FormulaFault::bad_count, 4},
+        // A count that starts with 0 and a digit; 0.8 and 0 are what they were.
+        FaultCase{"Si02", FormulaFault::leading_zero, 2},
+        FaultCase{"H02", FormulaFault::leading_zero, 1},
+        FaultCase{"Fe2(S04)3", FormulaFault::leading_zero, 5},
+        FaultCase{"O00.8", FormulaFault::leading_zero, 1},
+        FaultCase{"CuSO4*05H2O", FormulaFault::leading_zero, 6}),
     [](const testing::TestParamInfo<FaultCase>& k) { return name_from(k.param.text, k.index); });
+
+// ---------------------------------------------------------------- notes
+
+struct NoteCase {
+    std::string text;
+    std::vector<FormulaNote> notes;
+};
+
+class FormulaNoted : public testing::TestWithParam<NoteCase> {};
+
+// Read as written, with what it may not mean; no note where nothing else is spelled.
+TEST_P(FormulaNoted, ReadsAsWrittenWithItsNotes)
+{
+    const NoteCase& k = GetParam();
+    ElementTable table = test_table();
+    Formula formula;
+    FormulaResult result = read_formula(k.text.data(), k.text.size(), table, formula);
+    ASSERT_EQ(result.fault, FormulaFault::none) << result.at;
+    ASSERT_EQ(result.notes.n, static_cast<int>(k.notes.size()));
+    for (int i = 0; i < result.notes.n; ++i) {
+        EXPECT_EQ(result.notes.note[i].kind, k.notes[i].kind) << i;
+        EXPECT_EQ(result.notes.note[i].at, k.notes[i].at) << i;
+        EXPECT_EQ(result.notes.note[i].length, k.notes[i].length) << i;
+    }
+}
+
+constexpr FormulaNoteKind LARGE = FormulaNoteKind::large_count;
+constexpr FormulaNoteKind CAPITALS = FormulaNoteKind::capitals;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormulaNoted,
+    testing::Values(
+        NoteCase{"Fe203", {{LARGE, 2, 3}}},
+        NoteCase{"C100", {{LARGE, 1, 3}}},
+        NoteCase{"C99", {}},
+        // The first large count alone; the count after a group once, though read twice.
+        NoteCase{"Al203Fe203", {{LARGE, 2, 3}}},
+        NoteCase{"(CH2)150", {{LARGE, 5, 3}}},
+        NoteCase{"NI", {{CAPITALS, 0, 2}}},
+        NoteCase{"CU", {{CAPITALS, 0, 2}}},
+        NoteCase{"CO", {{CAPITALS, 0, 2}}},
+        NoteCase{"HF", {{CAPITALS, 0, 2}}},
+        NoteCase{"CaCO3", {{CAPITALS, 2, 2}}},
+        NoteCase{"NICU", {{CAPITALS, 0, 2}, {CAPITALS, 2, 2}}},
+        NoteCase{"NI2O3200", {{CAPITALS, 0, 2}, {LARGE, 4, 4}}},
+        // No symbol in the table in other case (No, Bn), or the second capital begins one.
+        NoteCase{"NO", {}},
+        NoteCase{"BN", {}},
+        NoteCase{"HCl", {}},
+        NoteCase{"SiO2", {}},
+        // Four at most.
+        NoteCase{"COCOCOCOCO", {{CAPITALS, 0, 2}, {CAPITALS, 2, 2}, {CAPITALS, 4, 2}, {CAPITALS, 6, 2}}}),
+    [](const testing::TestParamInfo<NoteCase>& k) { return name_from(k.param.text, k.index); });
+
+// The formula as likely meant: the full stop as *, the zeros as O, where that reads.
+struct MeantCase {
+    std::string text;
+    std::string meant;  // empty: none
+};
+
+class FormulaMeant : public testing::TestWithParam<MeantCase> {};
+
+TEST_P(FormulaMeant, ReplacesTheStopOrTheZerosWhereThatReads)
+{
+    const MeantCase& k = GetParam();
+    ElementTable table = test_table();
+    Token token;
+    token.length = k.text.size();
+    std::memcpy(token.bytes, k.text.data(), k.text.size());
+    Formula formula;
+    FormulaResult result = read_formula(k.text.data(), k.text.size(), table, formula);
+    Token meant{};
+    bool found = false;
+    if (result.fault == FormulaFault::ambiguous_stop) {
+        found = formula_with_star(table, token, result.at, meant);
+    } else if (result.fault == FormulaFault::bad_count) {
+        found = formula_with_star(table, token, k.text.find('.'), meant);
+    } else {
+        found = formula_with_letter_o(table, token, meant);
+    }
+    EXPECT_EQ(found ? std::string(meant.bytes, meant.length) : std::string(), k.meant);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormulaMeant,
+    testing::Values(MeantCase{"CuSO4.5H2O", "CuSO4*5H2O"}, MeantCase{"CuSO4.H2O", "CuSO4*H2O"},
+                    MeantCase{"CaSO4.0.5H2O", "CaSO4*0.5H2O"}, MeantCase{"O2.", ""},
+                    MeantCase{"Si02", "SiO2"}, MeantCase{"Si02Al203", "SiO2Al2O3"},
+                    MeantCase{"H02", "HO2"}, MeantCase{"Fe203", "Fe2O3"}, MeantCase{"Fe304", "Fe3O4"},
+                    // No zero between other digits, or one left large: no formula meant.
+                    MeantCase{"C100", ""}, MeantCase{"C100H202", ""},
+                    // A dot's count is no group's: no O there.
+                    MeantCase{"CuSO4*05H2O", ""}),
+    [](const testing::TestParamInfo<MeantCase>& k) { return name_from(k.param.text, k.index); });
 
 // A table whose own code is no Latin symbol: the token is that entry, before any formula.
 TEST(FormulaWhole, IsTheTablesEntryFirst)

@@ -2,6 +2,7 @@
 #include "vapour_equation.h"
 
 #include "bisection.h"
+#include "console.h"
 #include "elementary.h"
 
 #include <cmath>
@@ -58,6 +59,11 @@ const UnitEntry& unit_entry(PressureUnit unit)
         if (entry.unit == unit) return entry;
     }
     return UNITS[0];
+}
+
+bool is_letter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 // ---------------------------------------------------------------- the slope's sign
@@ -348,4 +354,22 @@ double convert_pressure(double value, PressureUnit from, PressureUnit to)
     // value · (f.pascals/f.parts) / (t.pascals/t.parts), with the whole numbers multiplied
     // first, exactly.
     return value * (f.pascals * t.parts) / (f.parts * t.pascals);
+}
+
+// ---------------------------------------------------------------- pressures as given
+
+PressureFault parse_pressure(const char* text, std::size_t length, PressureUnit equation_unit, Pressure& pressure)
+{
+    std::size_t digits = length;
+    while (digits > 0 && is_letter(text[digits - 1])) --digits;
+    double value;
+    if (digits == 0 || !parse_number(text, digits, value)) return PressureFault::not_a_number;
+    PressureUnit unit = equation_unit;
+    if (digits < length) {
+        std::optional<PressureUnit> named = unit_named(text + digits, length - digits);
+        if (!named) return PressureFault::unknown_unit;
+        unit = *named;
+    }
+    pressure = {value, unit};
+    return PressureFault::none;
 }

@@ -2,13 +2,13 @@
 // bracketing search on the rising part of the curve where the iteration cannot reach a root
 // and for every other form.
 #include "boiling_root.h"
+#include "bisection.h"
 #include "elementary.h"
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -32,21 +32,6 @@ BoilingResult result(double T, BoilingStatus status)
 
 // ---------------------------------------------------------------- the bracket
 
-// Doubles in the order of their values as unsigned whole numbers: positive ones are ordered
-// as their patterns already, negative ones the other way round.
-constexpr std::uint64_t SIGN_BIT = std::uint64_t{1} << 63;
-
-std::uint64_t order_key(double x)
-{
-    auto bits = std::bit_cast<std::uint64_t>(x);
-    return (bits & SIGN_BIT) ? ~bits : bits | SIGN_BIT;
-}
-
-double from_order_key(std::uint64_t key)
-{
-    return std::bit_cast<double>((key & SIGN_BIT) ? key & ~SIGN_BIT : ~key);
-}
-
 enum class BoundsFound {
     bracket,      // lo < hi with f(lo) < 0 <= f(hi)
     root_at_low,  // f is zero where the rising part starts: lo is the root
@@ -59,64 +44,82 @@ struct Bounds {
     double hi;
 };
 
+constexpr Bounds NO_BOUNDS = {BoundsFound::none, 0, 0};
+
+// The lower bound of the root on a rising part that starts at low_end: lo with f(lo) < 0
+// (found is bracket, hi not yet set), or the root itself at low_end. Where the rising part
+// starts inside the domain, the curve has its minimum there (or, for antoine, its pole).
+Bounds lower_bound(const VapourEquation& e, double ln_p, double low_end, double high_end)
+{
+    if (low_end != 0) {
+        double f = residual_at(e, ln_p, low_end);
+        if (f == 0) return {BoundsFound::root_at_low, low_end, low_end};
+        if (!(f < 0)) return NO_BOUNDS;
+        return {BoundsFound::bracket, low_end, 0};
+    }
+    double lo = std::isfinite(high_end) ? high_end / 2 : 1.0;
+    while (lo > 0 && !(residual_at(e, ln_p, lo) < 0)) lo /= 2;
+    if (!(lo > 0)) return NO_BOUNDS;
+    return {BoundsFound::bracket, lo, 0};
+}
+
+// The upper bound of the root above lo on a rising part that ends at high_end: hi with
+// f(hi) >= 0, or nothing where the part does not reach p. Where the rising part ends, the
+// curve has its maximum there.
+std::optional<double> upper_bound(const VapourEquation& e, double ln_p, double lo, double high_end)
+{
+    if (std::isfinite(high_end)) {
+        if (!(residual_at(e, ln_p, high_end) >= 0)) return std::nullopt;
+        return high_end;
+    }
+    double hi = lo > 0 ? lo * 2 : 1.0;
+    while (std::isfinite(hi) && !(residual_at(e, ln_p, hi) >= 0)) hi *= 2;
+    if (std::isfinite(hi)) return hi;
+    // Past the last finite doubling, the largest double is the last bound to try.
+    hi = std::numeric_limits<double>::max();
+    if (!(residual_at(e, ln_p, hi) >= 0)) return std::nullopt;
+    return hi;
+}
+
 // Bounds of the root on one rising part of the curve, (low_end, high_end), where f grows
 // with T.
 Bounds find_bounds(const VapourEquation& e, double ln_p, double low_end, double high_end)
 {
-    constexpr Bounds NONE = {BoundsFound::none, 0, 0};
-    // A lower bound lo with f(lo) < 0. Where the rising part starts inside the domain, the
-    // curve has its minimum there (or, for antoine, its pole).
-    double lo;
-    if (low_end != 0) {
-        double f = residual_at(e, ln_p, low_end);
-        if (f == 0) return {BoundsFound::root_at_low, low_end, low_end};
-        if (!(f < 0)) return NONE;
-        lo = low_end;
-    } else {
-        lo = std::isfinite(high_end) ? high_end / 2 : 1.0;
-        while (lo > 0 && !(residual_at(e, ln_p, lo) < 0)) lo /= 2;
-        if (!(lo > 0)) return NONE;
-    }
-
-    // An upper bound hi with f(hi) >= 0. Where the rising part ends, the curve has its
-    // maximum there.
-    double hi;
-    if (std::isfinite(high_end)) {
-        hi = high_end;
-        if (!(residual_at(e, ln_p, hi) >= 0)) return NONE;
-    } else {
-        hi = lo > 0 ? lo * 2 : 1.0;
-        while (std::isfinite(hi) && !(residual_at(e, ln_p, hi) >= 0)) hi *= 2;
-        // Past the last finite doubling, the largest double is the last bound to try.
-        if (!std::isfinite(hi)) {
-            hi = std::numeric_limits<double>::max();
-            if (!(residual_at(e, ln_p, hi) >= 0)) return NONE;
-        }
-    }
-    return {BoundsFound::bracket, lo, hi};
+    Bounds bounds = lower_bound(e, ln_p, low_end, high_end);
+    if (bounds.found != BoundsFound::bracket) return bounds;
+    std::optional<double> hi = upper_bound(e, ln_p, bounds.lo, high_end);
+    if (!hi) return NO_BOUNDS;
+    bounds.hi = *hi;
+    return bounds;
 }
 
 // The root between the bounds, to the nearest double.
 //
-// Invariant: the root lies between lo and hi, with f(lo) < 0 <= f(hi) and lo < hi. Each step
-// halves the doubles between them (counted in their order), so the search ends with two
-// neighbouring doubles after at most 64 steps, and the one with the smaller |f| is the
-// result.
+// Invariant: the root lies between lo and hi, with f(lo) < 0 <= f(hi) and lo < hi. The
+// bisection narrows them to two neighbouring doubles with the same signs of f, and the one
+// with the smaller |f| is the result (the upper one where they tie).
 double close_bracket(const VapourEquation& e, double ln_p, double lo, double hi)
 {
-    std::uint64_t lo_key = order_key(lo);
-    std::uint64_t hi_key = order_key(hi);
-    while (hi_key - lo_key > 1) {
-        std::uint64_t mid_key = lo_key + (hi_key - lo_key) / 2;
-        if (residual_at(e, ln_p, from_order_key(mid_key)) < 0) {
-            lo_key = mid_key;
-        } else {
-            hi_key = mid_key;
+    Neighbours last = bisect_to_neighbours(lo, hi, [&](double T) { return residual_at(e, ln_p, T) < 0; });
+    double f_lo = std::fabs(residual_at(e, ln_p, last.lo));
+    double f_hi = std::fabs(residual_at(e, ln_p, last.hi));
+    return f_hi <= f_lo ? last.hi : last.lo;
+}
+
+// The result where no rising part reaches p: with the highest maximum that a rising part
+// ends in, if any.
+BoilingResult no_root(const VapourEquation& e, const RisingParts& parts)
+{
+    BoilingResult none = result(NOT_A_NUMBER, BoilingStatus::no_root);
+    for (int i = 0; i < parts.count; ++i) {
+        if (!std::isfinite(parts.high[i])) continue;
+        double peak = ln_pressure(e, parts.high[i]);
+        if (std::isfinite(peak) && !(peak <= none.peak_ln_pressure)) {
+            none.peak_temperature = parts.high[i];
+            none.peak_ln_pressure = peak;
         }
     }
-    lo = from_order_key(lo_key);
-    hi = from_order_key(hi_key);
-    return std::fabs(residual_at(e, ln_p, hi)) <= std::fabs(residual_at(e, ln_p, lo)) ? hi : lo;
+    return none;
 }
 
 bool usable(const VapourEquation& e, double p)
@@ -188,17 +191,7 @@ BoilingResult bracket_boiling_temperature(const VapourEquation& e, double p)
             return result(close_bracket(e, ln_p, bounds.lo, bounds.hi), BoilingStatus::bracketed);
         }
     }
-    // No root: the highest maximum that a rising part ends in, if any.
-    BoilingResult none = result(NOT_A_NUMBER, BoilingStatus::no_root);
-    for (int i = 0; i < parts.count; ++i) {
-        if (!std::isfinite(parts.high[i])) continue;
-        double peak = ln_pressure(e, parts.high[i]);
-        if (std::isfinite(peak) && !(peak <= none.peak_ln_pressure)) {
-            none.peak_temperature = parts.high[i];
-            none.peak_ln_pressure = peak;
-        }
-    }
-    return none;
+    return no_root(e, parts);
 }
 
 BoilingResult solve_boiling_temperature(const VapourEquation& e, double p)

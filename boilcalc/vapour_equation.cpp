@@ -1,11 +1,11 @@
 // The vapour-pressure equations: their forms, units and the parts of their curves.
 #include "vapour_equation.h"
 
+#include "bisection.h"
+#include "console.h"
 #include "elementary.h"
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <numbers>
@@ -59,6 +59,11 @@ const UnitEntry& unit_entry(PressureUnit unit)
         if (entry.unit == unit) return entry;
     }
     return UNITS[0];
+}
+
+bool is_letter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 // ---------------------------------------------------------------- the slope's sign
@@ -152,21 +157,12 @@ double turning_point(const PowerSum& s)
 }
 
 // The zero of the sum between low and high, where it is monotone and its sign at low is
-// `low_sign` and the other one at high: to the nearest double, by halving the patterns of
-// positive doubles.
+// `low_sign` and the other one at high: to the nearest double, the first past the change.
 double zero_between(const PowerSum& s, double low, double high, int low_sign)
 {
-    auto lo = std::bit_cast<std::uint64_t>(low > 0 ? low : std::numeric_limits<double>::denorm_min());
-    auto hi = std::bit_cast<std::uint64_t>(std::isfinite(high) ? high : std::numeric_limits<double>::max());
-    while (hi - lo > 1) {
-        std::uint64_t mid = lo + (hi - lo) / 2;
-        if (sign_of(power_sum_at(s, std::bit_cast<double>(mid))) == low_sign) {
-            lo = mid;
-        } else {
-            hi = mid;
-        }
-    }
-    return std::bit_cast<double>(hi);
+    double lo = low > 0 ? low : std::numeric_limits<double>::denorm_min();
+    double hi = std::isfinite(high) ? high : std::numeric_limits<double>::max();
+    return bisect_to_neighbours(lo, hi, [&](double T) { return sign_of(power_sum_at(s, T)) == low_sign; }).hi;
 }
 
 // The rising parts of a curve whose slope has the sign of s, on (0, +inf).
@@ -201,9 +197,7 @@ RisingParts rising_parts_of(const PowerSum& s)
         } else if (i == count - 1) {
             inside = high_sign;
         } else {
-            auto lo = std::bit_cast<std::uint64_t>(low);
-            auto hi = std::bit_cast<std::uint64_t>(high);
-            inside = power_sum_at(s, std::bit_cast<double>(lo + (hi - lo) / 2));
+            inside = power_sum_at(s, halfway_between(low, high));
         }
         if (inside > 0 && parts.count < 2) {
             parts.low[parts.count] = low;
@@ -360,4 +354,22 @@ double convert_pressure(double value, PressureUnit from, PressureUnit to)
     // value · (f.pascals/f.parts) / (t.pascals/t.parts), with the whole numbers multiplied
     // first, exactly.
     return value * (f.pascals * t.parts) / (f.parts * t.pascals);
+}
+
+// ---------------------------------------------------------------- pressures as given
+
+PressureFault parse_pressure(const char* text, std::size_t length, PressureUnit equation_unit, Pressure& pressure)
+{
+    std::size_t digits = length;
+    while (digits > 0 && is_letter(text[digits - 1])) --digits;
+    double value;
+    if (digits == 0 || !parse_number(text, digits, value)) return PressureFault::not_a_number;
+    PressureUnit unit = equation_unit;
+    if (digits < length) {
+        std::optional<PressureUnit> named = unit_named(text + digits, length - digits);
+        if (!named) return PressureFault::unknown_unit;
+        unit = *named;
+    }
+    pressure = {value, unit};
+    return PressureFault::none;
 }

@@ -1,6 +1,6 @@
 // The vapour-pressure equations as the tables print them: four forms, the unit of their
 // pressure, and a temperature in kelvin or degrees Celsius. Everything here is arithmetic;
-// the names that a command line uses are only looked up.
+// the names and pressures that a command line gives are only read, never reported.
 #pragma once
 
 #include <cstddef>
@@ -77,3 +77,22 @@ double convert_pressure(double value, PressureUnit from, PressureUnit to);
 // The names of every form and every unit, for messages: "ln, log10, antoine, dippr101".
 extern const char FORM_NAMES[];
 extern const char UNIT_NAMES[];
+
+// ---------------------------------------------------------------- pressures as given
+
+// A pressure as given: a number, or a number with a unit glued to it (1atm, 760Torr). The
+// value is in `unit`, the equation's where none is given.
+struct Pressure {
+    double value;
+    PressureUnit unit;
+};
+
+enum class PressureFault {
+    none,
+    not_a_number,  // no number before the unit, or nothing but one
+    unknown_unit,  // a number with letters after it that name no unit
+};
+
+// Reads text[0, length) as a pressure: the number (in the grammar of typed numbers) up to
+// the letters that end it, which name its unit. pressure is set only where the fault is none.
+PressureFault parse_pressure(const char* text, std::size_t length, PressureUnit equation_unit, Pressure& pressure);

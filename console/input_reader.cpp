@@ -163,6 +163,35 @@ struct TextSource {
     void take() { ++position; }
 };
 
+// Takes the digits that come next, adding them to the number: those of its fraction where
+// `fraction` is true.
+template <typename Source>
+void scan_digits(Source& in, DecimalNumber& number, bool fraction)
+{
+    for (int c = in.peek(); is_digit(c); c = in.peek()) {
+        in.take();
+        add_digit(number, static_cast<char>(c), fraction);
+    }
+}
+
+// Takes an exponent where one comes next: it counts only where digits follow the e and its
+// sign, and nothing is taken otherwise.
+template <typename Source>
+void scan_exponent(Source& in, DecimalNumber& number)
+{
+    int e = in.peek();
+    if (e != 'e' && e != 'E') return;
+    std::size_t sign_at = (in.peek(1) == '+' || in.peek(1) == '-') ? 1 : 0;
+    if (!is_digit(in.peek(1 + sign_at))) return;
+    in.take();
+    number.exponent_negative = in.peek() == '-';
+    if (sign_at == 1) in.take();
+    for (int c = in.peek(); is_digit(c); c = in.peek()) {
+        in.take();
+        add_exponent_digit(number, static_cast<char>(c));
+    }
+}
+
 // Takes the longest prefix of the source that is a number; ok where it is a whole token
 // (whitespace or the end follows it) and a double can hold it, else invalid.
 template <typename Source>
@@ -176,31 +205,12 @@ ReadStatus scan_number(Source& in, double& value)
     number.negative = in.peek() == '-';
     if (at == 1) in.take();
 
-    for (int c = in.peek(); is_digit(c); c = in.peek()) {
-        in.take();
-        add_digit(number, static_cast<char>(c), false);
-    }
+    scan_digits(in, number, false);
     if (in.peek() == '.') {
         in.take();
-        for (int c = in.peek(); is_digit(c); c = in.peek()) {
-            in.take();
-            add_digit(number, static_cast<char>(c), true);
-        }
+        scan_digits(in, number, true);
     }
-    // An exponent counts only where digits follow the e and its sign.
-    int e = in.peek();
-    if (e == 'e' || e == 'E') {
-        std::size_t sign_at = (in.peek(1) == '+' || in.peek(1) == '-') ? 1 : 0;
-        if (is_digit(in.peek(1 + sign_at))) {
-            in.take();
-            number.exponent_negative = in.peek() == '-';
-            if (sign_at == 1) in.take();
-            for (int c = in.peek(); is_digit(c); c = in.peek()) {
-                in.take();
-                add_exponent_digit(number, static_cast<char>(c));
-            }
-        }
-    }
+    scan_exponent(in, number);
     int after = in.peek();
     if (after != -1 && !is_space(after)) return ReadStatus::invalid;
     std::optional<double> converted = decimal_value(number);

@@ -239,28 +239,38 @@ int read_byte(int timeout_ms)
     }
 }
 
-// Takes the rest of a key that arrives as several bytes: an escape sequence (cursor
-// and function keys), or a character of a multibyte set.
+// Takes the rest of an escape sequence (cursor and function keys) after its ESC.
+void swallow_escape_sequence()
+{
+    int next = read_byte(SEQUENCE_TIMEOUT_MS);
+    if (next == '[') {
+        // Control sequence: parameter bytes up to one final byte in 0x40..0x7E.
+        for (int i = 0; i < MAX_SEQUENCE_BYTES; ++i) {
+            int c = read_byte(SEQUENCE_TIMEOUT_MS);
+            if (c < 0 || (c >= 0x40 && c <= 0x7E)) break;
+        }
+    } else if (next == 'O') {
+        read_byte(SEQUENCE_TIMEOUT_MS);
+    }
+}
+
+// The bytes that follow `first` in a character of the key's set.
+int continuation_bytes(int first)
+{
+    if (first < 0x80 || key_charset == CharsetKind::single_byte) return 0;
+    if (key_charset != CharsetKind::utf8) return 1;  // the trail byte of a two-byte character (CP949, EUC-KR)
+    return first >= 0xF0 ? 3 : first >= 0xE0 ? 2 : first >= 0xC0 ? 1 : 0;
+}
+
+// Takes the rest of a key that arrives as several bytes: an escape sequence, or a character
+// of a multibyte set.
 void swallow_rest_of_key(int first)
 {
     if (first == 0x1B) {
-        int next = read_byte(SEQUENCE_TIMEOUT_MS);
-        if (next == '[') {
-            // Control sequence: parameter bytes up to one final byte in 0x40..0x7E.
-            for (int i = 0; i < MAX_SEQUENCE_BYTES; ++i) {
-                int c = read_byte(SEQUENCE_TIMEOUT_MS);
-                if (c < 0 || (c >= 0x40 && c <= 0x7E)) break;
-            }
-        } else if (next == 'O') {
-            read_byte(SEQUENCE_TIMEOUT_MS);
-        }
+        swallow_escape_sequence();
         return;
     }
-    if (first < 0x80 || key_charset == CharsetKind::single_byte) return;
-    int continuation = 1;  // the trail byte of a two-byte character (CP949, EUC-KR)
-    if (key_charset == CharsetKind::utf8) {
-        continuation = first >= 0xF0 ? 3 : first >= 0xE0 ? 2 : first >= 0xC0 ? 1 : 0;
-    }
+    int continuation = continuation_bytes(first);
     for (int i = 0; i < continuation; ++i) {
         if (read_byte(SEQUENCE_TIMEOUT_MS) < 0) break;
     }

@@ -1,0 +1,163 @@
+// One answer for each line of standard input: a line "p coefficients..." read token by
+// token, its temperature or "nan" with the reason on standard error.
+#include "boiling_lines.h"
+
+#include <cstdio>
+#include <limits>
+
+#include "boiling_options.h"
+#include "boiling_root.h"
+#include "boiling_texts.h"
+
+namespace {
+
+// ---------------------------------------------------------------- one line of input
+
+enum class LineFault {
+    none,
+    not_a_number,  // field `field` is no number: `token`
+    unknown_unit,  // the pressure's unit is none of the units: `token`
+    unit_on_coefficient,  // field `field` is a number with a unit: `token`
+    wrong_count,   // the coefficients are too few or too many for the form
+};
+
+struct LineReading {
+    double p = 0;  // in the equation's unit
+    int count = 0;  // tokens on the line, up to the largest int
+    LineFault fault = LineFault::none;
+    int field = 0;  // not_a_number: which one, from 1
+    Token token{};  // the bad token
+};
+
+// The pressure field of a line, read as a number or a number with a unit.
+void read_line_pressure(InputReader& input, const VapourEquation& e, LineReading& line)
+{
+    if (read_number_or_token(input, line.p, line.token) == ReadStatus::ok) return;
+    Pressure pressure;
+    PressureFault fault = PressureFault::not_a_number;
+    // A unit is glued to a number that is itself short: the whole token is at hand.
+    if (line.token.length <= TOKEN_KEPT_BYTES) fault = parse_pressure(line.token.bytes, line.token.length, e.unit, pressure);
+    if (fault == PressureFault::none) {
+        line.p = convert_pressure(pressure.value, pressure.unit, e.unit);
+    } else {
+        line.fault = fault == PressureFault::unknown_unit ? LineFault::unknown_unit : LineFault::not_a_number;
+        line.field = 1;
+    }
+}
+
+// Reads the tokens of the current line, up to its end (not past it).
+LineReading read_line(InputReader& input, VapourEquation& e)
+{
+    LineReading line;
+    int fields = 1 + form_coefficients(e.form).most;
+    while (!line_ended(input)) {
+        if (line.fault != LineFault::none || line.count >= fields) {
+            // A token past the fields, or after a fault, is only counted.
+            skip_token(input);
+        } else if (line.count == 0) {
+            read_line_pressure(input, e, line);
+        } else if (read_number_or_token(input, e.coefficient[line.count - 1], line.token) != ReadStatus::ok) {
+            Pressure pressure;
+            bool with_unit = line.token.length <= TOKEN_KEPT_BYTES &&
+                             parse_pressure(line.token.bytes, line.token.length, e.unit, pressure) == PressureFault::none;
+            line.fault = with_unit ? LineFault::unit_on_coefficient : LineFault::not_a_number;
+            line.field = line.count + 1;
+        }
+        line.count = count_one_more(line.count);
+    }
+    if (line.fault == LineFault::none) {
+        // The coefficients not given are 0.
+        for (int i = line.count - 1; i >= 0 && i < MAX_COEFFICIENTS; ++i) e.coefficient[i] = 0;
+        if (line.count == 0 || !coefficient_count_fits(e.form, line.count - 1)) line.fault = LineFault::wrong_count;
+    }
+    return line;
+}
+
+// The message of a line with a wrong count of values.
+void report_wrong_count(const char* prefix, const LineReading& line, EquationForm form)
+{
+    if (line.count == std::numeric_limits<int>::max()) {
+        console_error("%s값이 너무 많습니다. 한 줄에 p와 계수만 적으세요.\n", prefix);
+    } else if (form == EquationForm::ln) {
+        console_error("%s값이 %d개입니다.\np, A, B, C 네 숫자를 적으세요.\n", prefix, line.count);
+    } else {
+        console_error("%s값이 %d개입니다.\np 뒤에 계수를 %s 적으세요.\n", prefix, line.count,
+                      coefficient_count_text(form).text);
+    }
+}
+
+// Answers one line that is not blank. Returns true where it gave a temperature.
+bool answer_line(InputReader& input, VapourEquation& e, long number, bool full)
+{
+    LineReading line = read_line(input, e);
+    if (line.fault == LineFault::none) {
+        BoilingResult result = solve_boiling_temperature(e, line.p);
+        if (result.status != BoilingStatus::no_root) {
+            write_answer(result.temperature, full);
+            return true;
+        }
+        write_no_answer();
+        report_no_boiling_temperature(line_prefix(number).text, result, e, false);
+        return false;
+    }
+    write_no_answer();
+    LinePrefix prefix = line_prefix(number);
+    char shown[TOKEN_SHOWN_SIZE];
+    switch (line.fault) {
+    case LineFault::not_a_number:
+        describe_token(line.token, shown);
+        console_error("%s%d번째 값이 숫자가 아닙니다(소수점은 '.'): %s\n", prefix.text, line.field, shown);
+        break;
+    case LineFault::unknown_unit:
+        describe_token(line.token, shown);
+        report_unknown_unit(prefix.text, shown);
+        break;
+    case LineFault::unit_on_coefficient:
+        describe_token(line.token, shown);
+        console_error("%s계수에는 단위를 붙이지 마세요: %s\n", prefix.text, shown);
+        break;
+    case LineFault::wrong_count:
+    case LineFault::none:
+        report_wrong_count(prefix.text, line, e.form);
+        break;
+    }
+    return false;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the answers
+
+int answer_lines(InputReader& input, VapourEquation& e, bool full)
+{
+    int status = 0;
+    long number = 1;
+    for (bool more = input_left(input); more; more = next_line(input), number = count_one_more(number)) {
+        if (line_ended(input)) {
+            console_bytes("\n", 1);
+            continue;
+        }
+        if (!answer_line(input, e, number, full)) status = 1;
+    }
+    return input_failed(input) ? report_unreadable_lines("boilcalc", number) : status;
+}
+
+void write_answer(double temperature, bool full)
+{
+    char text[VALUE_TEXT_SIZE];
+    std::size_t n = format_value(temperature, full, text);
+    text[n++] = '\n';  // the text is far shorter than its buffer
+    console_bytes(text, n);
+}
+
+void write_no_answer()
+{
+    console_bytes("nan\n", 4);
+}
+
+LinePrefix line_prefix(long number)
+{
+    LinePrefix prefix;
+    std::snprintf(prefix.text, sizeof prefix.text, "boilcalc: %ld번째 줄: ", number);
+    return prefix;
+}

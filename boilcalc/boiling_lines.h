@@ -1,0 +1,24 @@
+// One answer for each line of standard input ("boilcalc -"), and the answer lines that the
+// lines and curve forms both write.
+#pragma once
+
+#include "console.h"
+#include "vapour_equation.h"
+
+// Every line of input, "p coefficients..." in the form of e, in order: a line with its
+// temperature for each, "nan" with the reason on standard error where a line gives none, and
+// a blank line for a blank one. Returns 0 where every line gave a temperature, 1 otherwise
+// (or where the input could not be read). e's coefficients are overwritten.
+int answer_lines(InputReader& input, VapourEquation& e, bool full);
+
+// Writes one answer line: the temperature.
+void write_answer(double temperature, bool full);
+
+// The answer line of a line that gives no temperature.
+void write_no_answer();
+
+// The prefix of a message about line `number` of the answers: the program and the line.
+struct LinePrefix {
+    char text[48];
+};
+LinePrefix line_prefix(long number);

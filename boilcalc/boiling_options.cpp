@@ -1,0 +1,298 @@
+// boilcalc's options and coefficients: the command line, and the values of the arguments
+// and curve forms, each refused with its message where it is wrong.
+#include "boiling_options.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "console.h"
+
+namespace {
+
+constexpr char EXAMPLE[] = "(예: boilcalc 1 4000 1.5 -8)";
+constexpr char PRESSURE_EXAMPLE[] = "(예: 1atm, 760Torr)";
+
+// A command for each form, as its sources print the coefficients.
+const char* form_example(EquationForm form)
+{
+    switch (form) {
+    case EquationForm::ln:
+        return "boilcalc 1 4000 1.5 -8";
+    case EquationForm::log10:
+        return "boilcalc --form log10 1atm 4.911 -9701";
+    case EquationForm::antoine:
+        return "boilcalc --form antoine --unit mmHg --celsius 760 8.07131 1730.63 233.426";
+    case EquationForm::dippr101:
+        return "boilcalc --form dippr101 --unit Pa 1atm 73.649 -7258.2 -7.3037 4.1653e-6 2";
+    }
+    return "";
+}
+
+// ---------------------------------------------------------------- the options
+
+// The option's value, the next argument: nothing where there is none.
+const char* option_value(int argc, char** argv, int& i)
+{
+    if (i + 1 >= argc) return nullptr;
+    return argv[++i];
+}
+
+// --form NAME, with name the option's value (nothing where there is none).
+std::optional<int> read_form_option(const char* name, VapourEquation& e)
+{
+    std::optional<EquationForm> form = name ? form_named(name) : std::nullopt;
+    if (!form) {
+        char shown[TOKEN_SHOWN_SIZE] = "";
+        if (name) describe_token(argument_token(name), shown);
+        console_error("boilcalc: 알 수 없는 식의 꼴입니다: %s\n쓸 수 있는 꼴: %s (예: --form log10)\n",
+                      name ? shown : "(없음)", FORM_NAMES);
+        return 2;
+    }
+    e.form = *form;
+    return std::nullopt;
+}
+
+// --unit U, with name the option's value (nothing where there is none).
+std::optional<int> read_unit_option(const char* name, VapourEquation& e)
+{
+    std::optional<PressureUnit> unit = name ? unit_named(name, std::strlen(name)) : std::nullopt;
+    if (!unit) {
+        char shown[TOKEN_SHOWN_SIZE] = "";
+        if (name) describe_token(argument_token(name), shown);
+        report_unknown_unit("boilcalc: ", name ? shown : "(없음)");
+        return 2;
+    }
+    e.unit = *unit;
+    return std::nullopt;
+}
+
+// --curve FROM TO N: the three values are kept, to be read once the options are known.
+std::optional<int> read_curve_option(int argc, char** argv, int& i, CommandLine& command)
+{
+    if (argc - i - 1 < 3) {
+        console_error("boilcalc: --curve 뒤에 처음 압력, 끝 압력, 점의 수 세 값을 적으세요\n"
+                      "(예: --curve 1e-4 1 20).\n");
+        return 2;
+    }
+    command.curve = true;
+    for (const char*& value : command.curve_values) value = argv[++i];
+    return std::nullopt;
+}
+
+// The argument argv[i], an option or a value; i moves past an option's own values.
+std::optional<int> read_argument(int argc, char** argv, int& i, CommandLine& command)
+{
+    const char* argument = argv[i];
+    if (std::strcmp(argument, "--full") == 0) {
+        command.full = true;
+    } else if (std::strcmp(argument, "-") == 0) {
+        command.lines = true;
+    } else if (std::strcmp(argument, "--celsius") == 0) {
+        command.equation.celsius = true;
+    } else if (std::strcmp(argument, "--form") == 0) {
+        return read_form_option(option_value(argc, argv, i), command.equation);
+    } else if (std::strcmp(argument, "--unit") == 0) {
+        return read_unit_option(option_value(argc, argv, i), command.equation);
+    } else if (std::strcmp(argument, "--curve") == 0) {
+        return read_curve_option(argc, argv, i, command);
+    } else if (is_option(argument)) {
+        return refuse_argument("boilcalc", argument);
+    } else {
+        if (command.count <= MAX_VALUES) command.values[command.count] = argument;
+        command.count = count_one_more(command.count);
+    }
+    return std::nullopt;
+}
+
+// The forms that exclude each other, once every argument is read.
+std::optional<int> check_forms(const CommandLine& command)
+{
+    if (command.lines && command.curve) {
+        console_error("boilcalc: '-'와 --curve는 함께 쓸 수 없습니다. 둘 가운데 하나만 적으세요.\n");
+        return 2;
+    }
+    if (command.lines && command.count > 0) {
+        if (command.equation.form == EquationForm::ln) {
+            console_error("boilcalc: '-'를 쓰면 p, A, B, C는 표준 입력에서 한 줄에 네 개씩 읽습니다.\n"
+                          "숫자 인자는 빼고 다시 실행하세요.\n");
+        } else {
+            console_error("boilcalc: '-'를 쓰면 p와 계수는 표준 입력에서 한 줄씩 읽습니다.\n"
+                          "숫자 인자는 빼고 다시 실행하세요.\n");
+        }
+        return 2;
+    }
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------- the values
+
+// The message of a coefficient that is no number, or a number with a unit.
+void report_bad_coefficient(const char* text, PressureUnit equation_unit)
+{
+    char shown[TOKEN_SHOWN_SIZE];
+    describe_token(argument_token(text), shown);
+    Pressure pressure;
+    if (parse_pressure(text, std::strlen(text), equation_unit, pressure) == PressureFault::none) {
+        console_error("boilcalc: 계수에는 단위를 붙이지 마세요: %s\n"
+                      "압력의 단위는 압력에 붙이거나 --unit으로 적으세요.\n",
+                      shown);
+    } else {
+        console_error("boilcalc: 숫자가 아닌 인자입니다: %s\n"
+                      "소수점은 '.'으로 쓰고 숫자 뒤에 글자나 기호를 붙이지 마세요\n%s.\n",
+                      shown, EXAMPLE);
+    }
+}
+
+// The message of a count of coefficients that the form does not take.
+void report_coefficient_count(const CommandLine& command, int first)
+{
+    const VapourEquation& e = command.equation;
+    int given = command.count - first;
+    if (e.form == EquationForm::ln && !command.curve) {
+        // The design's four numbers, as the form has always named them.
+        if (given > 3) {
+            char shown[TOKEN_SHOWN_SIZE];
+            describe_token(argument_token(command.values[first + 3]), shown);
+            console_error("boilcalc: 숫자는 p, A, B, C 네 개만 적으세요. 남는 인자: %s\n", shown);
+        } else {
+            console_error("boilcalc: 숫자가 %d개뿐입니다. p, A, B, C 네 숫자를 모두 적으세요\n%s.\n",
+                          command.count, EXAMPLE);
+        }
+        return;
+    }
+    console_error("boilcalc: %s 식에는 계수를 %s 적으세요. 적은 계수: %d개\n예: %s\n", form_name(e.form),
+                  coefficient_count_text(e.form).text, given, form_example(e.form));
+}
+
+// The coefficients among the values, from `first` on: checked and stored in the equation.
+std::optional<int> read_coefficients(CommandLine& command, int first)
+{
+    VapourEquation& e = command.equation;
+    int given = command.count - first;
+    // The values past the form's last coefficient are only named.
+    int most = form_coefficients(e.form).most;
+    int usable = given < most ? given : most;
+    for (int i = 0; i < usable; ++i) {
+        const char* text = command.values[first + i];
+        if (!parse_number(text, std::strlen(text), e.coefficient[i])) {
+            report_bad_coefficient(text, e.unit);
+            return 2;
+        }
+    }
+    if (coefficient_count_fits(e.form, given)) return std::nullopt;
+    report_coefficient_count(command, first);
+    return 2;
+}
+
+// A pressure argument, in the unit it was given in (the equation's where none is).
+std::optional<int> read_pressure_argument(const char* text, PressureUnit equation_unit, Pressure& pressure)
+{
+    PressureFault fault = parse_pressure(text, std::strlen(text), equation_unit, pressure);
+    if (fault == PressureFault::none) return std::nullopt;
+    char shown[TOKEN_SHOWN_SIZE];
+    describe_token(argument_token(text), shown);
+    if (fault == PressureFault::unknown_unit) {
+        report_unknown_unit("boilcalc: ", shown);
+    } else {
+        console_error("boilcalc: 숫자가 아닌 인자입니다: %s\n"
+                      "압력은 숫자로 적고, 단위는 빈칸 없이 붙이세요%s.\n",
+                      shown, PRESSURE_EXAMPLE);
+    }
+    return 2;
+}
+
+// One end of a curve, FROM or TO: a pressure above zero.
+std::optional<int> read_curve_end(const char* text, PressureUnit equation_unit, Pressure& end)
+{
+    if (std::optional<int> wrong = read_pressure_argument(text, equation_unit, end)) return wrong;
+    if (end.value > 0) return std::nullopt;
+    char shown[TOKEN_SHOWN_SIZE];
+    describe_token(argument_token(text), shown);
+    console_error("boilcalc: --curve의 압력은 0보다 커야 합니다: %s\n"
+                  "FROM과 TO에 0보다 큰 압력을 적으세요(예: --curve 1e-4 1 20).\n",
+                  shown);
+    return 2;
+}
+
+// The curve's N: a whole number of points, MIN_CURVE_POINTS to MAX_CURVE_POINTS.
+std::optional<int> read_curve_points(const char* text, int& points)
+{
+    double value = 0;
+    if (parse_number(text, std::strlen(text), value) && value >= MIN_CURVE_POINTS && value <= MAX_CURVE_POINTS &&
+        value == static_cast<double>(static_cast<int>(value))) {
+        points = static_cast<int>(value);
+        return std::nullopt;
+    }
+    char shown[TOKEN_SHOWN_SIZE];
+    describe_token(argument_token(text), shown);
+    console_error("boilcalc: --curve의 점의 수가 아닙니다: %s\n점의 수는 %d에서 %d까지의 정수로 적으세요.\n", shown,
+                  MIN_CURVE_POINTS, MAX_CURVE_POINTS);
+    return 2;
+}
+
+}  // namespace
+
+std::optional<int> read_command_line(int argc, char** argv, CommandLine& command)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::optional<int> wrong = read_argument(argc, argv, i, command)) return wrong;
+    }
+    return check_forms(command);
+}
+
+std::optional<int> read_arguments(CommandLine& command, Pressure& pressure)
+{
+    if (command.count == 0) {
+        // Nothing at all: the design's four numbers are asked for.
+        if (command.equation.form == EquationForm::ln) {
+            console_error("boilcalc: p, A, B, C 네 숫자를 적으세요%s.\n", EXAMPLE);
+        } else {
+            console_error("boilcalc: 압력 p와 %s 식의 계수를 적으세요.\n예: %s\n", form_name(command.equation.form),
+                          form_example(command.equation.form));
+        }
+        return 2;
+    }
+    if (std::optional<int> wrong = read_pressure_argument(command.values[0], command.equation.unit, pressure)) {
+        return wrong;
+    }
+    return read_coefficients(command, 1);
+}
+
+std::optional<int> read_curve(CommandLine& command, BoilingCurve& curve)
+{
+    PressureUnit equation_unit = command.equation.unit;
+    Pressure from{};
+    Pressure to{};
+    int points = 0;
+    if (std::optional<int> wrong = read_curve_end(command.curve_values[0], equation_unit, from)) return wrong;
+    if (std::optional<int> wrong = read_curve_end(command.curve_values[1], equation_unit, to)) return wrong;
+    if (std::optional<int> wrong = read_curve_points(command.curve_values[2], points)) return wrong;
+    if (std::optional<int> wrong = read_coefficients(command, 0)) return wrong;
+    curve = boiling_curve(from, to, points);
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------- shared with the lines reader
+
+bool coefficient_count_fits(EquationForm form, int count)
+{
+    FormCoefficients n = form_coefficients(form);
+    return count >= n.least && count <= n.most;
+}
+
+CountText coefficient_count_text(EquationForm form)
+{
+    FormCoefficients n = form_coefficients(form);
+    CountText count;
+    if (n.least == n.most) {
+        std::snprintf(count.text, sizeof count.text, "%d개", n.least);
+    } else {
+        std::snprintf(count.text, sizeof count.text, "%d개에서 %d개까지", n.least, n.most);
+    }
+    return count;
+}
+
+void report_unknown_unit(const char* prefix, const char* shown)
+{
+    console_error("%s알 수 없는 압력 단위입니다: %s\n쓸 수 있는 단위: %s\n", prefix, shown, UNIT_NAMES);
+}

@@ -1,0 +1,49 @@
+// boilcalc's options and coefficients: the command line read into a CommandLine, and the
+// pressures, coefficients and curve that its values give, each checked with its message.
+#pragma once
+
+#include <optional>
+
+#include "boiling_curve.h"
+#include "vapour_equation.h"
+
+constexpr int MAX_VALUES = 1 + MAX_COEFFICIENTS;  // the pressure and the coefficients
+
+struct CommandLine {
+    bool full = false;
+    bool lines = false;
+    bool curve = false;
+    VapourEquation equation;  // the form, unit and scale; the coefficients come later
+    const char* curve_values[3] = {};  // FROM TO N
+    // The values as given; one more than can be used, to name the first that is too many.
+    const char* values[MAX_VALUES + 1] = {};
+    int count = 0;
+};
+
+// Each reader below returns the status of a wrong command line (2) after its message on
+// standard error, or nothing where the command line is right.
+
+// Reads the options and values of argv[1..argc).
+std::optional<int> read_command_line(int argc, char** argv, CommandLine& command);
+
+// The values of the arguments form, "P COEFFICIENTS...": the pressure (in the unit it was
+// given in), and the coefficients stored in the equation.
+std::optional<int> read_arguments(CommandLine& command, Pressure& pressure);
+
+// The values of the curve form, "--curve FROM TO N COEFFICIENTS...": its grid, and the
+// coefficients stored in the equation.
+std::optional<int> read_curve(CommandLine& command, BoilingCurve& curve);
+
+// ---------------------------------------------------------------- shared with the lines reader
+
+// Whether a form takes `count` coefficients.
+bool coefficient_count_fits(EquationForm form, int count);
+
+// "3개" or "2개에서 5개까지": how many coefficients a form takes.
+struct CountText {
+    char text[32];
+};
+CountText coefficient_count_text(EquationForm form);
+
+// The message of a pressure whose unit is none of the units: prefix, then the unit as shown.
+void report_unknown_unit(const char* prefix, const char* shown);

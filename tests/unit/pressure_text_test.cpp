@@ -1,0 +1,56 @@
+// A pressure as given: a number with an optional unit glued to it, in the equation's unit
+// where none is given.
+#include "vapour_equation.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <ostream>
+
+#include "test_names.h"
+
+namespace {
+
+struct PressureCase {
+    const char* text;
+    PressureUnit equation_unit;
+    PressureFault fault;
+    double value;  // where the fault is none
+    PressureUnit unit;
+};
+
+class PressureText : public testing::TestWithParam<PressureCase> {};
+
+TEST_P(PressureText, IsReadAsItsNumberAndUnit)
+{
+    const PressureCase& k = GetParam();
+    Pressure pressure{-12345, PressureUnit::psi};
+    EXPECT_EQ(parse_pressure(k.text, std::strlen(k.text), k.equation_unit, pressure), k.fault);
+    if (k.fault == PressureFault::none) {
+        EXPECT_EQ(pressure.value, k.value);
+        EXPECT_EQ(pressure.unit, k.unit);
+    } else {
+        EXPECT_EQ(pressure.value, -12345) << "a fault leaves the pressure alone";
+    }
+}
+
+constexpr PressureUnit ATM = PressureUnit::atm;
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PressureText,
+    testing::Values(PressureCase{"1atm", PressureUnit::Pa, PressureFault::none, 1, ATM},
+                    PressureCase{"760Torr", ATM, PressureFault::none, 760, PressureUnit::Torr},
+                    PressureCase{"5", PressureUnit::bar, PressureFault::none, 5, PressureUnit::bar},
+                    // The exponent's e is no unit: the unit is the letters after the last digit.
+                    PressureCase{"1e5Pa", ATM, PressureFault::none, 1e5, PressureUnit::Pa},
+                    PressureCase{"-1.5e-3kPa", ATM, PressureFault::none, -1.5e-3, PressureUnit::kPa},
+                    PressureCase{"atm", ATM, PressureFault::not_a_number, 0, ATM},
+                    PressureCase{"", ATM, PressureFault::not_a_number, 0, ATM},
+                    PressureCase{"1,5atm", ATM, PressureFault::not_a_number, 0, ATM},
+                    PressureCase{"1 atm", ATM, PressureFault::not_a_number, 0, ATM},
+                    PressureCase{"1xyz", ATM, PressureFault::unknown_unit, 0, ATM},
+                    PressureCase{"1ATM", ATM, PressureFault::unknown_unit, 0, ATM},
+                    PressureCase{"2E", ATM, PressureFault::unknown_unit, 0, ATM}),
+    [](const testing::TestParamInfo<PressureCase>& k) { return name_from(k.param.text, k.index); });
+
+}  // namespace

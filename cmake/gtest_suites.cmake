@@ -12,6 +12,7 @@
 #                                        labelled slow as well (a contributor leaves them out
 #                                        with `ctest -LE slow`)
 #     [TIMEOUT <seconds>]                for each test: a whole suite, or a slow suite's case
+#     [SLOW_TIMEOUT <seconds>]           instead, for a slow suite's case
 #     [DISCOVERY_TIMEOUT <seconds>]      for --gtest_list_tests
 #     [PROPERTIES <name> <value>...])    further test properties, values without a ;
 #
@@ -25,7 +26,7 @@ set(CHEMTOOLS_GTEST_SUITE_RUNNER ${CMAKE_CURRENT_LIST_DIR}/run_gtest_suite.sh)
 find_program(CHEMTOOLS_BASH bash REQUIRED)
 
 function(chemtools_add_gtest_suites target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SLOW_SUITES;TIMEOUT;DISCOVERY_TIMEOUT" "LABELS;PROPERTIES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SLOW_SUITES;TIMEOUT;SLOW_TIMEOUT;DISCOVERY_TIMEOUT" "LABELS;PROPERTIES")
   if(NOT DEFINED arg_DISCOVERY_TIMEOUT)
     set(arg_DISCOVERY_TIMEOUT 60)
   endif()
@@ -45,6 +46,7 @@ set(WORKING_DIRECTORY [==[${CMAKE_CURRENT_BINARY_DIR}]==])
 set(LABELS [==[${arg_LABELS}]==])
 set(SLOW_SUITES [==[${arg_SLOW_SUITES}]==])
 set(TIMEOUT [==[${arg_TIMEOUT}]==])
+set(SLOW_TIMEOUT [==[${arg_SLOW_TIMEOUT}]==])
 set(DISCOVERY_TIMEOUT [==[${arg_DISCOVERY_TIMEOUT}]==])
 set(PROPERTIES [==[${arg_PROPERTIES}]==])
 ")

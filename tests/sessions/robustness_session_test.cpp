@@ -477,6 +477,8 @@ INSTANTIATE_TEST_SUITE_P(Targets, BrokenErrorOutput,
 // for the end of its input or a failed write.
 TEST(NonBlockingDescriptors, InputThatComesLaterIsWaitedFor)
 {
+    // What the same run costs where the input is there at once: the program's start and end.
+    long plain_ms = run_scripted(BOILCALC, "1 4000 1.5 -8\n", InputKind::pipe).cpu_ms;
     RunOptions options;
     options.nonblocking_input = true;
     ScriptedRun run = run_scripted(BOILCALC, "1 4000 1.5 -8\n", InputKind::pipe, options);
@@ -485,8 +487,10 @@ TEST(NonBlockingDescriptors, InputThatComesLaterIsWaitedFor)
     EXPECT_TRUE(run.out.ends_with("비등온도 : 1397.049601\n")) << escaped(run.out);
     EXPECT_EQ(run.err, "");
     EXPECT_TRUE(run.input_waited_for) << "the read met EAGAIN and waited in poll";
-    // A read that spun on EAGAIN instead would burn the processor until the input came.
-    EXPECT_LT(run.cpu_ms, 300) << "waiting costs no processor time";
+    // A read that spun on EAGAIN instead would burn the processor until the input came, two
+    // seconds later (the feeder waits that long for a program that never polls).
+    EXPECT_LT(run.cpu_ms, plain_ms + 500)
+        << "waiting costs no processor time (" << plain_ms << " ms without waiting)";
 
     options.directory = make_table_directory("Fe\nNi\n", "55.845\n58.6934\n");
     run = run_scripted(COMPCONV, "1\n2\nFe 0.5\nNi\n3\n", InputKind::pipe, options);

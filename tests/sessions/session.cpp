@@ -2,6 +2,7 @@
 
 #include "screen.h"
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <atomic>
 #include <thread>
 
 #include <fcntl.h>
@@ -166,17 +168,21 @@ ScriptedRun run_without_terminal(const std::string& program, int in_fd, const In
     // The program may stop reading early; its end of the pipe closing is no error here.
     std::signal(SIGPIPE, SIG_IGN);
     std::thread feeder;
+    // While the input is still going in, the program is taking it: the time limit counts from
+    // the end of the input, however long a loaded machine takes to read a gigabyte.
+    std::atomic<bool> fed{!feed};
     if (feed) {
         close(feed_pipe[0]);
         int write_end = feed_pipe[1];
         bool pause = options.nonblocking_input;
         bool* waited = &run.input_waited_for;
-        feeder = std::thread([feed, write_end, pause, pid, waited] {
+        feeder = std::thread([feed, write_end, pause, pid, waited, &fed] {
             // The input comes only once the program is seen waiting for it (or after a
             // while, where it never is), however slowly it started.
             if (pause) *waited = wait_until_polling(pid, 2000);
             feed(write_end);
             close(write_end);
+            fed = true;
         });
     }
 
@@ -189,6 +195,7 @@ ScriptedRun run_without_terminal(const std::string& program, int in_fd, const In
         if (into.size() > limit) into.erase(0, into.size() - limit);
     };
     while ((out_open || err_open) && elapsed_ms(start) < timeout_ms) {
+        if (!fed) start = Clock::now();
         pollfd p[2] = {{out_open ? out_pipe[0] : -1, POLLIN, 0}, {err_open ? err_pipe[0] : -1, POLLIN, 0}};
         if (poll(p, 2, 100) <= 0) continue;
         char buffer[65536];

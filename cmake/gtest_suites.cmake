@@ -55,10 +55,15 @@ set(PROPERTIES [==[${arg_PROPERTIES}]==])
                      COMMAND ${CMAKE_COMMAND} -D SETTINGS=${settings_file} -D CTEST_FILE=${ctest_file}
                              -P ${CHEMTOOLS_GTEST_SUITES_SCRIPT}
                      VERBATIM)
-  # CTest reads the tests from the file the last build wrote; before the first build there is
-  # only a test that says so.
+  # CTest reads the tests from the file the last build wrote, written again first where the
+  # settings changed since (a new configure without a new link); before the first build there
+  # is only a test that says so.
   file(WRITE ${include_file}
-"if(EXISTS [==[${ctest_file}]==])
+"if(EXISTS [==[${ctest_file}]==] AND [==[${settings_file}]==] IS_NEWER_THAN [==[${ctest_file}]==])
+  execute_process(COMMAND [==[${CMAKE_COMMAND}]==] -D [==[SETTINGS=${settings_file}]==] -D [==[CTEST_FILE=${ctest_file}]==]
+                          -P [==[${CHEMTOOLS_GTEST_SUITES_SCRIPT}]==])
+endif()
+if(EXISTS [==[${ctest_file}]==])
   include([==[${ctest_file}]==])
 else()
   add_test([==[${target}_NOT_BUILT]==] [==[${target}_NOT_BUILT]==])

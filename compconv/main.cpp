@@ -57,10 +57,14 @@ constexpr char USAGE[] =
 int run(int argc, char** argv)
 {
     if (argc < 2) return conversion_menu(standard_input());
+    console_set_program("compconv");
     if (std::optional<int> answered = answer_help_or_version(argc, argv, "compconv", USAGE)) return *answered;
     CommandLine line;
     if (std::optional<int> wrong = read_command_line(argc, argv, line)) return *wrong;
-    if (line.direction == nullptr) return conversion_menu(standard_input(), line.table);
+    if (line.direction == nullptr && !line.mass) {
+        console_set_program(nullptr);  // the dialogue, with its table chosen
+        return conversion_menu(standard_input(), line.table);
+    }
     return conversion_command(argv, line, standard_input());
 }
 

@@ -119,8 +119,7 @@ std::optional<int> check_mass(const CommandLine& line)
                                            : nullptr;
     if (refused != nullptr) {
         console_error("compconv: 이 옵션은 --mass와 함께 쓸 수 없습니다: %s\n"
-                      "이 옵션을 빼거나, 조성을 변환하려면 --mass 대신 --to-wt나 --to-mole을\n"
-                      "적으세요.\n",
+                      "이 옵션을 빼거나, 조성을 변환하려면 --mass 대신 --to-wt나 --to-mole을 적으세요.\n",
                       refused);
         return 2;
     }

@@ -434,6 +434,11 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{true, {"--to-wt", "Fe", "0.7", "Ni", "0.2"}, "", 1, "", "", sum_not_total("몰분율", "0.9", "1")},
         CommandCase{true, {"--to-mole", "-"}, "Fe 70\nFe 70 Ni 30\n", 1, "nan\nFe\t0.710342\tNi\t0.289658\n", "",
                     sum_not_total("wt%", "70", "100", "compconv: 1번째 줄: ")},
+        // A remainder's name too wide beside the line's number goes on the sum's line.
+        CommandCase{true, {"--standard", "--to-wt", "-"}, "Fe 0.7 Ni 0.5 Ca3(PO4)2Ca3(PO4)2Ca3(PO4)2\n", 1, "nan\n", "",
+                    "compconv: 1번째 줄: 나머지 성분의 몰분율이 음수입니다:\n"
+                    "  Ca3(PO4)2Ca3(PO4)2Ca3(PO... (입력한 몰분율의 합: 1.2)\n"
+                    "몰분율의 합이 1을 넘지 않게 값을 고치세요.\n"},
         // --normalize: every share given, by their proportions; a remainder is as without it.
         CommandCase{true, {"--normalize", "--to-wt", "Fe", "0.7", "Ni", "0.2"}, "", 0,
                     "Fe\t76.906082\tNi\t23.093918\n", ""},

@@ -58,6 +58,7 @@ int main(int argc, char** argv)
 {
     console_init();
     int status = 0;
+    if (argc >= 2) console_set_program("boilcalc");
     if (argc < 2) {
         status = boiling_dialogue(standard_input());
     } else if (std::optional<int> answered = answer_help_or_version(argc, argv, "boilcalc", USAGE)) {

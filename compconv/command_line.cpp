@@ -74,6 +74,10 @@ std::optional<int> read_argument(int argc, char** argv, int& i, CommandLine& lin
         line.elements = true;
     } else if (std::strcmp(argument, "--sheet") == 0) {
         line.sheet = true;
+    } else if (std::strcmp(argument, "--normalize") == 0) {
+        line.normalize = true;
+    } else if (std::strcmp(argument, "--mass") == 0) {
+        line.mass = true;
     } else if (is_option(argument)) {
         return refuse_argument("compconv", argument);
     } else {
@@ -95,7 +99,47 @@ std::optional<int> check_without_direction(const CommandLine& line)
     if (line.full) return refuse_without_direction("--full");
     if (line.elements) return refuse_without_direction("--elements");
     if (line.sheet) return refuse_without_direction("--sheet");
+    if (line.normalize) return refuse_without_direction("--normalize");
     return std::nullopt;  // the dialogue
+}
+
+// ---------------------------------------------------------------- --mass
+
+// --mass: formulas alone, as arguments or one a line with -; no direction and no option
+// of a conversion.
+std::optional<int> check_mass(const CommandLine& line)
+{
+    if (line.direction != nullptr) {
+        console_error("compconv: --mass와 --to-wt, --to-mole 가운데 하나만 적으세요.\n");
+        return 2;
+    }
+    const char* refused = line.elements    ? "--elements"
+                          : line.sheet     ? "--sheet"
+                          : line.normalize ? "--normalize"
+                                           : nullptr;
+    if (refused != nullptr) {
+        console_error("compconv: 이 옵션은 --mass와 함께 쓸 수 없습니다: %s\n"
+                      "이 옵션을 빼거나, 조성을 변환하려면 --mass 대신 --to-wt나 --to-mole을 적으세요.\n",
+                      refused);
+        return 2;
+    }
+    if (line.lines && line.tokens > 1) {
+        console_error("compconv: '-'를 쓰면 화학식은 표준 입력에서 한 줄에 하나씩 읽습니다.\n"
+                      "화학식 인자는 빼고 다시 실행하세요.\n");
+        return 2;
+    }
+    if (line.tokens == 0) {
+        console_error("compconv: 몰질량을 구할 화학식이 없습니다. --mass 뒤에 화학식을 적거나,\n"
+                      "표준 입력에서 한 줄에 하나씩 읽으려면 -를 적으세요(예: compconv --mass SiO2).\n");
+        return 2;
+    }
+    if (line.tokens > MAX_MASS_ARGUMENTS) {
+        console_error("compconv: --mass 뒤의 화학식은 %d개까지 적을 수 있습니다. 더 많으면\n"
+                      "한 줄에 하나씩 적어 표준 입력으로 주고 -를 적으세요.\n",
+                      MAX_MASS_ARGUMENTS);
+        return 2;
+    }
+    return std::nullopt;
 }
 
 // With a direction: one input, the arguments, the lines or the sheet.
@@ -133,5 +177,6 @@ std::optional<int> read_command_line(int argc, char** argv, CommandLine& line)
         console_error("compconv: --table과 --standard 가운데 하나만 적으세요.\n");
         return 2;
     }
+    if (line.mass) return check_mass(line);
     return line.direction == nullptr ? check_without_direction(line) : check_with_direction(line);
 }

@@ -10,6 +10,9 @@
 // component too many (its formula is the last of them).
 constexpr int KEPT_TOKENS = 2 * MAX_COMPONENTS + 1;
 
+// Formulas that --mass takes as arguments; more go one a line on standard input.
+constexpr int MAX_MASS_ARGUMENTS = 2 * MAX_COMPONENTS;
+
 // The command line as read.
 struct CommandLine {
     TableChoice table = {nullptr, false};
@@ -18,6 +21,8 @@ struct CommandLine {
     bool full = false;
     bool elements = false;  // --elements: the result per element
     bool sheet = false;     // --sheet: a table on standard input
+    bool normalize = false; // --normalize: shares that do not add up, taken by their proportions
+    bool mass = false;      // --mass: each formula's molar mass, no conversion
     bool lines = false;     // "-" among the composition's tokens
     int tokens = 0;         // the composition's tokens
     int composition[KEPT_TOKENS];  // the argument indices of the first of them

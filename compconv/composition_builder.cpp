@@ -1,7 +1,16 @@
 // The composition of the command form, token by token.
 #include "composition_builder.h"
 
+#include <cstring>
+
 namespace {
+
+// True where two components were written the same: the same text.
+bool same_text(const Token& a, const Token& b)
+{
+    std::size_t kept = a.length < TOKEN_KEPT_BYTES ? a.length : TOKEN_KEPT_BYTES;
+    return a.length == b.length && std::memcmp(a.bytes, b.bytes, kept) == 0;
+}
 
 // The results per element, where they are asked for, after the components'.
 void convert_elements(Composition& c)
@@ -16,11 +25,13 @@ void convert_elements(Composition& c)
 
 }  // namespace
 
-void start_composition(Composition& c, const ElementTable& table, const Direction& direction, bool elements)
+void start_composition(Composition& c, const ElementTable& table, const Direction& direction, bool elements,
+                       bool normalize)
 {
     c.table = &table;
     c.direction = &direction;
     c.elements = elements;
+    c.normalize = normalize;
     c.entry.n = 0;
     c.components = 0;
     c.wants_share = false;
@@ -43,6 +54,12 @@ void add_component(Composition& c, const Token& token, long line)
         return;
     }
     if (failed(c)) return;
+    for (int j = 0; j < k; ++j) {
+        if (!same_text(c.names[j], token)) continue;
+        c.report.token = token;
+        set_fault(c.report, Fault::same_component, k);
+        return;
+    }
     c.entry.n = k + 1;
     if (!read_component(*c.table, token, c.formulas[k], c.report, k, "compconv: ", line)) return;
     c.entry.symbols[k] = make_element_symbol(token);
@@ -66,19 +83,23 @@ void add_share(Composition& c, std::optional<double> share, const Token& shown)
 void finish_composition(Composition& c)
 {
     if (failed(c)) return;
-    if (!c.wants_share) {
-        set_fault(c.report, Fault::last_with_share, c.entry.n - 1);
+    // Tokens that end with a share give every share: none is the remainder.
+    int last = c.entry.n - 1;
+    int remainder = c.wants_share ? last : NO_REMAINDER;
+    CompositionVerdict verdict = convert_composition(c.entry, *c.direction, remainder, c.formulas);
+    if (take_weight_fault(c.report, verdict)) return;
+    if (verdict.sum_off && !c.normalize) {
+        c.report.sum = verdict.given_sum;
+        set_fault(c.report, Fault::sum_off, 0);
         return;
     }
-    int last = c.entry.n - 1;
-    CompositionVerdict verdict = convert_composition(c.entry, *c.direction, last, c.formulas);
-    if (take_weight_fault(c.report, verdict)) return;
     if (!verdict.convertible) {
         set_fault(c.report, Fault::not_convertible, 0);
         return;
     }
     if (verdict.remainder_negative) {
         c.report.token = c.names[last];
+        c.report.sum = typed_sum(c.entry, last);
         set_fault(c.report, Fault::negative_last, last);
         return;
     }
@@ -101,3 +122,13 @@ bool read_component(const ElementTable& table, const Token& token, Formula& form
     set_fault(report, as_symbol ? Fault::unknown_symbol : Fault::formula, k);
     return false;
 }
+
+double typed_sum(const CompositionEntry& entry, int remainder)
+{
+    double sum = 0.0;
+    for (int k = 0; k < entry.n; ++k) {
+        if (k != remainder) sum = sum + entry.shares[k];
+    }
+    return sum;
+}
+

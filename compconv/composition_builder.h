@@ -1,7 +1,9 @@
 // A composition of the command form as its tokens come, one at a time: from the arguments
 // or from a line of standard input. Every component but the last is followed by its
-// share; the last one's share is the remainder. The rules are composition.h's; what goes
-// wrong is kept as the first fault.
+// share; the last one's share is the remainder, or, where it has a share too, every share
+// is given and their sum must be the total (with normalize, any sum is taken by its
+// proportions). A component comes once. The rules are composition.h's; what goes wrong is
+// kept as the first fault.
 #pragma once
 
 #include <optional>
@@ -14,7 +16,8 @@
 struct Composition {
     const ElementTable* table;
     const Direction* direction;
-    bool elements;  // the result per element
+    bool elements;   // the result per element
+    bool normalize;  // every share given: their sum need not be the total
     CompositionEntry entry;
     Formula formulas[MAX_COMPONENTS];
     ElementBasis basis;
@@ -25,7 +28,8 @@ struct Composition {
     Token names[MAX_COMPONENTS];
 };
 
-void start_composition(Composition& c, const ElementTable& table, const Direction& direction, bool elements);
+void start_composition(Composition& c, const ElementTable& table, const Direction& direction, bool elements,
+                       bool normalize = false);
 
 // True where a fault has come: nothing more is converted.
 bool failed(const Composition& c);
@@ -35,10 +39,14 @@ bool failed(const Composition& c);
 void add_component(Composition& c, const Token& token, long line);
 void add_share(Composition& c, std::optional<double> share, const Token& shown);
 
-// After the last token: the remainder, the sum and the results (per element too, where
-// they are asked for), where no fault came first.
+// After the last token: the remainder (or the given shares' sum), the sum and the results
+// (per element too, where they are asked for), where no fault came first.
 void finish_composition(Composition& c);
 
 // Reads a component's formula: false, with the fault about component k, where it is none.
 bool read_component(const ElementTable& table, const Token& token, Formula& formula, FaultReport& report, int k,
                     const char* where, long line);
+
+// The sum of the shares typed: every one but the remainder's (NO_REMAINDER for none), in
+// entry order.
+double typed_sum(const CompositionEntry& entry, int remainder);

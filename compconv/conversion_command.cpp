@@ -2,8 +2,11 @@
 //   compconv [--table DIR | --standard] [--full] [--elements] --to-wt COMPONENT SHARE ... COMPONENT
 //   compconv [--table DIR | --standard] [--full] [--elements] --to-mole -
 //   compconv [--table DIR | --standard] [--full] [--elements] --to-mole --sheet
+//   compconv [--table DIR | --standard] [--full] --mass (FORMULA ... | -)
 // The tokens are those of the dialogue: every component but the last with its share, the
-// last alone, its share the remainder. A component is a chemical formula over the table's
+// last alone, its share the remainder; or every component with its share, where the shares
+// add up to the total (or, with --normalize, whatever they add up to). A component comes
+// once. A component is a chemical formula over the table's
 // symbols (formula.h), a lone symbol the simplest one. The answer is one line of
 // tab-separated fields, component (or element) and value; with -, one such line for each
 // line of standard input, a blank line for a blank one, or nan where a line gives no
@@ -19,6 +22,7 @@
 #include "console.h"
 #include "conversion_faults.h"
 #include "element_table.h"
+#include "molar_mass_command.h"
 #include "sheet_conversion.h"
 #include "table_report.h"
 
@@ -97,7 +101,7 @@ int answer_lines(InputReader& input, const ElementTable& table, const CommandLin
             console_bytes("\n", 1);  // a blank line, answered in its place
             continue;
         }
-        start_composition(c, table, *line.direction, line.elements);
+        start_composition(c, table, *line.direction, line.elements, line.normalize);
         if (!answer_line(input, c, number, line.full)) status = 1;
     }
     return input_failed(input) ? report_unreadable_lines("compconv", number) : status;
@@ -109,7 +113,7 @@ int answer_lines(InputReader& input, const ElementTable& table, const CommandLin
 int answer_arguments(char** argv, const ElementTable& table, const CommandLine& line)
 {
     Composition c;
-    start_composition(c, table, *line.direction, line.elements);
+    start_composition(c, table, *line.direction, line.elements, line.normalize);
     for (int t = 0; t < line.tokens && t < KEPT_TOKENS; ++t) {
         const char* argument = argv[line.composition[t]];
         Token token = argument_token(argument);
@@ -130,7 +134,7 @@ int answer_arguments(char** argv, const ElementTable& table, const CommandLine& 
     // A token that is not of its kind, or one too many, makes a wrong command line; the
     // rest are conversions that the table and the shares do not allow.
     Fault f = c.report.fault;
-    return f == Fault::share_not_a_number || f == Fault::last_with_share || f == Fault::too_many ||
+    return f == Fault::share_not_a_number || f == Fault::same_component || f == Fault::too_many ||
                    f == Fault::too_many_elements
                ? 2
                : 1;
@@ -141,8 +145,9 @@ int answer_arguments(char** argv, const ElementTable& table, const CommandLine& 
 int conversion_command(char** argv, const CommandLine& line, InputReader& input)
 {
     ElementTable table;
-    if (!load_chosen_table(table, line.table)) return 1;
-    if (line.sheet) return answer_sheet(input, table, *line.direction, line.elements, line.full);
+    if (!load_chosen_table(table, line.table, "compconv: ")) return 1;
+    if (line.mass) return answer_molar_masses(argv, table, line, input);
+    if (line.sheet) return answer_sheet(input, table, *line.direction, line.elements, line.full, line.normalize);
     if (line.lines) return answer_lines(input, table, line);
     return answer_arguments(argv, table, line);
 }

@@ -1,6 +1,7 @@
 // The words of what goes wrong in the command form and the sheet.
 #include "conversion_faults.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "conversion_texts.h"
@@ -91,6 +92,71 @@ void report_formula_fault(const ElementTable& table, const Token& token, const F
     }
 }
 
+// A share that is no number, or out of range: named by its component's number, or by its
+// sheet column's number and the component that heads it. Where the column's line would
+// pass 80 columns, the component goes on the value's line instead.
+void report_share_fault(const FaultReport& r, const ConversionTexts& texts, const char* where, int first_column,
+                        const Token* columns)
+{
+    char shown[TOKEN_SHOWN_SIZE];
+    describe_token(r.token, shown);
+    bool range = r.fault == Fault::share_out_of_range;
+    int number = first_column > 0 ? first_column + r.element : r.element + 1;
+    char column[TOKEN_SHOWN_SIZE] = "";
+    if (first_column > 0 && columns != nullptr) describe_token(columns[r.element], column);
+    char line[256];
+    std::snprintf(line, sizeof line, "%s%d번째 칸(%s)의 %s 0에서 %s 사이가 아닙니다:", where, number, column,
+                  texts.share_is, texts.total);
+    bool apart = display_width(line) > 80;
+    if (first_column == 0) {
+        if (range) {
+            console_error("%s%d번째 성분의 %s 0에서 %s 사이가 아닙니다:\n  %s\n", where, number, texts.share_is,
+                          texts.total, shown);
+        } else if (r.token.length > 0) {
+            console_error("%s%d번째 성분의 %s 숫자가 아닙니다:\n  %s\n", where, number, texts.share_is, shown);
+        } else {
+            console_error("%s%d번째 성분의 %s 숫자가 아닙니다.\n", where, number, texts.share_is);
+        }
+    } else if (apart) {
+        if (range) {
+            console_error("%s%d번째 칸의 %s 0에서 %s 사이가 아닙니다:\n  %s 칸: %s\n", where, number, texts.share_is,
+                          texts.total, column, shown);
+        } else {
+            console_error("%s%d번째 칸의 %s 숫자가 아닙니다:\n  %s 칸: %s\n", where, number, texts.share_is, column,
+                          shown);
+        }
+    } else if (range) {
+        console_error("%s%d번째 칸(%s)의 %s 0에서 %s 사이가 아닙니다:\n  %s\n", where, number, column,
+                      texts.share_is, texts.total, shown);
+    } else {
+        console_error("%s%d번째 칸(%s)의 %s 숫자가 아닙니다:\n  %s\n", where, number, column, texts.share_is, shown);
+    }
+    if (range) {
+        console_error("0에서 %s 사이의 값을 적으세요.\n", texts.total);
+    } else {
+        console_error("값은 숫자로 적으세요(소수점은 '.').\n");
+    }
+}
+
+// The remainder below zero: its component, and the sum of the shares typed. Where the
+// name would make the line pass 80 columns, it goes on the sum's line.
+void report_negative_last(const FaultReport& r, const ConversionTexts& texts, const char* where)
+{
+    char shown[TOKEN_SHOWN_SIZE];
+    describe_token(r.token, shown);
+    char sum[VALUE_TEXT_SIZE];
+    write_share_sum(r.sum, sum);
+    char first_line[256];
+    std::snprintf(first_line, sizeof first_line, "%s나머지 성분 %s의 %s 음수입니다.", where, shown, texts.share_is);
+    if (display_width(first_line) <= 80) {
+        console_error("%s\n  입력한 %s: %s\n", first_line, texts.share_sum_name, sum);
+    } else {
+        console_error("%s나머지 성분의 %s 음수입니다:\n  %s (입력한 %s: %s)\n", where, texts.share_is, shown,
+                      texts.share_sum_name, sum);
+    }
+    console_error("%s %s을 넘지 않게 값을 고치세요.\n", texts.share_sum_is, texts.total);
+}
+
 }  // namespace
 
 void set_fault(FaultReport& report, Fault fault, int element)
@@ -109,14 +175,18 @@ bool take_weight_fault(FaultReport& report, const CompositionVerdict& verdict)
     return true;
 }
 
+void write_share_sum(double sum, char (&out)[VALUE_TEXT_SIZE])
+{
+    int n = std::snprintf(out, sizeof out, "%.15g", sum);
+    if (n < 0 || static_cast<std::size_t>(n) >= sizeof out) out[format_value(sum, true, out)] = '\0';
+}
+
 void report_fault(const FaultReport& r, const ElementTable& table, const Direction& direction, const char* where,
-                  int first_column)
+                  int first_column, const Token* columns)
 {
     const ConversionTexts& texts = direction_texts(direction);
     char shown[TOKEN_SHOWN_SIZE];
     describe_token(r.token, shown);
-    int number = first_column > 0 ? first_column + r.element : r.element + 1;
-    const char* place = first_column > 0 ? "칸" : "성분";
     switch (r.fault) {
     case Fault::none:
         return;
@@ -138,21 +208,26 @@ void report_fault(const FaultReport& r, const ElementTable& table, const Directi
         report_formula_fault(table, r.token, r.formula, where);
         return;
     case Fault::share_not_a_number:
-        if (r.token.length > 0) {
-            console_error("%s%d번째 %s의 %s 숫자가 아닙니다:\n  %s\n", where, number, place, texts.share_is, shown);
-        } else {
-            console_error("%s%d번째 %s의 %s 숫자가 아닙니다.\n", where, number, place, texts.share_is);
-        }
-        console_error("값은 숫자로 적으세요(소수점은 '.').\n");
-        return;
     case Fault::share_out_of_range:
-        console_error("%s%d번째 %s의 %s 0에서 %s 사이가 아닙니다:\n  %s\n", where, number, place, texts.share_is,
-                      texts.total, shown);
-        console_error("0에서 %s 사이의 값을 적으세요.\n", texts.total);
+        report_share_fault(r, texts, where, first_column, columns);
         return;
-    case Fault::last_with_share:
-        console_error("%s마지막 성분은 값 없이 적으세요(예: %s).\n", where, texts.example);
+    case Fault::same_component:
+        console_error("%s같은 성분을 두 번 적었습니다: %s\n성분마다 한 번만 적고, 값은 하나로 합쳐 적으세요.\n",
+                      where, shown);
         return;
+    case Fault::sum_off: {
+        char sum[VALUE_TEXT_SIZE];
+        write_share_sum(r.sum, sum);
+        // Each kind's sentence whole, as the documents quote it.
+        if (to_weight_percent(direction)) {
+            console_error("%s몰분율의 합이 %s입니다.\n", where, sum);
+        } else {
+            console_error("%swt%%의 합이 %s입니다.\n", where, sum);
+        }
+        console_error("%s이 되게 고치거나, 마지막 성분을 값 없이 적으세요(그 값은 나머지).\n%s", texts.total,
+                      NORMALIZE_HINT);
+        return;
+    }
     case Fault::too_many:
         console_error(TOO_MANY_COMPONENTS, where, MAX_COMPONENTS);
         return;
@@ -169,8 +244,7 @@ void report_fault(const FaultReport& r, const ElementTable& table, const Directi
         console_error("%s%s\n값과 원소 표의 원자량을 확인하고 다시 실행하세요.\n", where, texts.not_convertible);
         return;
     case Fault::negative_last:
-        console_error("%s나머지 성분의 %s 음수입니다:\n  %s\n%s %s을 넘지 않게 값을 고치세요.\n", where, texts.share_is,
-                      shown, texts.share_sum_is, texts.total);
+        report_negative_last(r, texts, where);
         return;
     }
 }

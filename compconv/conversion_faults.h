@@ -19,12 +19,13 @@ enum class Fault {
     formula,                // component `element`'s token is no formula: `formula_fault` says why
     share_not_a_number,     // component `element`'s share is no number
     share_out_of_range,     // component `element`'s share lies outside 0 to the total
-    last_with_share,        // the tokens end with a share, not with the last component
+    same_component,         // component `element`'s token was given before: `token`
+    sum_off,                // every share given, and their sum (`sum`) is not the total
     too_many,               // more than MAX_COMPONENTS components
     too_many_elements,      // more than MAX_ELEMENTS elements with --elements
     weight_not_above_zero,  // an atomic weight in component `element`
     not_convertible,        // a sum of zero, or a result that is not finite
-    negative_last,          // the remainder is below zero beyond rounding
+    negative_last,          // the remainder is below zero beyond rounding: `sum` is the others'
 };
 
 struct FaultReport {
@@ -34,6 +35,7 @@ struct FaultReport {
     FormulaResult formula{};  // Fault::formula: where and why
     ElementSymbol symbol{};   // Fault::weight_not_above_zero: the element
     double weight = 0.0;      // and its weight
+    double sum = 0.0;         // Fault::sum_off, Fault::negative_last: the typed shares' sum
 };
 
 // Sets the fault about component element, where none came first.
@@ -45,9 +47,13 @@ bool take_weight_fault(FaultReport& report, const CompositionVerdict& verdict);
 
 // Says why a composition gave no result, after where (the program's name, and the line).
 // A share is named by its component's number, or in a sheet (first_column from 1) by its
-// column's.
+// column's and the component that heads it (columns, one a component).
 void report_fault(const FaultReport& r, const ElementTable& table, const Direction& direction, const char* where,
-                  int first_column = 0);
+                  int first_column = 0, const Token* columns = nullptr);
+
+// A sum of typed shares as a message writes it: to 15 significant digits, so that the
+// rounding of the addition does not show (99.98, not 99.97999999999999).
+void write_share_sum(double sum, char (&out)[VALUE_TEXT_SIZE]);
 
 // Says why a sheet's record could not be read as one, after where.
 void report_record_fault(const SheetRecord& record, const char* where);

@@ -43,8 +43,13 @@ int conversion_menu(InputReader& input, const TableChoice& table_choice)
             break;
         case ConversionEnd::input_over:
             console_text("\n");
-            console_error("입력이 끝나 변환을 마치지 못했습니다. 다시 실행해 원소의 개수만큼 원소를\n"
-                          "모두 입력하세요.\n");
+            if (input_failed(input)) {
+                console_error("입력을 읽을 수 없어 변환을 마치지 못했습니다. 입력으로 준 파일이나\n"
+                              "파이프를 확인하고 다시 실행하세요.\n");
+            } else {
+                console_error("입력이 끝나 변환을 마치지 못했습니다. 다시 실행해 원소의 개수만큼 원소를\n"
+                              "모두 입력하세요.\n");
+            }
             return 1;
         }
     }

@@ -7,6 +7,7 @@
 struct ConversionTexts {
     const char* share_is;         // the share as a subject: "몰분율이"
     const char* share_sum_is;     // the shares' sum as a subject: "몰분율의 합이"
+    const char* share_sum_name;   // the shares' sum as a name: "몰분율의 합"
     const char* total;            // the total as written: "1"
     const char* example;          // one composition, as typed
     const char* not_convertible;  // the sum of zero or beyond range, one sentence
@@ -15,6 +16,7 @@ struct ConversionTexts {
 constexpr ConversionTexts MOLE_TO_WT_TEXTS = {
     "몰분율이",
     "몰분율의 합이",
+    "몰분율의 합",
     "1",
     "Fe 0.7 Cr 0.2 Ni",
     "몰분율×원자량의 합이 0이거나 너무 큽니다.",
@@ -23,6 +25,7 @@ constexpr ConversionTexts MOLE_TO_WT_TEXTS = {
 constexpr ConversionTexts WT_TO_MOLE_TEXTS = {
     "wt%가",
     "wt%의 합이",
+    "wt%의 합",
     "100",
     "Fe 70 Cr 20 Ni",
     "wt%÷원자량의 합이 0이거나 너무 큽니다.",
@@ -38,3 +41,7 @@ inline const ConversionTexts& direction_texts(const Direction& direction)
 constexpr char WEIGHT_NOT_ABOVE_ZERO[] = "원자량이 0 이하인 원소가 있어 변환할 수 없습니다.\n";
 constexpr char WEIGHT_NOT_ABOVE_ZERO_DETAIL[] = "원소 기호: %s, file2.txt의 원자량: %g\n";
 constexpr char WEIGHT_NOT_ABOVE_ZERO_HINT[] = "file2.txt의 원자량을 고치고 다시 실행하세요.\n";
+
+// After a sum that is not the total, in the command forms and the sheet: the option that
+// takes the shares as they are.
+constexpr char NORMALIZE_HINT[] = "적은 값의 비율대로 변환하려면 --normalize를 붙여 다시 실행하세요.\n";

@@ -8,8 +8,9 @@ namespace {
 constexpr char USAGE[] =
     "사용법: compconv [-h | --help | --version]\n"
     "        compconv [--table 폴더 | --standard]\n"
-    "        compconv [--table 폴더 | --standard] [--full] [--elements]\n"
+    "        compconv [--table 폴더 | --standard] [--full] [--elements] [--normalize]\n"
     "                 (--to-wt | --to-mole) (조성 | - | --sheet)\n"
+    "        compconv [--table 폴더 | --standard] [--full] --mass (화학식 ... | -)\n"
     "\n"
     "혼합물 조성을 몰분율과 wt% 사이에서 변환합니다. 원소 표는 작업 폴더(--table을\n"
     "주면 그 폴더)의 file1.txt(원소 기호)와 file2.txt(원자량)에서 읽고, --standard를\n"
@@ -21,7 +22,9 @@ constexpr char USAGE[] =
     "\n"
     "스크립트에서는 --to-wt(몰분율을 wt%로)나 --to-mole(wt%를 몰분율로) 뒤에 조성을\n"
     "대화에서 입력하듯 적습니다: 성분과 값을 번갈아 적고, 마지막 성분은 값 없이\n"
-    "적습니다(그 값은 나머지). 성분은 화학식입니다(SiO2, Ca3(PO4)2, K4[Fe(CN)6],\n"
+    "적습니다(그 값은 나머지). 마지막 성분에도 값을 적으면 값의 합이 합계(1 또는\n"
+    "100)와 같아야 하고, 같지 않으면 --normalize를 줄 때만 비율대로 변환합니다.\n"
+    "같은 성분은 한 번만 적습니다. 성분은 화학식입니다(SiO2, Ca3(PO4)2, K4[Fe(CN)6],\n"
     "CuSO4·5H2O, CuSO4*5H2O, Ni0.8Cr0.2). 수화물의 점은 마침표가 아니라 · 또는 *로\n"
     "적습니다.\n"
     "몰질량은 원소가 처음 나오는 순서로 개수 × 원자량을 더한 값입니다.\n"
@@ -32,6 +35,7 @@ constexpr char USAGE[] =
     "      compconv --standard --elements --to-mole SiO2 72 Na2O 14 CaO\n"
     "      compconv --to-mole - < 조성.txt\n"
     "      compconv --standard --to-mole --sheet < 합금.csv > 몰분율.csv\n"
+    "      compconv --standard --mass CuSO4·5H2O\n"
     "\n"
     "  --to-wt      몰분율을 wt%로 변환합니다.\n"
     "  --to-mole    wt%를 몰분율로 변환합니다.\n"
@@ -39,6 +43,10 @@ constexpr char USAGE[] =
     "  --standard   내장된 표준 원자량 표를 씁니다(대화에서도): 84개 원소, IUPAC\n"
     "               CIAAW 2021(Zr은 2024년 개정)을 유효숫자 다섯 자리 이하로 줄인 값.\n"
     "  --elements   결과를 성분 대신 원소마다 씁니다(--to-mole은 원자 분율).\n"
+    "  --normalize  값을 모두 적은 조성(표에서는 bal이 없는 줄)의 합이 합계와 달라도\n"
+    "               값의 비율대로 변환합니다.\n"
+    "  --mass       변환 대신 화학식마다 몰질량(g/mol)을 \"화학식<탭>값\"으로 한 줄씩\n"
+    "               씁니다. -를 주면 표준 입력의 줄마다 화학식 하나를 읽습니다.\n"
     "  --sheet      표준 입력의 CSV나 TSV 표를 같은 모양의 표로 변환합니다. 머리글은\n"
     "               성분, 첫 열은 시료 이름일 수 있고, 빈 칸은 0, bal은 나머지입니다.\n"
     "  --full       값을 소수점 아래 여섯 자리 대신, 다시 읽어도 같은 값이 되는 가장\n"
@@ -49,7 +57,8 @@ constexpr char USAGE[] =
     "종료 상태:\n"
     "  0  3번을 선택함, 메뉴에서 입력이 끝남(명령 형식: 모든 조성을 변환함)\n"
     "  1  원소 표를 읽지 못함, 변환 도중 입력이 끝남, 입력을 읽을 수 없음,\n"
-    "     출력할 수 없음(명령 형식: 변환하지 못한 조성이 있음)\n"
+    "     출력할 수 없음(명령 형식: 변환하지 못한 조성이나 몰질량을 구하지 못한\n"
+    "     화학식이 있음)\n"
     "  2  잘못된 인자\n"
     "자세한 설명: " MANUAL_NOTE "\n";
 
@@ -57,10 +66,14 @@ constexpr char USAGE[] =
 int run(int argc, char** argv)
 {
     if (argc < 2) return conversion_menu(standard_input());
+    console_set_program("compconv");
     if (std::optional<int> answered = answer_help_or_version(argc, argv, "compconv", USAGE)) return *answered;
     CommandLine line;
     if (std::optional<int> wrong = read_command_line(argc, argv, line)) return *wrong;
-    if (line.direction == nullptr) return conversion_menu(standard_input(), line.table);
+    if (line.direction == nullptr && !line.mass) {
+        console_set_program(nullptr);  // the dialogue, with its table chosen
+        return conversion_menu(standard_input(), line.table);
+    }
     return conversion_command(argv, line, standard_input());
 }
 

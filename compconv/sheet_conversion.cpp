@@ -175,8 +175,10 @@ bool read_row_shares(const SheetRecord& record, const SheetHeader& header, const
     return true;
 }
 
-// Reads a row's shares and converts them. False where it gives no result.
-bool convert_row(const SheetRecord& record, SheetHeader& header, const Direction& direction, SheetRow& row)
+// Reads a row's shares and converts them. False where it gives no result; a row without
+// bal whose sum is not the total gives none, except with normalize.
+bool convert_row(const SheetRecord& record, SheetHeader& header, const Direction& direction, bool normalize,
+                 SheetRow& row)
 {
     row.report = FaultReport{};
     row.report.token.length = 0;
@@ -191,10 +193,11 @@ bool convert_row(const SheetRecord& record, SheetHeader& header, const Direction
     if (take_weight_fault(row.report, verdict)) return false;
     if (verdict.remainder_negative) {
         row.report.token = header.texts[row.balance];
+        row.report.sum = typed_sum(row.entry, row.balance);
         set_fault(row.report, Fault::negative_last, row.balance);
         return false;
     }
-    if (verdict.sum_off) {
+    if (verdict.sum_off && !normalize) {
         row.sum_off = true;
         row.sum = verdict.given_sum;
         return false;
@@ -229,8 +232,9 @@ void report_row(const SheetRecord& record, const SheetHeader& header, const Shee
         sum[format_value(row.sum, true, sum)] = '\0';
         console_error("%s%s %s입니다.\n%s이 되게 고치거나, 나머지인 성분이 있으면 그 칸에 bal을 적으세요.\n", where,
                       texts.share_sum_is, sum, texts.total);
+        console_error("%s", NORMALIZE_HINT);
     } else {
-        report_fault(row.report, table, direction, where, header.names ? 2 : 1);
+        report_fault(row.report, table, direction, where, header.names ? 2 : 1, header.texts);
     }
 }
 
@@ -258,7 +262,7 @@ void write_row(const Sheet& sheet, const SheetRecord& record, const SheetHeader&
 }  // namespace
 
 int answer_sheet(InputReader& input, const ElementTable& table, const Direction& direction, bool elements,
-                 bool full)
+                 bool full, bool normalize)
 {
     Sheet sheet;
     start_sheet(sheet, input);
@@ -280,7 +284,7 @@ int answer_sheet(InputReader& input, const ElementTable& table, const Direction&
             write_line_end(record);
             continue;
         }
-        if (convert_row(record, header, direction, row)) {
+        if (convert_row(record, header, direction, normalize, row)) {
             write_row(sheet, record, header, &row, full);
         } else {
             write_row(sheet, record, header, nullptr, full);

@@ -9,7 +9,8 @@
 #include "console.h"
 #include "element_table.h"
 
-// Converts the table on input. Returns 0 where every row was converted, 1 where one was
+// Converts the table on input; with normalize, a row without bal is taken by its
+// proportions whatever its sum. Returns 0 where every row was converted, 1 where one was
 // not, or where the table or the input could not be read.
 int answer_sheet(InputReader& input, const ElementTable& table, const Direction& direction, bool elements,
-                 bool full);
+                 bool full, bool normalize = false);

@@ -50,25 +50,25 @@ void explain_table_files(const char* directory)
     }
 }
 
-// Says why the table could not be loaded, or warns about what was left out of it.
-// Returns false where the program cannot go on.
-bool report_load(const LoadReport& report, const char* directory)
+// Says why the table could not be loaded, or warns about what was left out of it, the
+// first line of each message after prefix. Returns false where the program cannot go on.
+bool report_load(const LoadReport& report, const char* directory, const char* prefix)
 {
     switch (report.status) {
     case LoadStatus::symbols_unreadable:
-        console_error("원소 기호 파일 file1.txt를 열거나 읽을 수 없습니다.\n");
+        console_error("%s원소 기호 파일 file1.txt를 열거나 읽을 수 없습니다.\n", prefix);
         explain_table_files(directory);
         return false;
     case LoadStatus::weights_unreadable:
-        console_error("원자량 파일 file2.txt를 열거나 읽을 수 없습니다.\n");
+        console_error("%s원자량 파일 file2.txt를 열거나 읽을 수 없습니다.\n", prefix);
         explain_table_files(directory);
         return false;
     case LoadStatus::weight_invalid: {
         char shown[TOKEN_SHOWN_SIZE];
         describe_token(report.failed_symbol, shown);
-        console_error("file2.txt의 %d번째 원자량이 없거나 숫자가 아닙니다(소수점은 '.').\n"
+        console_error("%sfile2.txt의 %d번째 원자량이 없거나 숫자가 아닙니다(소수점은 '.').\n"
                       "file1.txt의 %d번째 원소 기호: %s\n",
-                      report.failed_index + 1, report.failed_index + 1, shown);
+                      prefix, report.failed_index + 1, report.failed_index + 1, shown);
         if (report.failed_weight.length > 0) {
             describe_token(report.failed_weight, shown);
             console_error("file2.txt에서 읽은 값: %s\n", shown);
@@ -78,8 +78,9 @@ bool report_load(const LoadReport& report, const char* directory)
         return false;
     }
     case LoadStatus::no_symbols:
-        console_error("file1.txt에 원소 기호가 하나도 없어 어떤 원소도 변환할 수 없습니다.\n"
-                      "file1.txt에 원소 기호를, file2.txt에 원자량을 같은 순서로 적고 다시 실행하세요.\n");
+        console_error("%sfile1.txt에 원소 기호가 하나도 없어 어떤 원소도 변환할 수 없습니다.\n"
+                      "file1.txt에 원소 기호를, file2.txt에 원자량을 같은 순서로 적고 다시 실행하세요.\n",
+                      prefix);
         return false;
     case LoadStatus::loaded:
         break;
@@ -89,7 +90,8 @@ bool report_load(const LoadReport& report, const char* directory)
         char read[TOKEN_SHOWN_SIZE];
         describe_token(report.cut_tokens[i], typed);
         describe_token(symbol_token(make_element_symbol(report.cut_tokens[i])), read);
-        console_error("경고: file1.txt의 원소 기호가 너무 길어 앞부분만 읽습니다:\n  %s → %s\n", typed, read);
+        console_error("%s경고: file1.txt의 원소 기호가 너무 길어 앞부분만 읽습니다:\n  %s → %s\n", prefix, typed,
+                      read);
         // The dialogue refuses two bytes that end inside a character, so such an entry is
         // found nowhere.
         if (cuts_a_character(report.cut_tokens[i], 2)) {
@@ -101,23 +103,31 @@ bool report_load(const LoadReport& report, const char* directory)
         console_error("file1.txt에는 원소 이름 대신 원소 기호만 적으세요.\n");
     }
     if (report.symbols_found > MAX_ELEMENTS) {
-        console_error("경고: file1.txt에 원소 기호가 %lld개 있어 앞의 %d개만 사용합니다.\n"
-                      "변환할 원소 기호가 앞의 %d개 안에 있는지 확인하세요.\n",
-                      report.symbols_found, MAX_ELEMENTS, MAX_ELEMENTS);
+        // A count too long for one line of 80 columns goes on a line with the rest.
+        char first[160];
+        std::snprintf(first, sizeof first, "%s경고: file1.txt에 원소 기호가 %lld개 있어 앞의 %d개만 사용합니다.",
+                      prefix, report.symbols_found, MAX_ELEMENTS);
+        if (display_width(first) <= 80) {
+            console_error("%s\n", first);
+        } else {
+            console_error("%s경고: file1.txt에 원소 기호가 %lld개 있어\n앞의 %d개만 사용합니다.\n", prefix,
+                          report.symbols_found, MAX_ELEMENTS);
+        }
+        console_error("변환할 원소 기호가 앞의 %d개 안에 있는지 확인하세요.\n", MAX_ELEMENTS);
     }
     return true;
 }
 
 }  // namespace
 
-bool load_and_report_table(ElementTable& table, const char* directory)
+bool load_and_report_table(ElementTable& table, const char* directory, const char* prefix)
 {
-    return report_load(load_element_table(table, directory), directory);
+    return report_load(load_element_table(table, directory), directory, prefix);
 }
 
-bool load_chosen_table(ElementTable& table, const TableChoice& choice)
+bool load_chosen_table(ElementTable& table, const TableChoice& choice, const char* prefix)
 {
-    if (!choice.standard) return load_and_report_table(table, choice.directory);
+    if (!choice.standard) return load_and_report_table(table, choice.directory, prefix);
     load_standard_table(table);
     return true;
 }

@@ -21,6 +21,7 @@ constexpr int ERROR_FD = 2;   // standard error, written at once
 constexpr std::size_t OUTPUT_BUFFER_SIZE = 8192;
 
 char output_buffer[OUTPUT_BUFFER_SIZE];
+const char* program_name = nullptr;  // the command form's, before its messages; none in a dialogue
 bool errors_shown = false;  // console_error wrote a message that no answer came after
 std::size_t output_length = 0;
 
@@ -123,19 +124,60 @@ void console_error(const char* utf8_format, ...)
     va_end(arguments);
 }
 
+void console_set_program(const char* program)
+{
+    program_name = program;
+}
+
+namespace {
+
+// The reasons a user meets, in the messages' own words; nothing for the rest.
+const char* reason_in_words(int errnum)
+{
+    switch (errnum) {
+    case ENOSPC:
+        return "디스크가 가득 찼습니다";
+#ifdef EDQUOT
+    case EDQUOT:
+        return "디스크 할당량을 넘었습니다";
+#endif
+    case EIO:
+        return "입출력 오류";
+    case EFBIG:
+        return "파일이 너무 큽니다";
+    case EBADF:
+        return "표준 출력이 닫혀 있습니다";
+    default:
+        return nullptr;
+    }
+}
+
+}  // namespace
+
 void console_flush()
 {
     std::size_t length = output_length;
     output_length = 0;
     if (platform_write(OUTPUT_FD, output_buffer, length)) return;
     // Nothing more can be shown: say why on standard error, as far as it takes it, and end.
-    char reason[256];
-    platform_error_reason(errno, reason, sizeof reason);
+    int errnum = errno;
+    char prefix[64];
+    std::snprintf(prefix, sizeof prefix, "%s%s", program_name != nullptr ? program_name : "",
+                  program_name != nullptr ? ": " : "");
     char message[FORMAT_BUFFER_SIZE];
-    std::snprintf(message, sizeof message,
-                  "표준 출력에 쓸 수 없어 프로그램을 끝냅니다: %s\n"
-                  "출력을 받는 파일이나 디스크, 파이프를 확인하고 다시 실행하세요.\n",
-                  reason);
+    if (const char* words = reason_in_words(errnum)) {
+        std::snprintf(message, sizeof message,
+                      "%s표준 출력에 쓸 수 없어 프로그램을 끝냅니다: %s\n"
+                      "출력을 받는 파일이나 디스크, 파이프를 확인하고 다시 실행하세요.\n",
+                      prefix, words);
+    } else {
+        char reason[256];
+        platform_error_reason(errnum, reason, sizeof reason);
+        std::snprintf(message, sizeof message,
+                      "%s표준 출력에 쓸 수 없어 프로그램을 끝냅니다.\n시스템이 알려 준 이유: %s\n"
+                      "출력을 받는 파일이나 디스크, 파이프를 확인하고 다시 실행하세요.\n",
+                      prefix, reason);
+    }
     write_text(ERROR_FD, message, std::strlen(message));
     std::_Exit(1);
 }

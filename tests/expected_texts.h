@@ -82,11 +82,20 @@ inline const std::string FOUR_NUMBERS_UNREADABLE =
 
 // ---------------------------------------------------------------- both: output that cannot be written
 
-inline std::string output_failed(const std::string& reason)
+// A reason the programs put in words (디스크가 가득 찼습니다), after the command forms'
+// prefix ("compconv: "; the dialogues have none).
+inline std::string output_failed(const std::string& words, const std::string& prefix = "")
 {
-    return "표준 출력에 쓸 수 없어 프로그램을 끝냅니다: " + reason +
+    return prefix + "표준 출력에 쓸 수 없어 프로그램을 끝냅니다: " + words +
            "\n출력을 받는 파일이나 디스크, 파이프를 확인하고 다시 실행하세요.\n";
 }
+// Any other reason: the system's own, on a line of its own.
+inline std::string output_failed_system(const std::string& reason, const std::string& prefix = "")
+{
+    return prefix + "표준 출력에 쓸 수 없어 프로그램을 끝냅니다.\n시스템이 알려 준 이유: " + reason +
+           "\n출력을 받는 파일이나 디스크, 파이프를 확인하고 다시 실행하세요.\n";
+}
+inline const std::string DISK_FULL = "디스크가 가득 찼습니다";
 
 // ---------------------------------------------------------------- compconv: the table files
 
@@ -134,42 +143,71 @@ inline std::string table_files_help()
            "그 폴더에 있고 읽을 수 있는 일반 파일인지 확인한 뒤 다시 실행하세요.\n" +
            OTHER_TABLES + sample_table_pointer();
 }
-inline std::string symbols_unreadable()
+// The table's messages: the command form puts its prefix before the first line of each.
+inline std::string symbols_unreadable(const std::string& prefix = "")
 {
-    return "원소 기호 파일 file1.txt를 열거나 읽을 수 없습니다.\n" + table_files_help();
+    return prefix + "원소 기호 파일 file1.txt를 열거나 읽을 수 없습니다.\n" + table_files_help();
 }
-inline std::string weights_unreadable()
+inline std::string weights_unreadable(const std::string& prefix = "")
 {
-    return "원자량 파일 file2.txt를 열거나 읽을 수 없습니다.\n" + table_files_help();
+    return prefix + "원자량 파일 file2.txt를 열거나 읽을 수 없습니다.\n" + table_files_help();
 }
 // read: the token found in the weight's place, shown; empty where file2.txt ended.
-inline std::string weight_invalid(int position, const std::string& symbol, const std::string& read = "")
+inline std::string weight_invalid(int position, const std::string& symbol, const std::string& read = "",
+                                  const std::string& prefix = "")
 {
     std::string k = std::to_string(position);
-    return "file2.txt의 " + k + "번째 원자량이 없거나 숫자가 아닙니다(소수점은 '.').\nfile1.txt의 " + k +
+    return prefix + "file2.txt의 " + k + "번째 원자량이 없거나 숫자가 아닙니다(소수점은 '.').\nfile1.txt의 " + k +
            "번째 원소 기호: " + symbol + "\n" + (read.empty() ? "" : "file2.txt에서 읽은 값: " + read + "\n") +
            "file2.txt에 원자량을 file1.txt의 원소 기호와 같은 순서로 하나씩, 빈칸이나\n"
            "줄바꿈으로 띄어 적고 다시 실행하세요.\n";
 }
-inline std::string too_many_symbols(long long found)
+inline std::string too_many_symbols(long long found, const std::string& prefix = "")
 {
-    return "경고: file1.txt에 원소 기호가 " + std::to_string(found) +
+    return prefix + "경고: file1.txt에 원소 기호가 " + std::to_string(found) +
            "개 있어 앞의 100개만 사용합니다.\n변환할 원소 기호가 앞의 100개 안에 있는지 확인하세요.\n";
 }
 // The warning for a symbol in file1.txt longer than two bytes, as typed and as read.
 // Two bytes that end inside a character are found by neither face.
-inline std::string symbol_cut(const std::string& typed, const std::string& read, bool inside_a_character = false)
+inline std::string symbol_cut(const std::string& typed, const std::string& read, bool inside_a_character = false,
+                              const std::string& prefix = "")
 {
-    return "경고: file1.txt의 원소 기호가 너무 길어 앞부분만 읽습니다:\n  " + typed + " → " + read + "\n" +
+    return prefix + "경고: file1.txt의 원소 기호가 너무 길어 앞부분만 읽습니다:\n  " + typed + " → " + read + "\n" +
            (inside_a_character ? "앞부분이 글자 중간에서 끊겨 이 항목은 대화에서도 명령 형식에서도\n찾지 않습니다.\n"
                                : "명령 형식에서는 이 항목을 찾지 않습니다. 대화에서 찾는 원소 기호: " + read + "\n") +
            "file1.txt에는 원소 이름 대신 원소 기호만 적으세요.\n";
 }
+inline const std::string NO_SYMBOLS_LINE = "file1.txt에 원소 기호가 하나도 없어 어떤 원소도 변환할 수 없습니다.\n";
 inline const std::string NO_SYMBOLS =
     "file1.txt에 원소 기호가 하나도 없어 어떤 원소도 변환할 수 없습니다.\n"
     "file1.txt에 원소 기호를, file2.txt에 원자량을 같은 순서로 적고 다시 실행하세요.\n";
 
 // ---------------------------------------------------------------- compconv: the conversions
+
+// A remainder below zero: its component, the shares' kind (몰분율, wt%), the typed sum and
+// the total.
+inline std::string negative_remainder(const std::string& component, const std::string& kind, const std::string& sum,
+                                      const std::string& total, const std::string& where = "compconv: ")
+{
+    return where + "나머지 성분 " + component + "의 " + kind + (kind == "wt%" ? "가" : "이") + " 음수입니다.\n  입력한 " +
+           kind + "의 합: " + sum + "\n" + kind + "의 합이 " + total + "을 넘지 않게 값을 고치세요.\n";
+}
+inline const std::string NORMALIZE_HINT = "적은 값의 비율대로 변환하려면 --normalize를 붙여 다시 실행하세요.\n";
+// Every share given, and their sum is not the total.
+inline std::string sum_not_total(const std::string& kind, const std::string& sum, const std::string& total,
+                                 const std::string& where = "compconv: ")
+{
+    return where + kind + "의 합이 " + sum + "입니다.\n" + total +
+           "이 되게 고치거나, 마지막 성분을 값 없이 적으세요(그 값은 나머지).\n"
+           "적은 값의 비율대로 변환하려면 --normalize를 붙여 다시 실행하세요.\n";
+}
+inline std::string same_component(const std::string& component, const std::string& where = "compconv: ")
+{
+    return where + "같은 성분을 두 번 적었습니다: " + component + "\n성분마다 한 번만 적고, 값은 하나로 합쳐 적으세요.\n";
+}
+inline const std::string CONVERSION_UNREADABLE =
+    "입력을 읽을 수 없어 변환을 마치지 못했습니다. 입력으로 준 파일이나\n"
+    "파이프를 확인하고 다시 실행하세요.\n";
 
 // A composition given without --to-wt or --to-mole.
 inline const std::string NO_DIRECTION = "compconv: 변환 방향이 없습니다. 조성 앞에 --to-wt나 --to-mole을 적으세요\n"

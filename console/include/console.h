@@ -40,8 +40,12 @@ void console_errors_answered();
 
 // Puts everything written so far on the screen. Output that cannot be written (a
 // closed pipe, a full disk) ends the process with status 1, after a message on standard
-// error that gives the system's reason.
+// error that gives the reason (in words for a full disk, an I/O error and the like, else
+// the system's own on a line of its own), after the program's name where one is set.
 void console_flush();
+
+// The command forms' name before that message ("boilcalc"); the dialogues set none.
+void console_set_program(const char* program);
 
 // ---------------------------------------------------------------- command line
 

@@ -305,8 +305,6 @@ TEST(CommandLinesScripted, GiveEachFailingLinesNumberAndReason)
               "boilcalc: 7번째 줄: 1번째 값이 숫자가 아닙니다(소수점은 '.'): 1,5\n");
 }
 
-const std::string TO_WT_EXAMPLE = "(예: Fe 0.7 Cr 0.2 Ni)";
-
 INSTANTIATE_TEST_SUITE_P(
     Compconv, CommandScripted,
     testing::Values(
@@ -332,13 +330,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{true, {"--to-mole", "Fe", "50%", "Ni"}, "", 2, "",
                     "",
                     "compconv: 1번째 성분의 wt%가 숫자가 아닙니다:\n  50%\n" + messages::SHARE_AS_A_NUMBER},
-        CommandCase{true, {"--to-wt", "Fe", "0.5", "Ni", "0.5"}, "", 2, "",
-                    "compconv: 마지막 성분은 값 없이 적으세요" + TO_WT_EXAMPLE + ".\n"},
         CommandCase{true, {"--to-wt", "Aa", "0.7", "Bb", "0.5", "Cc"}, "", 1, "",
-                    "",
-                    "compconv: 나머지 성분의 몰분율이 음수입니다:\n  Cc\n몰분율의 합이 1을 넘지 않게 값을 고치세요.\n"},
-        CommandCase{true, {"--to-mole", "Fe", "99.7", "Ni", "0.3"}, "", 2, "",
-                    "compconv: 마지막 성분은 값 없이 적으세요(예: Fe 70 Cr 20 Ni).\n"},
+                    "", messages::negative_remainder("Cc", "몰분율", "1.2", "1")},
         CommandCase{true, {"--to-mole", "Zz", "50", "Fe"}, "", 1, "",
                     "compconv: 원자량이 0 이하인 원소가 있어 변환할 수 없습니다.\n"},
         // Every share given lies between 0 and the total.
@@ -373,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{true, {"--to-wt", "-"}, "Fe\t0.7\tCr\t0.2\tNi\r\n\nFe 0.5 Ni\n", 0,
                     "Fe\t70.613208\tCr\t18.784669\tNi\t10.602124\n\nFe\t48.756574\tNi\t51.243426\n", ""},
         CommandCase{true, {"--to-wt", "-"}, "Xx 0.5 Ni\nFe 0.5 Ni\nFe 0,5 Ni\nFe 0.5 Ni 0.5\nAa 0.7 Bb 0.5 Cc\n", 1,
-                    "nan\nFe\t48.756574\tNi\t51.243426\nnan\nnan\nnan\n",
+                    "nan\nFe\t48.756574\tNi\t51.243426\nnan\nFe\t48.756574\tNi\t51.243426\nnan\n",
                     "compconv: 1번째 줄: file1.txt에 없는 원소 기호입니다: Xx\n"},
         CommandCase{true, {"--to-mole", "--full", "-"}, "Al 30 Cu\n", 0, "Al\t0.5023583041290084\tCu\t0.49764169587099155\n",
                     ""},
@@ -385,8 +378,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{true, {"--to-wt", "--to-wt", "Fe", "0.5", "Ni"}, "", 0, "Fe\t48.756574\tNi\t51.243426\n", ""},
         // The two sums of --to-mole that cannot be converted.
         CommandCase{true, {"--to-mole", "Aa", "70", "Bb", "50", "Cc"}, "", 1, "",
-                    "",
-                    "compconv: 나머지 성분의 wt%가 음수입니다:\n  Cc\nwt%의 합이 100을 넘지 않게 값을 고치세요.\n"},
+                    "", messages::negative_remainder("Cc", "wt%", "120", "100")},
         // A weight as small as Dd's makes the sum overflow.
         CommandCase{true, {"--to-mole", "Dd", "50", "Fe"}, "", 1, "",
                     "compconv: wt%÷원자량의 합이 0이거나 너무 큽니다.\n"},
@@ -409,7 +401,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "compconv: 1번째 줄: file1.txt에 없는 원소 기호입니다: C\\x00\n"},
         // A --table folder without the table: the explanation names --table.
         CommandCase{true, {"--table", "no-such-folder", "--to-wt", "-"}, "Fe 0.5 Ni\n", 1, "", "",
-                    "원소 기호 파일 file1.txt를 열거나 읽을 수 없습니다.\n"
+                    "compconv: 원소 기호 파일 file1.txt를 열거나 읽을 수 없습니다.\n"
                     "file1.txt와 file2.txt는 --table로 준 폴더에 있어야 합니다. 두 파일이\n"
                     "그 폴더에 있고 읽을 수 있는 일반 파일인지 확인한 뒤 다시 실행하세요.\n"
                     "다른 폴더의 원소 표는 --table 폴더로, 내장된 표준 원자량 표는 --standard로\n"
@@ -419,14 +411,79 @@ INSTANTIATE_TEST_SUITE_P(
                     InputKind::folder}),
     command_name);
 
+using messages::same_component;
+using messages::sum_not_total;
+
+// A component comes once; every component may carry its share where the shares add up, or
+// with --normalize whatever they add up to; --mass gives each formula's molar mass.
+INSTANTIATE_TEST_SUITE_P(
+    CompconvSharesAndMasses, CommandScripted,
+    testing::Values(
+        // The same component twice, in the arguments and on a line.
+        CommandCase{true, {"--to-wt", "Fe", "0.5", "Fe"}, "", 2, "", "", same_component("Fe")},
+        CommandCase{true, {"--to-mole", "Fe", "50", "Ni", "30", "Fe", "20"}, "", 2, "", "", same_component("Fe")},
+        CommandCase{true, {"--to-wt", "-"}, "Fe 0.5 Fe\nFe 0.5 Ni\n", 1, "nan\nFe\t48.756574\tNi\t51.243426\n", "",
+                    same_component("Fe", "compconv: 1번째 줄: ")},
+        // Components that share an element are two components.
+        CommandCase{true, {"--to-mole", "Fe", "50", "FeC"}, "", 0, "Fe\t0.548549\tFeC\t0.451451\n", ""},
+        // Every share given: taken where they add up, refused with their sum where not.
+        CommandCase{true, {"--to-wt", "Fe", "0.5", "Ni", "0.5"}, "", 0, "Fe\t48.756574\tNi\t51.243426\n", ""},
+        CommandCase{true, {"--to-mole", "Fe", "99.7", "Ni", "0.3"}, "", 0, "Fe\t0.997145\tNi\t0.002855\n", ""},
+        CommandCase{true, {"--to-mole", "Fe", "100"}, "", 0, "Fe\t1.000000\n", ""},
+        CommandCase{true, {"--to-mole", "Fe", "70"}, "", 1, "", "", sum_not_total("wt%", "70", "100")},
+        CommandCase{true, {"--to-wt", "Fe", "0.7", "Ni", "0.2"}, "", 1, "", "", sum_not_total("몰분율", "0.9", "1")},
+        CommandCase{true, {"--to-mole", "-"}, "Fe 70\nFe 70 Ni 30\n", 1, "nan\nFe\t0.710342\tNi\t0.289658\n", "",
+                    sum_not_total("wt%", "70", "100", "compconv: 1번째 줄: ")},
+        // A remainder's name too wide beside the line's number goes on the sum's line.
+        CommandCase{true, {"--standard", "--to-wt", "-"}, "Fe 0.7 Ni 0.5 Ca3(PO4)2Ca3(PO4)2Ca3(PO4)2\n", 1, "nan\n", "",
+                    "compconv: 1번째 줄: 나머지 성분의 몰분율이 음수입니다:\n"
+                    "  Ca3(PO4)2Ca3(PO4)2Ca3(PO... (입력한 몰분율의 합: 1.2)\n"
+                    "몰분율의 합이 1을 넘지 않게 값을 고치세요.\n"},
+        // --normalize: every share given, by their proportions; a remainder is as without it.
+        CommandCase{true, {"--normalize", "--to-wt", "Fe", "0.7", "Ni", "0.2"}, "", 0,
+                    "Fe\t76.906082\tNi\t23.093918\n", ""},
+        CommandCase{true, {"--to-mole", "--normalize", "Fe", "35", "Ni", "15"}, "", 0, "Fe\t0.710342\tNi\t0.289658\n",
+                    ""},
+        CommandCase{true, {"--normalize", "--to-wt", "Fe", "0.7", "Ni", "0.2", "Cr"}, "", 0,
+                    "Fe\t69.769148\tNi\t20.950787\tCr\t9.280065\n", ""},
+        CommandCase{true, {"--normalize", "--to-wt", "-"}, "Fe 0.7 Ni 0.2\nFe 0.5 Ni\n", 0,
+                    "Fe\t76.906082\tNi\t23.093918\nFe\t48.756574\tNi\t51.243426\n", ""},
+        CommandCase{true, {"--normalize", "--to-wt", "--sheet"}, "Fe,Ni\n0.5,0.25\n", 0, "Fe,Ni\n65.552161,34.447839\n",
+                    ""},
+        CommandCase{true, {"--to-wt", "--sheet"}, "Fe,Ni\n0.5,0.25\n", 1, "Fe,Ni\n,\n",
+                    "compconv: 2번째 줄: 몰분율의 합이 0.75입니다.\n"},
+        CommandCase{true, {"--normalize"}, "", 2, "", "compconv: 이 옵션은 --to-wt나 --to-mole과 함께 적으세요: --normalize\n"},
+        // --mass: formula TAB molar mass, one line each; nan where a formula gives none.
+        CommandCase{true, {"--mass", "Fe", "NiC2", "Al2Cu"}, "", 0, "Fe\t55.845000\nNiC2\t82.715400\nAl2Cu\t117.510000\n",
+                    ""},
+        CommandCase{true, {"--full", "--mass", "Fe", "Cr(CFe)2", "Ni[CCu]3"}, "", 0,
+                    "Fe\t55.845\nCr(CFe)2\t187.708\nNi[CCu]3\t285.3764\n", ""},
+        CommandCase{true, {"--standard", "--mass", "CuSO4·5H2O"}, "", 0, "CuSO4·5H2O\t249.677000\n", ""},
+        CommandCase{true, {"--mass", "Fe", "Xx", "Ni"}, "", 1, "Fe\t55.845000\nnan\nNi\t58.693400\n",
+                    "compconv: file1.txt에 없는 원소 기호입니다: Xx\n"},
+        CommandCase{true, {"--mass", "ZzFe"}, "", 1, "nan\n",
+                    "compconv: 원자량이 0 이하인 원소가 있어 몰질량을 구할 수 없습니다.\n"},
+        CommandCase{true, {"--mass", "-"}, "Fe\n\nNi C\nAl2\r\nQq\n", 1, "Fe\t55.845000\n\nnan\nAl2\t53.960000\nnan\n", "",
+                    "compconv: 3번째 줄: 한 줄에 화학식을 하나만 적으세요.\n"
+                    "compconv: 5번째 줄: file1.txt에 없는 원소 기호입니다: Qq\n" + messages::OTHER_SYMBOL},
+        CommandCase{true, {"--mass"}, "", 2, "",
+                    "compconv: 몰질량을 구할 화학식이 없습니다. --mass 뒤에 화학식을 적거나,\n"},
+        CommandCase{true, {"--mass", "--to-wt", "Fe"}, "", 2, "",
+                    "compconv: --mass와 --to-wt, --to-mole 가운데 하나만 적으세요.\n"},
+        CommandCase{true, {"--mass", "--sheet"}, "", 2, "", "compconv: 이 옵션은 --mass와 함께 쓸 수 없습니다: --sheet\n"},
+        CommandCase{true, {"--mass", "Fe", "-"}, "", 2, "",
+                    "compconv: '-'를 쓰면 화학식은 표준 입력에서 한 줄에 하나씩 읽습니다.\n"}),
+    command_name);
+
 // 100 elements convert; the 101st is refused by name, in both forms.
 TEST(CommandElementCountScripted, IsOneToAHundred)
 {
     std::string hundred;
     std::vector<std::string> arguments = {"--to-mole"};
-    for (int i = 0; i < 99; ++i) {
-        hundred += "Fe 1 ";
-        arguments.push_back("Fe");
+    // Each component once: Fe1 to Fe99, then Ni.
+    for (int i = 1; i <= 99; ++i) {
+        hundred += "Fe" + std::to_string(i) + " 1 ";
+        arguments.push_back("Fe" + std::to_string(i));
         arguments.push_back("1");
     }
     RunOptions options;
@@ -435,9 +492,9 @@ TEST(CommandElementCountScripted, IsOneToAHundred)
     options.arguments.push_back("Ni");
     ScriptedRun run = run_scripted(COMPCONV, "", InputKind::pipe, options);
     EXPECT_EQ(run.status, 0) << escaped(run.err);
-    EXPECT_EQ(run.out.substr(run.out.size() - 12), "Ni\t0.009519\n") << escaped(run.out);
+    EXPECT_EQ(run.out.substr(run.out.size() - 12), "Ni\t0.155244\n") << escaped(run.out);
 
-    options.arguments.back() = "Fe";
+    options.arguments.back() = "Cr";
     options.arguments.push_back("1");
     options.arguments.push_back("Ni");
     // Too many values make a wrong command line, as they do for boilcalc.
@@ -452,7 +509,7 @@ TEST(CommandElementCountScripted, IsOneToAHundred)
     EXPECT_EQ(run.err, "compconv: 성분은 100개까지 적을 수 있습니다.\n성분을 줄여 다시 실행하세요.\n");
 
     options.arguments = {"--to-mole", "-"};
-    run = run_scripted(COMPCONV, hundred + "Fe 1 Ni\n" + hundred + "Ni\n", InputKind::pipe, options);
+    run = run_scripted(COMPCONV, hundred + "Cr 1 Ni\n" + hundred + "Ni\n", InputKind::pipe, options);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out.substr(0, 4), "nan\n");
     EXPECT_EQ(run.err, "compconv: 1번째 줄: 성분은 100개까지 적을 수 있습니다.\n성분을 줄여 다시 실행하세요.\n");
@@ -478,8 +535,61 @@ TEST(CommandTableScripted, IsReadFromTheFolderGiven)
     run = run_scripted(COMPCONV, "", InputKind::pipe, options);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(first_line(run.err), "원소 기호 파일 file1.txt를 열거나 읽을 수 없습니다.\n");
+    EXPECT_EQ(first_line(run.err), "compconv: 원소 기호 파일 file1.txt를 열거나 읽을 수 없습니다.\n");
 }
+
+// The table's messages in the command form begin with the program's name, their first line
+// alone; the dialogue's stay as they are (the table cases of the compconv sessions).
+struct TableMessageCase {
+    const char* name;
+    std::string symbols;
+    std::optional<std::string> weights;  // none: no file2.txt
+    int status;
+    std::string err;
+};
+
+class CommandTableMessages : public testing::TestWithParam<TableMessageCase> {};
+
+TEST_P(CommandTableMessages, BeginWithTheProgramsName)
+{
+    const TableMessageCase& k = GetParam();
+    RunOptions options;
+    options.directory = k.weights ? make_table_directory(k.symbols, *k.weights) : make_temp_directory();
+    if (!k.weights) write_file(options.directory + "/file1.txt", k.symbols);
+    options.arguments = {"--to-wt", "Fe"};
+    ScriptedRun run = run_scripted(COMPCONV, "", InputKind::pipe, options);
+    EXPECT_EQ(run.status, k.status);
+    EXPECT_EQ(run.out, k.status == 0 ? "Fe\t100.000000\n" : "");
+    EXPECT_EQ(run.err, k.err) << escaped(run.err);
+}
+
+std::string hundred_and_thirty_symbols()
+{
+    std::string symbols = "Fe\n";
+    for (int i = 1; i < 130; ++i) symbols += "Xx\n";
+    return symbols;
+}
+
+std::string weights_of(int count)
+{
+    std::string weights;
+    for (int i = 0; i < count; ++i) weights += "55.845\n";
+    return weights;
+}
+
+const std::string PREFIX = "compconv: ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Compconv, CommandTableMessages,
+    testing::Values(TableMessageCase{"NoWeightFile", "Fe\n", std::nullopt, 1, messages::weights_unreadable(PREFIX)},
+                    TableMessageCase{"NotANumber", "Fe\nNi\n", "55.845\nabc\n", 1,
+                                     messages::weight_invalid(2, "Ni", "abc", PREFIX)},
+                    TableMessageCase{"NoSymbols", "", "", 1, PREFIX + messages::NO_SYMBOLS},
+                    TableMessageCase{"TooManySymbols", hundred_and_thirty_symbols(), weights_of(130), 0,
+                                     messages::too_many_symbols(130, PREFIX)},
+                    TableMessageCase{"ACutSymbol", "Fe\nCarbon\n", "55.845\n12.011\n", 0,
+                                     messages::symbol_cut("Carbon", "Ca", false, PREFIX)}),
+    [](const testing::TestParamInfo<TableMessageCase>& k) { return k.param.name; });
 
 // ---------------------------------------------------------------- the same doubles as the dialogue
 

@@ -253,7 +253,7 @@ TEST(StandardTableScripted, IsTheWayOnWhereNoTableIsFound)
     options.arguments = {"--to-wt", "Fe", "0.5", "Ni"};
     ScriptedRun run = run_scripted(COMPCONV, "", InputKind::pipe, options);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, messages::symbols_unreadable());
+    EXPECT_EQ(run.err, messages::symbols_unreadable("compconv: "));
     EXPECT_NE(run.err.find("--table 폴더"), std::string::npos);
     EXPECT_NE(run.err.find("--standard"), std::string::npos);
 
@@ -275,7 +275,7 @@ TEST(CutSymbolScripted, IsNamedAtLoadAndFoundOnlyByTheDialogue)
     ScriptedRun run = run_scripted(COMPCONV, "", InputKind::pipe, options);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, warning + "compconv: file1.txt에 없는 원소 기호입니다: Ca\n" + messages::OTHER_SYMBOL);
+    EXPECT_EQ(run.err, messages::symbol_cut("Carbon", "Ca", false, "compconv: ") + "compconv: file1.txt에 없는 원소 기호입니다: Ca\n" + messages::OTHER_SYMBOL);
 
     options.arguments = {};
     run = run_scripted(COMPCONV, "1\n2\nCa 0.5\nFe\n3\n", InputKind::pipe, options);
@@ -346,10 +346,11 @@ INSTANTIATE_TEST_SUITE_P(
                         "\"broken \"\"x\"\"\",,,,\r\n"
                         "sum,,,,\r\n",
                   // A share is named by its column, the names' column counted.
-                  "compconv: 6번째 줄: 3번째 칸의 wt%가 숫자가 아닙니다:\n  x\n" +
+                  "compconv: 6번째 줄: 3번째 칸(Ni)의 wt%가 숫자가 아닙니다:\n  x\n" +
                   messages::SHARE_AS_A_NUMBER +
                   "compconv: 7번째 줄: wt%의 합이 90입니다.\n"
-                  "100이 되게 고치거나, 나머지인 성분이 있으면 그 칸에 bal을 적으세요.\n"},
+                  "100이 되게 고치거나, 나머지인 성분이 있으면 그 칸에 bal을 적으세요.\n" +
+                  messages::NORMALIZE_HINT},
         // TSV, per element: the header names the elements; a last line without its end.
         SheetCase{"GlassElements",
                   {"--standard", "--to-mole", "--elements", "--sheet"},
@@ -368,7 +369,8 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   "Fe,Ni\n48.756744,51.243256\n,\n48.756744,51.243256\n,\n",
                   "compconv: 3번째 줄: 몰분율의 합이 0.9입니다.\n"
-                  "1이 되게 고치거나, 나머지인 성분이 있으면 그 칸에 bal을 적으세요.\n"
+                  "1이 되게 고치거나, 나머지인 성분이 있으면 그 칸에 bal을 적으세요.\n" +
+                  messages::NORMALIZE_HINT +
                   "compconv: 5번째 줄: 칸이 3개입니다. 머리글처럼 2칸을 적으세요.\n"},
         SheetCase{"NegativeBalance",
                   {"--standard", "--to-wt", "--sheet"},
@@ -376,8 +378,23 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   "sample,Fe,Ni\na,68.945174,31.054826\nb,,\nc,,\n",
                   "compconv: 3번째 줄: bal은 나머지인 성분 한 칸에만 적으세요.\n"
-                  "compconv: 4번째 줄: 2번째 칸의 몰분율이 0에서 1 사이가 아닙니다:\n  -0.1\n"
+                  "compconv: 4번째 줄: 2번째 칸(Fe)의 몰분율이 0에서 1 사이가 아닙니다:\n  -0.1\n"
                   "0에서 1 사이의 값을 적으세요.\n"},
+        // A balance below zero: its component and the sum of the row's other cells.
+        SheetCase{"BalanceBelowZero",
+                  {"--standard", "--to-wt", "--sheet"},
+                  "sample,Fe,Ni,Cr\na,0.7,0.5,bal\n",
+                  1,
+                  "sample,Fe,Ni,Cr\na,,,\n",
+                  messages::negative_remainder("Cr", "몰분율", "1.2", "1", "compconv: 2번째 줄: ")},
+        // A column's component too wide beside the line's number goes on the value's line.
+        SheetCase{"LongColumnName",
+                  {"--standard", "--to-wt", "--sheet"},
+                  "Fe,Ca3(PO4)2Ca3(PO4)2Ca3(PO4)2\n0.5,x\n",
+                  1,
+                  "Fe,Ca3(PO4)2Ca3(PO4)2Ca3(PO4)2\n,\n",
+                  "compconv: 2번째 줄: 2번째 칸의 몰분율이 숫자가 아닙니다:\n  Ca3(PO4)2Ca3(PO4)2Ca3(PO... 칸: x\n" +
+                      messages::SHARE_AS_A_NUMBER},
         // A comma inside a tab-separated cell is part of the name.
         SheetCase{"CommaInATabSeparatedCell",
                   {"--standard", "--to-mole", "--sheet"},
@@ -391,7 +408,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "name,SiO2,Na2O\n\"glass\nA\",70,30\nB,70,abc\n",
                   1,
                   "name,SiO2,Na2O\n\"glass\nA\",0.706484,0.293516\nB,,\n",
-                  "compconv: 4번째 줄: 3번째 칸의 wt%가 숫자가 아닙니다:\n  abc\n" + messages::SHARE_AS_A_NUMBER},
+                  "compconv: 4번째 줄: 3번째 칸(Na2O)의 wt%가 숫자가 아닙니다:\n  abc\n" + messages::SHARE_AS_A_NUMBER},
         SheetCase{"QuoteLeftOpen",
                   {"--standard", "--to-wt", "--sheet"},
                   "sample,Fe,Ni\n\"a,0.5,bal\n",

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <locale.h>
 #include <sys/wait.h>
@@ -361,7 +362,9 @@ struct BrokenOutputCase {
     OutputTarget target;
     bool sigpipe_ignored;
     int status;
-    std::string err;  // the system's reason after the message; none where a signal ends it
+    std::string err;  // all of standard error; empty where a signal ends the program
+    // The command form's arguments; none for the dialogue.
+    std::vector<std::string> arguments = {};
 };
 
 class BrokenOutput : public testing::TestWithParam<BrokenOutputCase> {};
@@ -373,26 +376,39 @@ TEST_P(BrokenOutput, EndsQuietlyWithAFailureStatus)
     options.output = k.target;
     options.sigpipe_ignored = k.sigpipe_ignored;
     options.directory = make_table_directory("Fe\nNi\n", "55.845\n58.6934\n");
-    std::string input = k.compconv ? "1\n2\nFe 0.5\nNi\n3\n" : "1 4000 0 2\n";
+    options.arguments = k.arguments;
+    std::string input = !k.arguments.empty() ? "" : k.compconv ? "1\n2\nFe 0.5\nNi\n3\n" : "1 4000 0 2\n";
     ScriptedRun run = run_scripted(k.compconv ? COMPCONV : BOILCALC, input, InputKind::pipe, options, 10000);
     ASSERT_FALSE(run.timed_out);
     EXPECT_EQ(run.status, k.status);
-    EXPECT_EQ(run.err, k.err.empty() ? "" : messages::output_failed(k.err));
+    EXPECT_EQ(run.err, k.err);
 }
 
 const std::string FULL = "No space left on device";
 const std::string BROKEN = "Broken pipe";
+using messages::DISK_FULL;
+using messages::output_failed;
+using messages::output_failed_system;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenOutput,
-    testing::Values(BrokenOutputCase{"BoilcalcFullDisk", false, OutputTarget::full_disk, false, 1, FULL},
-                    BrokenOutputCase{"CompconvFullDisk", true, OutputTarget::full_disk, false, 1, FULL},
+    testing::Values(BrokenOutputCase{"BoilcalcFullDisk", false, OutputTarget::full_disk, false, 1,
+                                     output_failed(DISK_FULL)},
+                    BrokenOutputCase{"CompconvFullDisk", true, OutputTarget::full_disk, false, 1,
+                                     output_failed(DISK_FULL)},
+                    // The command forms name their program, as their other messages do.
+                    BrokenOutputCase{"BoilcalcCommandFullDisk", false, OutputTarget::full_disk, false, 1,
+                                     output_failed(DISK_FULL, "boilcalc: "), {"1", "4000", "0", "2"}},
+                    BrokenOutputCase{"CompconvCommandFullDisk", true, OutputTarget::full_disk, false, 1,
+                                     output_failed(DISK_FULL, "compconv: "), {"--to-wt", "Fe", "0.5", "Ni"}},
+                    BrokenOutputCase{"CompconvMassClosedPipeSigpipeIgnored", true, OutputTarget::closed_pipe, true, 1,
+                                     output_failed_system(BROKEN, "compconv: "), {"--mass", "Fe"}},
                     BrokenOutputCase{"BoilcalcClosedPipe", false, OutputTarget::closed_pipe, false, 128 + SIGPIPE, ""},
                     BrokenOutputCase{"CompconvClosedPipe", true, OutputTarget::closed_pipe, false, 128 + SIGPIPE, ""},
                     BrokenOutputCase{"BoilcalcClosedPipeSigpipeIgnored", false, OutputTarget::closed_pipe, true, 1,
-                                     BROKEN},
+                                     output_failed_system(BROKEN)},
                     BrokenOutputCase{"CompconvClosedPipeSigpipeIgnored", true, OutputTarget::closed_pipe, true, 1,
-                                     BROKEN}),
+                                     output_failed_system(BROKEN)}),
     [](const testing::TestParamInfo<BrokenOutputCase>& broken) { return broken.param.name; });
 
 // The C library's reason for errnum in the Korean UTF-8 locale, found by a child process of
@@ -419,21 +435,22 @@ std::string korean_reason(int errnum)
     return reason;
 }
 
-// The system's reason comes in the user's language where the system has one, in the
-// terminal's set, as the message around it does.
+// A reason that the programs do not put in words is the system's, in the user's language
+// where the system has one, in the terminal's set, as the message around it is.
 TEST(BrokenOutputReason, IsInTheUsersLanguage)
 {
     if (korean_locale_directory().empty()) GTEST_SKIP() << "localedef cannot make the ko_KR locales here";
-    std::string reason = korean_reason(ENOSPC);
+    std::string reason = korean_reason(EPIPE);
     ASSERT_FALSE(reason.empty());
-    if (reason == FULL) GTEST_SKIP() << "the C library has no Korean messages here (libc-l10n)";
+    if (reason == BROKEN) GTEST_SKIP() << "the C library has no Korean messages here (libc-l10n)";
     for (const char* charset : {"UTF-8", "CP949"}) {
         RunOptions options;
-        options.output = OutputTarget::full_disk;
+        options.output = OutputTarget::closed_pipe;
+        options.sigpipe_ignored = true;
         options.environment = {std::string("LC_ALL=ko_KR.") + charset, "LOCPATH=" + korean_locale_directory()};
         ScriptedRun run = run_scripted(BOILCALC, "1 4000 0 2\n", InputKind::pipe, options);
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, in_charset(messages::output_failed(reason), charset)) << escaped(run.err);
+        EXPECT_EQ(run.err, in_charset(messages::output_failed_system(reason), charset)) << escaped(run.err);
     }
 }
 

@@ -5,10 +5,12 @@
 
 #ifndef _WIN32
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <ostream>
 #include <string>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "boiling_dialogue.h"
@@ -114,6 +116,30 @@ INSTANTIATE_TEST_SUITE_P(Endings, MessagesAtTheEnd,
                                          UnreadCase{"WarningThenTheEnd", "1\n2\nFe 1.5\nNi\n", true},
                                          UnreadCase{"TheEndInAConversion", "1\n2\n", true}),
                          [](const testing::TestParamInfo<UnreadCase>& k) { return k.param.name; });
+
+// A read that fails in the middle of a conversion says so, not that the input ended: the
+// answers so far are in the reader, and its descriptor is a folder, which no read takes.
+TEST(DialogueReadError, InAConversionIsNoEndOfInput)
+{
+    WorkingDirectory here(make_table_directory("Fe\nNi\n", "55.845\n58.6934\n"));
+    for (const char* answers : {"1\n2\nFe 0.5\n", "2\n"}) {
+        int folder = open(".", O_RDONLY | O_DIRECTORY);
+        ASSERT_GE(folder, 0);
+        InputReader reader;
+        reader_open(reader, folder);
+        std::size_t length = std::strlen(answers);
+        std::memcpy(reader.buffer, answers, length);
+        reader.length = length;
+        CapturedOutput out(1);
+        CapturedOutput err(2);
+        int status = conversion_menu(reader);
+        std::string err_text = err.finish();
+        out.finish();
+        close(folder);
+        EXPECT_EQ(status, 1) << answers;
+        EXPECT_EQ(err_text, messages::CONVERSION_UNREADABLE) << answers;
+    }
+}
 
 }  // namespace
 #endif

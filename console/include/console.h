@@ -123,6 +123,10 @@ struct InputReader {
     // discard_pending_input asked for the rest of the current line to go; done lazily
     // by the next read, so that discarding never waits for input.
     bool drop_to_line_end = false;
+    // The start of the input has been looked at for a byte-order mark, and whether one
+    // was there (and taken).
+    bool start_looked_at = false;
+    bool byte_order_mark = false;
 };
 
 // Bytes of a token kept for messages: more than the widest a message shows of it.
@@ -142,9 +146,10 @@ void reader_open(InputReader& reader, int fd);
 // Returns false where it cannot be opened.
 bool reader_open_file(InputReader& reader, const char* path);
 
-// Skips a UTF-8 byte-order mark (EF BB BF) at the very start of a file, as editors put one
-// there in a file saved as "UTF-8 with BOM". Call it right after reader_open_file.
-// Returns true where there was one.
+// Every reader takes a UTF-8 byte-order mark (EF BB BF) at the very start of its input
+// before its first read, as editors put one there in a file saved as "UTF-8 with BOM":
+// the answers typed or piped to a dialogue, the lines forms and the files alike. Returns
+// true where there was one (looking at the start now if no read has yet).
 bool skip_byte_order_mark(InputReader& reader);
 
 // Closes a file that reader_open_file opened.

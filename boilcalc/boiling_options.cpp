@@ -83,6 +83,10 @@ std::optional<int> read_curve_option(int argc, char** argv, int& i, CommandLine&
 std::optional<int> read_argument(int argc, char** argv, int& i, CommandLine& command)
 {
     const char* argument = argv[i];
+    // "-", which chooses the lines form, is given once as the options are.
+    if (is_option(argument) || std::strcmp(argument, "-") == 0) {
+        if (std::optional<int> twice = refuse_option_twice("boilcalc", command.options, argument)) return twice;
+    }
     if (std::strcmp(argument, "--full") == 0) {
         command.full = true;
     } else if (std::strcmp(argument, "-") == 0) {

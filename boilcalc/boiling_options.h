@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "boiling_curve.h"
+#include "console.h"
 #include "vapour_equation.h"
 
 constexpr int MAX_VALUES = 1 + MAX_COEFFICIENTS;  // the pressure and the coefficients
@@ -18,6 +19,7 @@ struct CommandLine {
     // The values as given; one more than can be used, to name the first that is too many.
     const char* values[MAX_VALUES + 1] = {};
     int count = 0;
+    OptionsSeen options;  // each option at most once
 };
 
 // Each reader below returns the status of a wrong command line (2) after its message on

@@ -59,6 +59,19 @@ bool is_option(const char* argument);
 // way to its help. Returns 2, the status of a wrong command line.
 int refuse_argument(const char* program, const char* argument);
 
+// The options a command line has given so far, in order: each at most once, since a second
+// is refused. More than any program has.
+constexpr int MAX_OPTIONS_SEEN = 32;
+struct OptionsSeen {
+    const char* given[MAX_OPTIONS_SEEN] = {};
+    int count = 0;
+};
+
+// An option (an argument read as one, not an option's value) met on the command line: where
+// seen holds it already, its message on standard error and 2, the status of a wrong command
+// line; otherwise it is noted in seen, and nothing is returned.
+std::optional<int> refuse_option_twice(const char* program, OptionsSeen& seen, const char* option);
+
 // The end of a lines form whose standard input could not be read at line: a message on
 // standard error. Returns 1, the status of a run that could not answer every line.
 int report_unreadable_lines(const char* program, long line);

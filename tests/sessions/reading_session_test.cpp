@@ -76,4 +76,36 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{true, {}, MARK + "1\n2\nFe 0.5\nNi\n3\n", 0, "Fe: 48.756574%\nNi: 51.243426%\n", "", true}),
     reading_name);
 
+// Every option of both programs, given twice: refused, however the two are written, before
+// anything is answered.
+using messages::option_twice;
+
+INSTANTIATE_TEST_SUITE_P(
+    OptionTwice, ReadingScripted,
+    testing::Values(
+        ReadingCase{false, {"--full", "--full", "1", "4000", "1.5", "-8"}, "", 2, "", option_twice("boilcalc", "--full")},
+        ReadingCase{false, {"--form", "log10", "1", "4.911", "-9701", "--form", "log10"}, "", 2, "",
+                    option_twice("boilcalc", "--form")},
+        ReadingCase{false, {"--unit", "bar", "--unit", "Pa", "1", "4000", "1.5", "-8"}, "", 2, "",
+                    option_twice("boilcalc", "--unit")},
+        ReadingCase{false, {"--celsius", "--form", "antoine", "--celsius", "760", "8.07131", "1730.63", "233.426"}, "",
+                    2, "", option_twice("boilcalc", "--celsius")},
+        ReadingCase{false, {"--curve", "1", "2", "3", "--curve", "1", "2", "3", "4000", "1.5", "-8"}, "", 2, "",
+                    option_twice("boilcalc", "--curve")},
+        ReadingCase{false, {"-", "-"}, "1 4000 0 2\n", 2, "", option_twice("boilcalc", "-")},
+        // The first of two wrong things is named: here the option twice, there the form.
+        ReadingCase{false, {"--full", "--full", "--form", "x"}, "", 2, "", option_twice("boilcalc", "--full")},
+        ReadingCase{true, {"--to-mole", "Fe", "50", "Ni", "--to-mole"}, "", 2, "", option_twice("compconv", "--to-mole")},
+        ReadingCase{true, {"--full", "--to-wt", "--full", "Fe", "0.5", "Ni"}, "", 2, "", option_twice("compconv", "--full")},
+        ReadingCase{true, {"--standard", "--standard", "--to-wt", "Fe", "0.5", "Ni"}, "", 2, "",
+                    option_twice("compconv", "--standard")},
+        ReadingCase{true, {"--table", ".", "--table", ".", "--to-wt", "Fe", "0.5", "Ni"}, "", 2, "",
+                    option_twice("compconv", "--table")},
+        ReadingCase{true, {"--to-wt", "--elements", "--elements", "-"}, "Fe 0.5 Ni\n", 2, "",
+                    option_twice("compconv", "--elements")},
+        ReadingCase{true, {"--to-wt", "--sheet", "--sheet"}, "Fe,Ni\n0.5,\n", 2, "", option_twice("compconv", "--sheet")},
+        // Once each, the same command answers.
+        ReadingCase{true, {"--table", ".", "--to-wt", "Fe", "0.5", "Ni"}, "", 0, "Fe\t48.756574\tNi\t51.243426\n", ""}),
+    reading_name);
+
 }  // namespace

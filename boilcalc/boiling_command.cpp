@@ -51,7 +51,7 @@ int answer_curve(CommandLine& command)
         console_bytes(text, length);
         if (point.boiling.status == BoilingStatus::no_root) {
             write_no_answer();
-            report_no_boiling_temperature(line_prefix(i + 1).text, point.boiling, e, false);
+            report_no_boiling_temperature(point_prefix(i + 1).text, point.boiling, e, false);
             status = 1;
         } else {
             write_answer(point.boiling.temperature, command.full);

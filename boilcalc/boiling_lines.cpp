@@ -161,3 +161,10 @@ LinePrefix line_prefix(long number)
     std::snprintf(prefix.text, sizeof prefix.text, "boilcalc: %ld번째 줄: ", number);
     return prefix;
 }
+
+LinePrefix point_prefix(long number)
+{
+    LinePrefix prefix;
+    std::snprintf(prefix.text, sizeof prefix.text, "boilcalc: %ld번째 점: ", number);
+    return prefix;
+}

@@ -22,3 +22,6 @@ struct LinePrefix {
     char text[48];
 };
 LinePrefix line_prefix(long number);
+
+// The prefix of a message about point `number` of a curve: the program and the point.
+LinePrefix point_prefix(long number);

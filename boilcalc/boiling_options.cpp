@@ -28,6 +28,22 @@ const char* form_example(EquationForm form)
     return "";
 }
 
+// A --curve command for each form: twenty points over a range its sources cover.
+const char* form_curve_example(EquationForm form)
+{
+    switch (form) {
+    case EquationForm::ln:
+        return "boilcalc --curve 0.01 1 20 4000 1.5 -8";
+    case EquationForm::log10:
+        return "boilcalc --form log10 --curve 1e-4 1 20 4.911 -9701";
+    case EquationForm::antoine:
+        return "boilcalc --form antoine --unit bar --curve 0.1 1 20 5.08354 1663.125 -45.622";
+    case EquationForm::dippr101:
+        return "boilcalc --form dippr101 --unit Pa --curve 1e3 1e5 20 \\\n    73.649 -7258.2 -7.3037 4.1653e-6 2";
+    }
+    return "";
+}
+
 // ---------------------------------------------------------------- the options
 
 // The option's value, the next argument: nothing where there is none.
@@ -40,12 +56,16 @@ const char* option_value(int argc, char** argv, int& i)
 // --form NAME, with name the option's value (nothing where there is none).
 std::optional<int> read_form_option(const char* name, VapourEquation& e)
 {
-    std::optional<EquationForm> form = name ? form_named(name) : std::nullopt;
+    if (name == nullptr) {
+        console_error("boilcalc: --form 뒤에 식의 꼴을 적으세요.\n쓸 수 있는 꼴: %s (예: --form log10)\n", FORM_NAMES);
+        return 2;
+    }
+    std::optional<EquationForm> form = form_named(name);
     if (!form) {
-        char shown[TOKEN_SHOWN_SIZE] = "";
-        if (name) describe_token(argument_token(name), shown);
-        console_error("boilcalc: 알 수 없는 식의 꼴입니다: %s\n쓸 수 있는 꼴: %s (예: --form log10)\n",
-                      name ? shown : "(없음)", FORM_NAMES);
+        char shown[TOKEN_SHOWN_SIZE];
+        describe_token(argument_token(name), shown);
+        console_error("boilcalc: 알 수 없는 식의 꼴입니다: %s\n쓸 수 있는 꼴: %s (예: --form log10)\n", shown,
+                      FORM_NAMES);
         return 2;
     }
     e.form = *form;
@@ -55,11 +75,16 @@ std::optional<int> read_form_option(const char* name, VapourEquation& e)
 // --unit U, with name the option's value (nothing where there is none).
 std::optional<int> read_unit_option(const char* name, VapourEquation& e)
 {
-    std::optional<PressureUnit> unit = name ? unit_named(name, std::strlen(name)) : std::nullopt;
+    if (name == nullptr) {
+        console_error("boilcalc: --unit 뒤에 식의 압력 단위를 적으세요.\n쓸 수 있는 단위: %s (예: --unit mmHg)\n",
+                      UNIT_NAMES);
+        return 2;
+    }
+    std::optional<PressureUnit> unit = unit_named(name, std::strlen(name));
     if (!unit) {
-        char shown[TOKEN_SHOWN_SIZE] = "";
-        if (name) describe_token(argument_token(name), shown);
-        report_unknown_unit("boilcalc: ", name ? shown : "(없음)");
+        char shown[TOKEN_SHOWN_SIZE];
+        describe_token(argument_token(name), shown);
+        report_unknown_unit("boilcalc: ", shown);
         return 2;
     }
     e.unit = *unit;
@@ -165,7 +190,8 @@ void report_coefficient_count(const CommandLine& command, int first)
         return;
     }
     console_error("boilcalc: %s 식에는 계수를 %s 적으세요. 적은 계수: %d개\n예: %s\n", form_name(e.form),
-                  coefficient_count_text(e.form).text, given, form_example(e.form));
+                  coefficient_count_text(e.form).text, given,
+                  command.curve ? form_curve_example(e.form) : form_example(e.form));
 }
 
 // The coefficients among the values, from `first` on: checked and stored in the equation.
@@ -199,7 +225,7 @@ std::optional<int> read_pressure_argument(const char* text, PressureUnit equatio
         report_unknown_unit("boilcalc: ", shown);
     } else {
         console_error("boilcalc: 숫자가 아닌 인자입니다: %s\n"
-                      "압력은 숫자로 적고, 단위는 빈칸 없이 붙이세요%s.\n",
+                      "압력은 숫자로 적고(소수점은 '.'), 단위는 빈칸 없이 붙이세요%s.\n",
                       shown, PRESSURE_EXAMPLE);
     }
     return 2;
@@ -229,7 +255,7 @@ std::optional<int> read_curve_points(const char* text, int& points)
     }
     char shown[TOKEN_SHOWN_SIZE];
     describe_token(argument_token(text), shown);
-    console_error("boilcalc: --curve의 점의 수가 아닙니다: %s\n점의 수는 %d에서 %d까지의 정수로 적으세요.\n", shown,
+    console_error("boilcalc: --curve의 점의 수로 쓸 수 없는 값입니다: %s\n점의 수는 %d에서 %d까지의 정수로 적으세요.\n", shown,
                   MIN_CURVE_POINTS, MAX_CURVE_POINTS);
     return 2;
 }

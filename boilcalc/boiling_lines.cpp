@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 #include "boiling_options.h"
 #include "boiling_root.h"
@@ -27,6 +28,7 @@ struct LineReading {
     LineFault fault = LineFault::none;
     int field = 0;  // not_a_number: which one, from 1
     Token token{};  // the bad token
+    std::optional<PressureUnit> other_case;  // unknown_unit: the unit its letters name in another case
 };
 
 // The pressure field of a line, read as a number or a number with a unit.
@@ -40,7 +42,9 @@ void read_line_pressure(InputReader& input, const VapourEquation& e, LineReading
     if (fault == PressureFault::none) {
         line.p = convert_pressure(pressure.value, pressure.unit, e.unit);
     } else {
-        line.fault = fault == PressureFault::unknown_unit ? LineFault::unknown_unit : LineFault::not_a_number;
+        bool unit = fault == PressureFault::unknown_unit || fault == PressureFault::unit_in_other_case;
+        line.fault = unit ? LineFault::unknown_unit : LineFault::not_a_number;
+        if (fault == PressureFault::unit_in_other_case) line.other_case = pressure.unit;
         line.field = 1;
     }
 }
@@ -110,7 +114,7 @@ bool answer_line(InputReader& input, VapourEquation& e, long number, bool full)
         break;
     case LineFault::unknown_unit:
         describe_token(line.token, shown);
-        report_unknown_unit(prefix.text, shown);
+        report_unknown_unit(prefix.text, shown, line.other_case);
         break;
     case LineFault::unit_on_coefficient:
         describe_token(line.token, shown);

@@ -44,6 +44,34 @@ const char* form_curve_example(EquationForm form)
     return "";
 }
 
+// A unit in words, as a message names it beside its symbol.
+const char* unit_words(PressureUnit unit)
+{
+    switch (unit) {
+    case PressureUnit::atm:
+        return "표준 기압";
+    case PressureUnit::Pa:
+        return "파스칼";
+    case PressureUnit::hPa:
+        return "헥토파스칼";
+    case PressureUnit::kPa:
+        return "킬로파스칼";
+    case PressureUnit::MPa:
+        return "메가파스칼";
+    case PressureUnit::bar:
+        return "바";
+    case PressureUnit::mbar:
+        return "밀리바";
+    case PressureUnit::Torr:
+        return "토르";
+    case PressureUnit::mmHg:
+        return "수은주 밀리미터";
+    case PressureUnit::psi:
+        return "제곱인치당 파운드";
+    }
+    return "";
+}
+
 // ---------------------------------------------------------------- the options
 
 // The option's value, the next argument: nothing where there is none.
@@ -84,7 +112,7 @@ std::optional<int> read_unit_option(const char* name, VapourEquation& e)
     if (!unit) {
         char shown[TOKEN_SHOWN_SIZE];
         describe_token(argument_token(name), shown);
-        report_unknown_unit("boilcalc: ", shown);
+        report_unknown_unit("boilcalc: ", shown, unit_named_in_other_case(name, std::strlen(name)));
         return 2;
     }
     e.unit = *unit;
@@ -222,7 +250,9 @@ std::optional<int> read_pressure_argument(const char* text, PressureUnit equatio
     char shown[TOKEN_SHOWN_SIZE];
     describe_token(argument_token(text), shown);
     if (fault == PressureFault::unknown_unit) {
-        report_unknown_unit("boilcalc: ", shown);
+        report_unknown_unit("boilcalc: ", shown, std::nullopt);
+    } else if (fault == PressureFault::unit_in_other_case) {
+        report_unknown_unit("boilcalc: ", shown, pressure.unit);
     } else {
         console_error("boilcalc: 숫자가 아닌 인자입니다: %s\n"
                       "압력은 숫자로 적고(소수점은 '.'), 단위는 빈칸 없이 붙이세요%s.\n",
@@ -322,7 +352,15 @@ CountText coefficient_count_text(EquationForm form)
     return count;
 }
 
-void report_unknown_unit(const char* prefix, const char* shown)
+void report_unknown_unit(const char* prefix, const char* shown, std::optional<PressureUnit> other_case)
 {
-    console_error("%s알 수 없는 압력 단위입니다: %s\n쓸 수 있는 단위: %s\n", prefix, shown, UNIT_NAMES);
+    console_error("%s알 수 없는 압력 단위입니다: %s\n", prefix, shown);
+    if (!other_case) {
+        console_error("쓸 수 있는 단위: %s\n", UNIT_NAMES);
+        return;
+    }
+    // The unit is named with its words: mpa may have meant the millipascal, which MPa is not.
+    console_error("단위는 대소문자를 가립니다. 대소문자만 다른 단위: %s (%s)\n"
+                  "그 단위라면 대소문자를 맞춰 다시 적으세요.\n",
+                  unit_name(*other_case), unit_words(*other_case));
 }

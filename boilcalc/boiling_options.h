@@ -47,5 +47,6 @@ struct CountText {
 };
 CountText coefficient_count_text(EquationForm form);
 
-// The message of a pressure whose unit is none of the units: prefix, then the unit as shown.
-void report_unknown_unit(const char* prefix, const char* shown);
+// The message of a pressure (or a unit) whose unit is none of the units: prefix, then the
+// text as shown; where its letters name a unit in another case, that unit.
+void report_unknown_unit(const char* prefix, const char* shown, std::optional<PressureUnit> other_case);

@@ -108,4 +108,35 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{true, {"--table", ".", "--to-wt", "Fe", "0.5", "Ni"}, "", 0, "Fe\t48.756574\tNi\t51.243426\n", ""}),
     reading_name);
 
+// A unit in the wrong case stays refused (mPa and MPa differ), and the unit it spells in
+// another case is named, with its words, wherever a unit is read.
+std::string other_case(const std::string& first, const std::string& unit)
+{
+    return first + "\n단위는 대소문자를 가립니다. 대소문자만 다른 단위: " + unit +
+           "\n그 단위라면 대소문자를 맞춰 다시 적으세요.\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UnitCase, ReadingScripted,
+    testing::Values(
+        ReadingCase{false, {"760torr", "4000", "1.5", "-8"}, "", 2, "",
+                    other_case("boilcalc: 알 수 없는 압력 단위입니다: 760torr", "Torr (토르)")},
+        ReadingCase{false, {"1BAR", "4000", "1.5", "-8"}, "", 2, "",
+                    other_case("boilcalc: 알 수 없는 압력 단위입니다: 1BAR", "bar (바)")},
+        ReadingCase{false, {"--unit", "mmhg", "760", "4000", "1.5", "-8"}, "", 2, "",
+                    other_case("boilcalc: 알 수 없는 압력 단위입니다: mmhg", "mmHg (수은주 밀리미터)")},
+        ReadingCase{false, {"--curve", "1", "1mPa", "3", "4000", "1.5", "-8"}, "", 2, "",
+                    other_case("boilcalc: 알 수 없는 압력 단위입니다: 1mPa", "MPa (메가파스칼)")},
+        ReadingCase{false, {"-"}, "760mmhg 4000 1.5 -8\n1 4000 0 2\n", 1, "nan\n2000.000000\n",
+                    other_case("boilcalc: 1번째 줄: 알 수 없는 압력 단위입니다: 760mmhg", "mmHg (수은주 밀리미터)")},
+        ReadingCase{false, {"--form", "antoine", "-"}, "1PSI 5 1663 45\n", 1, "nan\n",
+                    other_case("boilcalc: 1번째 줄: 알 수 없는 압력 단위입니다: 1PSI", "psi (제곱인치당 파운드)")},
+        // Letters that no unit spells in any case: the list of units.
+        ReadingCase{false, {"760torrs", "4000", "1.5", "-8"}, "", 2, "",
+                    "boilcalc: 알 수 없는 압력 단위입니다: 760torrs\n"
+                    "쓸 수 있는 단위: atm, Pa, hPa, kPa, MPa, bar, mbar, Torr, mmHg, psi\n"},
+        // In its own case the same unit answers.
+        ReadingCase{false, {"760Torr", "4000", "1.5", "-8"}, "", 0, "1397.049601\n", ""}),
+    reading_name);
+
 }  // namespace

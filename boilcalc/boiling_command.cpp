@@ -10,6 +10,7 @@
 #include "boiling_command.h"
 
 #include <optional>
+#include <string_view>
 
 #include "boiling_curve.h"
 #include "boiling_lines.h"
@@ -45,10 +46,9 @@ int answer_curve(CommandLine& command)
     int status = 0;
     for (int i = 0; i < curve.points; ++i) {
         CurvePoint point = curve_point(e, curve, i);
-        char text[VALUE_TEXT_SIZE];
-        std::size_t length = format_value(point.p, true, text);
-        text[length++] = '\t';
-        console_bytes(text, length);
+        std::string_view p = shown_pressure(point);
+        console_bytes(p.data(), p.size());
+        console_bytes("\t", 1);
         if (point.boiling.status == BoilingStatus::no_root) {
             write_no_answer();
             report_no_boiling_temperature(point_prefix(i + 1).text, point.boiling, e, false);

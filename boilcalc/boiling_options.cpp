@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "console.h"
 
@@ -261,6 +262,12 @@ std::optional<int> read_pressure_argument(const char* text, PressureUnit equatio
     return 2;
 }
 
+// A pressure's number as typed, without its unit.
+std::string_view typed_number(const char* text)
+{
+    return {text, pressure_number_length(text, std::strlen(text))};
+}
+
 // One end of a curve, FROM or TO: a pressure above zero.
 std::optional<int> read_curve_end(const char* text, PressureUnit equation_unit, Pressure& end)
 {
@@ -328,7 +335,8 @@ std::optional<int> read_curve(CommandLine& command, BoilingCurve& curve)
     if (std::optional<int> wrong = read_curve_end(command.curve_values[1], equation_unit, to)) return wrong;
     if (std::optional<int> wrong = read_curve_points(command.curve_values[2], points)) return wrong;
     if (std::optional<int> wrong = read_coefficients(command, 0)) return wrong;
-    curve = boiling_curve(from, to, points);
+    curve = boiling_curve({from, typed_number(command.curve_values[0])}, {to, typed_number(command.curve_values[1])},
+                          points);
     return std::nullopt;
 }
 

@@ -377,8 +377,7 @@ double convert_pressure(double value, PressureUnit from, PressureUnit to)
 
 PressureFault parse_pressure(const char* text, std::size_t length, PressureUnit equation_unit, Pressure& pressure)
 {
-    std::size_t digits = length;
-    while (digits > 0 && is_letter(text[digits - 1])) --digits;
+    std::size_t digits = pressure_number_length(text, length);
     double value;
     if (digits == 0 || !parse_number(text, digits, value)) return PressureFault::not_a_number;
     PressureUnit unit = equation_unit;
@@ -394,4 +393,11 @@ PressureFault parse_pressure(const char* text, std::size_t length, PressureUnit 
     }
     pressure = {value, unit};
     return PressureFault::none;
+}
+
+std::size_t pressure_number_length(const char* text, std::size_t length)
+{
+    std::size_t digits = length;
+    while (digits > 0 && is_letter(text[digits - 1])) --digits;
+    return digits;
 }

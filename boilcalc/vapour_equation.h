@@ -103,3 +103,6 @@ enum class PressureFault {
 // the letters that end it, which name its unit (in its own case). pressure is set only where
 // the fault is none, and its unit where it is unit_in_other_case.
 PressureFault parse_pressure(const char* text, std::size_t length, PressureUnit equation_unit, Pressure& pressure);
+
+// The length of a pressure's number as given: the text before the letters that end it.
+std::size_t pressure_number_length(const char* text, std::size_t length);

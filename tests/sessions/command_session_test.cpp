@@ -168,15 +168,16 @@ INSTANTIATE_TEST_SUITE_P(
         // A unit on the pressure of the design's form; the equation's unit stays atm.
         CommandCase{false, {"101.325kPa", "4000", "1.5", "-8"}, "", 0, "1397.049601\n", ""},
         CommandCase{false, {"--full", "760Torr", "4000", "1.5", "-8"}, "", 0, "1397.0496008953025\n", ""},
-        // The curve: p in FROM's unit, a line each, nan where the rising part's maximum is below p.
+        // The curve: p in FROM's unit, a line each, nan where the rising part's maximum is below p;
+        // the ends as typed, the pressures between them to 6 significant digits.
         CommandCase{false, {"--form", "log10", "--curve", "1e-4", "1", "5", "4.911", "-9701"}, "", 0,
-                    "1e-04\t1088.654472\n0.001\t1226.267223\n0.01\t1403.704240\n0.1\t1641.177466\n1\t1975.361434\n", ""},
+                    "1e-4\t1088.654472\n0.001\t1226.267223\n0.01\t1403.704240\n0.1\t1641.177466\n1\t1975.361434\n", ""},
         CommandCase{false, {"--curve", "1e-5", "1", "3", "1000", "-1", "0"}, "", 1,
-                    "1e-05\t154.493240\n0.00316227766016838\tnan\n1\tnan\n",
+                    "1e-5\t154.493240\n0.00316228\tnan\n1\tnan\n",
                     "boilcalc: 2번째 점: " + messages::NO_ROOT_SENTENCE},
         CommandCase{false, {"--full", "--form", "antoine", "--unit", "mmHg", "--celsius", "--curve", "1atm", "10mmHg", "2",
                             "8.07131", "1730.63", "233.426"},
-                    "", 0, "1\t99.99682576221254\n0.013157896611398963\t11.313659271054448\n", ""},
+                    "", 0, "1\t99.99682576221254\n0.0131579\t11.313663142050288\n", ""},
         // An Antoine pole below absolute zero: no root rather than a negative kelvin temperature;
         // a root 0.05 K above absolute zero is still found.
         CommandCase{false, {"--full", "--form", "antoine", "1e-30", "8", "1000", "50"}, "", 1, "",
@@ -189,9 +190,10 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{false, {"--full", "--form", "dippr101", "--unit", "Pa", "1atm", "73.649", "-7258.2", "-7.3037",
                             "4.1653e-6", "2"},
                     "", 0, "373.1678389916408\n", ""},
-        // TO in another unit than FROM: the points lie between the ends, in FROM's unit (sqrt 2 atm).
+        // TO in another unit than FROM: the points lie between the ends, in FROM's unit (sqrt 2 atm,
+        // to 6 digits).
         CommandCase{false, {"--curve", "1atm", "202650Pa", "3", "4000", "1.5", "-8"}, "", 0,
-                    "1\t1397.049601\n1.41421356237309\t1515.761988\n2\t1651.933336\n", ""},
+                    "1\t1397.049601\n1.41421\t1515.761065\n2\t1651.933336\n", ""},
         // A line with fewer coefficients after one with more: the fourth is not kept from before.
         CommandCase{false, {"--form", "log10", "-"}, "1 4.911 -9701 -1\n1 4.911 -9701\n", 0,
                     "11315.322252\n1975.361434\n", ""},

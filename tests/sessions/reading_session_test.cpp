@@ -139,4 +139,19 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{false, {"760Torr", "4000", "1.5", "-8"}, "", 0, "1397.049601\n", ""}),
     reading_name);
 
+// A curve's column reads like a table: its ends as typed, the pressures between them to 6
+// significant digits, each solved as shown (the argument form gives the same answer).
+INSTANTIATE_TEST_SUITE_P(
+    CurveColumn, ReadingScripted,
+    testing::Values(
+        ReadingCase{false, {"--curve", "1e-5", "1e-3", "3", "4000", "1.5", "-8"}, "", 0,
+                    "1e-5\t327.824680\n0.0001\t393.237799\n1e-3\t488.175844\n", ""},
+        ReadingCase{false, {"0.0001", "4000", "1.5", "-8"}, "", 0, "393.237799\n", ""},
+        ReadingCase{false, {"--curve", "0.010atm", "+1.0", "2", "4000", "1.5", "-8"}, "", 0,
+                    "0.010\t636.109440\n+1.0\t1397.049601\n", ""},
+        // TO in another unit than FROM's is converted, so it is shown as the inner ones.
+        ReadingCase{false, {"--curve", "1", "1013.25hPa", "2", "4000", "1.5", "-8"}, "", 0,
+                    "1\t1397.049601\n1\t1397.049601\n", ""}),
+    reading_name);
+
 }  // namespace

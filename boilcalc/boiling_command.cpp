@@ -33,6 +33,10 @@ int answer_arguments(CommandLine& command)
         report_no_boiling_temperature("boilcalc: ", result, e, true);
         return 1;
     }
+    if (!within_range(command.range, result.temperature)) {
+        report_outside_range("boilcalc: ", result.temperature, command.range, e, command.full);
+        return 1;
+    }
     write_answer(result.temperature, command.full);
     return 0;
 }
@@ -53,6 +57,10 @@ int answer_curve(CommandLine& command)
             write_no_answer();
             report_no_boiling_temperature(point_prefix(i + 1).text, point.boiling, e, false);
             status = 1;
+        } else if (!within_range(command.range, point.boiling.temperature)) {
+            write_no_answer();
+            report_outside_range(point_prefix(i + 1).text, point.boiling.temperature, command.range, e, command.full);
+            status = 1;
         } else {
             write_answer(point.boiling.temperature, command.full);
         }
@@ -66,7 +74,7 @@ int boiling_command(int argc, char** argv, InputReader& input)
 {
     CommandLine command;
     if (std::optional<int> wrong = read_command_line(argc, argv, command)) return *wrong;
-    if (command.lines) return answer_lines(input, command.equation, command.full);
+    if (command.lines) return answer_lines(input, command.equation, command.range, command.full);
     if (command.curve) return answer_curve(command);
     return answer_arguments(command);
 }

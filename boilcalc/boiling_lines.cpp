@@ -91,17 +91,22 @@ void report_wrong_count(const char* prefix, const LineReading& line, EquationFor
 }
 
 // Answers one line that is not blank. Returns true where it gave a temperature.
-bool answer_line(InputReader& input, VapourEquation& e, long number, bool full)
+bool answer_line(InputReader& input, VapourEquation& e, const TemperatureRange& range, long number, bool full)
 {
     LineReading line = read_line(input, e);
     if (line.fault == LineFault::none) {
         BoilingResult result = solve_boiling_temperature(e, line.p);
-        if (result.status != BoilingStatus::no_root) {
+        if (result.status == BoilingStatus::no_root) {
+            write_no_answer();
+            report_no_boiling_temperature(line_prefix(number).text, result, e, false);
+            return false;
+        }
+        if (within_range(range, result.temperature)) {
             write_answer(result.temperature, full);
             return true;
         }
         write_no_answer();
-        report_no_boiling_temperature(line_prefix(number).text, result, e, false);
+        report_outside_range(line_prefix(number).text, result.temperature, range, e, full);
         return false;
     }
     write_no_answer();
@@ -132,7 +137,7 @@ bool answer_line(InputReader& input, VapourEquation& e, long number, bool full)
 
 // ---------------------------------------------------------------- the answers
 
-int answer_lines(InputReader& input, VapourEquation& e, bool full)
+int answer_lines(InputReader& input, VapourEquation& e, const TemperatureRange& range, bool full)
 {
     int status = 0;
     long number = 1;
@@ -141,7 +146,7 @@ int answer_lines(InputReader& input, VapourEquation& e, bool full)
             console_bytes("\n", 1);
             continue;
         }
-        if (!answer_line(input, e, number, full)) status = 1;
+        if (!answer_line(input, e, range, number, full)) status = 1;
     }
     return input_failed(input) ? report_unreadable_lines("boilcalc", number) : status;
 }

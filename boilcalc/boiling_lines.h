@@ -9,7 +9,9 @@
 // temperature for each, "nan" with the reason on standard error where a line gives none, and
 // a blank line for a blank one. Returns 0 where every line gave a temperature, 1 otherwise
 // (or where the input could not be read). e's coefficients are overwritten.
-int answer_lines(InputReader& input, VapourEquation& e, bool full);
+// Where range is given, a temperature outside it is no answer either.
+struct TemperatureRange;
+int answer_lines(InputReader& input, VapourEquation& e, const TemperatureRange& range, bool full);
 
 // Writes one answer line: the temperature.
 void write_answer(double temperature, bool full);

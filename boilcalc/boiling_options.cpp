@@ -133,6 +133,36 @@ std::optional<int> read_curve_option(int argc, char** argv, int& i, CommandLine&
     return std::nullopt;
 }
 
+// --range TMIN TMAX: two temperatures, the lower first.
+std::optional<int> read_range_option(int argc, char** argv, int& i, TemperatureRange& range)
+{
+    if (argc - i - 1 < 2) {
+        console_error("boilcalc: --range 뒤에 식이 맞는 가장 낮은 온도와 가장 높은 온도를\n"
+                      "적으세요(예: --range 379 573).\n");
+        return 2;
+    }
+    double value[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        const char* text = argv[++i];
+        range.typed[k] = text;
+        if (!parse_number(text, std::strlen(text), value[k])) {
+            char shown[TOKEN_SHOWN_SIZE];
+            describe_token(argument_token(text), shown);
+            console_error("boilcalc: --range의 온도가 숫자가 아닙니다: %s\n"
+                          "온도는 식의 온도 단위로, 단위 없이 숫자만 적으세요(예: --range 379 573).\n",
+                          shown);
+            return 2;
+        }
+    }
+    if (!(value[0] < value[1])) {
+        console_error("boilcalc: --range의 처음 온도가 끝 온도보다 낮지 않습니다.\n"
+                      "낮은 온도를 먼저 적으세요(예: --range 379 573).\n");
+        return 2;
+    }
+    range = {true, value[0], value[1], {range.typed[0], range.typed[1]}};
+    return std::nullopt;
+}
+
 // The argument argv[i], an option or a value; i moves past an option's own values.
 std::optional<int> read_argument(int argc, char** argv, int& i, CommandLine& command)
 {
@@ -153,6 +183,8 @@ std::optional<int> read_argument(int argc, char** argv, int& i, CommandLine& com
         return read_unit_option(option_value(argc, argv, i), command.equation);
     } else if (std::strcmp(argument, "--curve") == 0) {
         return read_curve_option(argc, argv, i, command);
+    } else if (std::strcmp(argument, "--range") == 0) {
+        return read_range_option(argc, argv, i, command.range);
     } else if (is_option(argument)) {
         return refuse_argument("boilcalc", argument);
     } else {
@@ -358,6 +390,28 @@ CountText coefficient_count_text(EquationForm form)
         std::snprintf(count.text, sizeof count.text, "%d개에서 %d개까지", n.least, n.most);
     }
     return count;
+}
+
+bool within_range(const TemperatureRange& range, double temperature)
+{
+    return !range.given || (temperature >= range.low && temperature <= range.high);
+}
+
+void report_outside_range(const char* prefix, double temperature, const TemperatureRange& range,
+                          const VapourEquation& e, bool full)
+{
+    char found[VALUE_TEXT_SIZE];
+    found[format_value(temperature, full, found)] = '\0';
+    char low[TOKEN_SHOWN_SIZE];
+    char high[TOKEN_SHOWN_SIZE];
+    describe_token(argument_token(range.typed[0]), low);
+    describe_token(argument_token(range.typed[1]), high);
+    const char* scale = e.celsius ? "°C" : "K";
+    console_error("%s이 p의 비등온도가 --range로 준 범위 밖입니다.\n"
+                  "  찾은 비등온도: %s %s\n"
+                  "  범위: %s %s ~ %s %s\n"
+                  "범위 밖에서는 식이 맞지 않습니다. p와 식, --range를 확인하세요.\n",
+                  prefix, found, scale, low, scale, high, scale);
 }
 
 void report_unknown_unit(const char* prefix, const char* shown, std::optional<PressureUnit> other_case)

@@ -1,5 +1,5 @@
 // What the programs read as typed or refuse: a byte-order mark before the input, an option
-// given twice, boilcalc's --range, units in the wrong case and the curve's pressures.
+// given twice, units in the wrong case, the curve's pressures and boilcalc's --range.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -152,6 +152,65 @@ INSTANTIATE_TEST_SUITE_P(
         // TO in another unit than FROM's is converted, so it is shown as the inner ones.
         ReadingCase{false, {"--curve", "1", "1013.25hPa", "2", "4000", "1.5", "-8"}, "", 0,
                     "1\t1397.049601\n1\t1397.049601\n", ""}),
+    reading_name);
+
+// --range TMIN TMAX, in the equation's scale: a temperature outside it (its ends belong to
+// it) is no answer, in every command form; inside, the same bytes as without.
+std::string outside(const std::string& prefix, const std::string& found, const std::string& range)
+{
+    return prefix + "이 p의 비등온도가 --range로 준 범위 밖입니다.\n  찾은 비등온도: " + found + "\n  범위: " + range +
+           "\n범위 밖에서는 식이 맞지 않습니다. p와 식, --range를 확인하세요.\n";
+}
+
+// Water's Antoine fit for 379 K to 573 K (bar, K), at 150 bar: past the critical point.
+const std::vector<std::string> WATER = {"--form", "antoine", "--unit", "bar", "--range", "379", "573"};
+std::vector<std::string> water(const std::vector<std::string>& more)
+{
+    std::vector<std::string> arguments = WATER;
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Range, ReadingScripted,
+    testing::Values(
+        ReadingCase{false, water({"150", "3.55959", "643.748", "-198.043"}), "", 1, "",
+                    outside("boilcalc: ", "663.347363 K", "379 K ~ 573 K")},
+        ReadingCase{false, water({"10", "3.55959", "643.748", "-198.043"}), "", 0, "449.547342\n", ""},
+        ReadingCase{false, {"--form", "antoine", "--unit", "bar", "10", "3.55959", "643.748", "-198.043"}, "", 0,
+                    "449.547342\n", ""},
+        // The ends belong to the range.
+        ReadingCase{false, {"--range", "2000", "3000", "1", "4000", "0", "2"}, "", 0, "2000.000000\n", ""},
+        ReadingCase{false, {"--range", "1000", "2000", "1", "4000", "0", "2"}, "", 0, "2000.000000\n", ""},
+        ReadingCase{false, {"--range", "1000", "1999.99", "1", "4000", "0", "2"}, "", 1, "",
+                    outside("boilcalc: ", "2000.000000 K", "1000 K ~ 1999.99 K")},
+        // The temperature found is written as the answers are: --full gives all its digits.
+        ReadingCase{false, {"--full", "--range", "1000", "1999.99", "1", "4000", "0", "2"}, "", 1, "",
+                    outside("boilcalc: ", "2000 K", "1000 K ~ 1999.99 K")},
+        // In degrees Celsius where the equation's are; the range as typed.
+        ReadingCase{false, {"--form", "antoine", "--unit", "mmHg", "--celsius", "--range", "1", "99.9e0", "760",
+                            "8.07131", "1730.63", "233.426"},
+                    "", 1, "", outside("boilcalc: ", "99.996830 °C", "1 °C ~ 99.9e0 °C")},
+        // Lines and curve: nan where the answer is outside, the others unchanged.
+        ReadingCase{false, {"--range", "1000", "2000", "-"}, "1 4000 1.5 -8\n0.01 4000 1.5 -8\n\n0 1 1 1\n", 1,
+                    "1397.049601\nnan\n\nnan\n",
+                    outside("boilcalc: 2번째 줄: ", "636.109440 K", "1000 K ~ 2000 K") +
+                        "boilcalc: 4번째 줄: " + messages::NO_ROOT_SENTENCE},
+        ReadingCase{false, {"--curve", "0.01", "1", "3", "--range", "800", "2000", "4000", "1.5", "-8"}, "", 1,
+                    "0.01\tnan\n0.1\t890.737660\n1\t1397.049601\n",
+                    outside("boilcalc: 1번째 점: ", "636.109440 K", "800 K ~ 2000 K")},
+        // Wrong ranges: status 2 and what to write.
+        ReadingCase{false, {"1", "4000", "0", "2", "--range", "1000"}, "", 2, "",
+                    "boilcalc: --range 뒤에 식이 맞는 가장 낮은 온도와 가장 높은 온도를\n"
+                    "적으세요(예: --range 379 573).\n"},
+        ReadingCase{false, {"--range", "379K", "573K", "1", "4000", "0", "2"}, "", 2, "",
+                    "boilcalc: --range의 온도가 숫자가 아닙니다: 379K\n"
+                    "온도는 식의 온도 단위로, 단위 없이 숫자만 적으세요(예: --range 379 573).\n"},
+        ReadingCase{false, {"--range", "573", "379", "1", "4000", "0", "2"}, "", 2, "",
+                    "boilcalc: --range의 처음 온도가 끝 온도보다 낮지 않습니다.\n"
+                    "낮은 온도를 먼저 적으세요(예: --range 379 573).\n"},
+        ReadingCase{false, {"--range", "1", "2", "--range", "1", "3000", "1", "4000", "0", "2"}, "", 2, "",
+                    messages::option_twice("boilcalc", "--range")}),
     reading_name);
 
 }  // namespace

@@ -105,7 +105,8 @@ std::optional<int> read_form_option(const char* name, VapourEquation& e)
 std::optional<int> read_unit_option(const char* name, VapourEquation& e)
 {
     if (name == nullptr) {
-        console_error("boilcalc: --unit 뒤에 식의 압력 단위를 적으세요.\n쓸 수 있는 단위: %s (예: --unit mmHg)\n",
+        // The example first: after the list of units it would pass 80 columns.
+        console_error("boilcalc: --unit 뒤에 식의 압력 단위를 적으세요(예: --unit mmHg).\n쓸 수 있는 단위: %s\n",
                       UNIT_NAMES);
         return 2;
     }

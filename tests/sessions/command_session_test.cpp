@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "boilcalc: --form 뒤에 식의 꼴을 적으세요.\n"
                     "쓸 수 있는 꼴: ln, log10, antoine, dippr101 (예: --form log10)\n"},
         CommandCase{false, {"1", "2", "3", "4", "--unit"}, "", 2, "", "",
-                    "boilcalc: --unit 뒤에 식의 압력 단위를 적으세요.\n" + UNITS_LISTED + " (예: --unit mmHg)\n"},
+                    "boilcalc: --unit 뒤에 식의 압력 단위를 적으세요(예: --unit mmHg).\n" + UNITS_LISTED + "\n"},
         CommandCase{false, {"--unit", "kg", "1", "2", "3", "4"}, "", 2, "", "boilcalc: 알 수 없는 압력 단위입니다: kg\n"},
         CommandCase{false, {"--unit", "torr", "1", "2", "3", "4"}, "", 2, "", "boilcalc: 알 수 없는 압력 단위입니다: torr\n"},
         CommandCase{false, {"1atmx", "4000", "1.5", "-8"}, "", 2, "", "boilcalc: 알 수 없는 압력 단위입니다: 1atmx\n"},

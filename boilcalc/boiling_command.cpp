@@ -2,9 +2,9 @@
 //   boilcalc [options] P COEFFICIENTS...             one temperature, from the arguments
 //   boilcalc [options] -                             a temperature for each line "p coefficients..."
 //   boilcalc [options] --curve FROM TO N COEFFICIENTS...   N pressures, a line "p<TAB>T" each
-// with the options --form NAME, --unit U, --celsius and --full. Each answer is one line: the
-// temperature, or nan in the lines and curve forms where a line gives none, with the reason
-// on standard error. This file only chooses the form and prints its answers: the command line
+// with the options --form NAME, --unit U, --celsius, --range TMIN TMAX and --full, each once.
+// Each answer is one line: the temperature, or nan in the lines and curve forms where a line
+// gives none (or one outside --range), with the reason on standard error. This file only chooses the form and prints its answers: the command line
 // is boiling_options', the lines form boiling_lines', the equations and pressures
 // vapour_equation's, the roots boiling_root's and the curve's grid boiling_curve's.
 #include "boiling_command.h"

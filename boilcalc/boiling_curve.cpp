@@ -25,8 +25,7 @@ BoilingCurve boiling_curve(CurveEnd from, CurveEnd to, int points)
     double first = from.pressure.value;
     double last = convert_pressure(to.pressure.value, to.pressure.unit, from.pressure.unit);
     std::string_view to_typed = to.pressure.unit == from.pressure.unit ? to.typed : std::string_view();
-    return {first,           last, from.pressure.unit, points, correct_log(first), correct_log(last),
-            from.typed, to_typed};
+    return {first, last, from.pressure.unit, points, correct_log(first), correct_log(last), from.typed, to_typed};
 }
 
 CurvePoint curve_point(const VapourEquation& e, const BoilingCurve& curve, int i)

@@ -2,6 +2,7 @@
 // lines and curve forms both write.
 #pragma once
 
+#include "boiling_options.h"
 #include "console.h"
 #include "vapour_equation.h"
 
@@ -10,7 +11,6 @@
 // a blank line for a blank one. Returns 0 where every line gave a temperature, 1 otherwise
 // (or where the input could not be read). e's coefficients are overwritten.
 // Where range is given, a temperature outside it is no answer either.
-struct TemperatureRange;
 int answer_lines(InputReader& input, VapourEquation& e, const TemperatureRange& range, bool full);
 
 // Writes one answer line: the temperature.

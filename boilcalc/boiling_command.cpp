@@ -2,14 +2,15 @@
 //   boilcalc [options] P COEFFICIENTS...             one temperature, from the arguments
 //   boilcalc [options] -                             a temperature for each line "p coefficients..."
 //   boilcalc [options] --curve FROM TO N COEFFICIENTS...   N pressures, a line "p<TAB>T" each
-// with the options --form NAME, --unit U, --celsius and --full. Each answer is one line: the
-// temperature, or nan in the lines and curve forms where a line gives none, with the reason
-// on standard error. This file only chooses the form and prints its answers: the command line
+// with the options --form NAME, --unit U, --celsius, --range TMIN TMAX and --full, each once.
+// Each answer is one line: the temperature, or nan in the lines and curve forms where a line
+// gives none (or one outside --range), with the reason on standard error. This file only chooses the form and prints its answers: the command line
 // is boiling_options', the lines form boiling_lines', the equations and pressures
 // vapour_equation's, the roots boiling_root's and the curve's grid boiling_curve's.
 #include "boiling_command.h"
 
 #include <optional>
+#include <string_view>
 
 #include "boiling_curve.h"
 #include "boiling_lines.h"
@@ -32,6 +33,10 @@ int answer_arguments(CommandLine& command)
         report_no_boiling_temperature("boilcalc: ", result, e, true);
         return 1;
     }
+    if (!within_range(command.range, result.temperature)) {
+        report_outside_range("boilcalc: ", result.temperature, command.range, e, command.full);
+        return 1;
+    }
     write_answer(result.temperature, command.full);
     return 0;
 }
@@ -45,13 +50,16 @@ int answer_curve(CommandLine& command)
     int status = 0;
     for (int i = 0; i < curve.points; ++i) {
         CurvePoint point = curve_point(e, curve, i);
-        char text[VALUE_TEXT_SIZE];
-        std::size_t length = format_value(point.p, true, text);
-        text[length++] = '\t';
-        console_bytes(text, length);
+        std::string_view p = shown_pressure(point);
+        console_bytes(p.data(), p.size());
+        console_bytes("\t", 1);
         if (point.boiling.status == BoilingStatus::no_root) {
             write_no_answer();
-            report_no_boiling_temperature(line_prefix(i + 1).text, point.boiling, e, false);
+            report_no_boiling_temperature(point_prefix(i + 1).text, point.boiling, e, false);
+            status = 1;
+        } else if (!within_range(command.range, point.boiling.temperature)) {
+            write_no_answer();
+            report_outside_range(point_prefix(i + 1).text, point.boiling.temperature, command.range, e, command.full);
             status = 1;
         } else {
             write_answer(point.boiling.temperature, command.full);
@@ -66,7 +74,7 @@ int boiling_command(int argc, char** argv, InputReader& input)
 {
     CommandLine command;
     if (std::optional<int> wrong = read_command_line(argc, argv, command)) return *wrong;
-    if (command.lines) return answer_lines(input, command.equation, command.full);
+    if (command.lines) return answer_lines(input, command.equation, command.range, command.full);
     if (command.curve) return answer_curve(command);
     return answer_arguments(command);
 }

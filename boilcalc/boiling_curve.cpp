@@ -2,38 +2,56 @@
 #include "boiling_curve.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "console.h"
 #include "elementary.h"
 
 namespace {
 
-// p to 15 significant digits, as a double again.
-double shown_pressure(double p)
+// p to 6 significant digits, into digits, and as a double again.
+double rounded_pressure(double p, char (&digits)[CURVE_DIGITS_SIZE])
 {
-    char text[32];
-    int n = std::snprintf(text, sizeof text, "%.15g", p);
+    int n = std::snprintf(digits, sizeof digits, "%.6g", p);
     double rounded = p;
-    if (n > 0 && static_cast<std::size_t>(n) < sizeof text) parse_number(text, static_cast<std::size_t>(n), rounded);
+    if (n > 0 && static_cast<std::size_t>(n) < sizeof digits) parse_number(digits, static_cast<std::size_t>(n), rounded);
     return rounded;
 }
 
 }  // namespace
 
-BoilingCurve boiling_curve(Pressure from, Pressure to, int points)
+BoilingCurve boiling_curve(CurveEnd from, CurveEnd to, int points)
 {
-    double last = convert_pressure(to.value, to.unit, from.unit);
-    return {from.value, last, from.unit, points, correct_log(from.value), correct_log(last)};
+    double first = from.pressure.value;
+    double last = convert_pressure(to.pressure.value, to.pressure.unit, from.pressure.unit);
+    std::string_view to_typed = to.pressure.unit == from.pressure.unit ? to.typed : std::string_view();
+    return {first, last, from.pressure.unit, points, correct_log(first), correct_log(last), from.typed, to_typed};
 }
 
 CurvePoint curve_point(const VapourEquation& e, const BoilingCurve& curve, int i)
 {
     int n = curve.points;
-    double p = curve.to;
-    if (i == 0) {
-        p = curve.from;
-    } else if (i < n - 1) {
-        p = shown_pressure(correct_exp(curve.ln_from + (curve.ln_to - curve.ln_from) * i / (n - 1)));
+    CurvePoint point{};
+    if (i == 0 && !curve.from_typed.empty()) {
+        point.p = curve.from;
+        point.typed = curve.from_typed;
+    } else if (i == n - 1 && !curve.to_typed.empty()) {
+        point.p = curve.to;
+        point.typed = curve.to_typed;
+    } else {
+        double p = curve.to;
+        if (i == 0) {
+            p = curve.from;
+        } else if (i < n - 1) {
+            p = correct_exp(curve.ln_from + (curve.ln_to - curve.ln_from) * i / (n - 1));
+        }
+        point.p = rounded_pressure(p, point.digits);
     }
-    return {p, solve_boiling_temperature(e, convert_pressure(p, curve.unit, e.unit))};
+    point.boiling = solve_boiling_temperature(e, convert_pressure(point.p, curve.unit, e.unit));
+    return point;
+}
+
+std::string_view shown_pressure(const CurvePoint& point)
+{
+    return point.typed.empty() ? std::string_view(point.digits) : point.typed;
 }

@@ -2,11 +2,21 @@
 // boiling temperature at each.
 #pragma once
 
+#include <cstddef>
+#include <string_view>
+
 #include "boiling_root.h"
 #include "vapour_equation.h"
 
 constexpr int MIN_CURVE_POINTS = 2;
 constexpr int MAX_CURVE_POINTS = 1000000;
+
+// An end of the curve as given: its pressure, and its number as typed (the text before the
+// unit), which the column shows.
+struct CurveEnd {
+    Pressure pressure;
+    std::string_view typed;
+};
 
 // N points from FROM to TO, their pressures in FROM's unit.
 struct BoilingCurve {
@@ -16,17 +26,29 @@ struct BoilingCurve {
     int points;         // N, MIN_CURVE_POINTS to MAX_CURVE_POINTS
     double ln_from;     // ln of from and to
     double ln_to;
+    std::string_view from_typed;  // FROM's number as typed
+    std::string_view to_typed;    // TO's, where TO is in FROM's unit; empty where it was converted
 };
 
 // The curve from `from` to `to`, pressures above zero in any units, with `points` points.
-BoilingCurve boiling_curve(Pressure from, Pressure to, int points);
+BoilingCurve boiling_curve(CurveEnd from, CurveEnd to, int points);
+
+// The text of a pressure between the ends: 6 significant digits ("%.6g").
+constexpr std::size_t CURVE_DIGITS_SIZE = 16;
 
 struct CurvePoint {
     double p;               // in the curve's unit
     BoilingResult boiling;  // the equation's boiling temperature at p
+    // p as the column shows it: an end as typed, where `typed` is not empty; else `digits`.
+    std::string_view typed;
+    char digits[CURVE_DIGITS_SIZE];
 };
 
-// Point i of the curve, 0 to points - 1. The first and the last are the ends; the pressures
-// between them are evenly spaced in ln p and rounded to 15 significant digits, so that the p
-// a line shows is the p its temperature was found for, and 0.001 is not 0.0010000000000000002.
+// Point i of the curve, 0 to points - 1. The first is FROM and the last TO, as typed; the
+// pressures between them (and TO converted from another unit) are evenly spaced in ln p and
+// rounded to 6 significant digits, as a table prints them, and each temperature is found for
+// the p its line shows.
 CurvePoint curve_point(const VapourEquation& e, const BoilingCurve& curve, int i);
+
+// The text that the column shows for a point.
+std::string_view shown_pressure(const CurvePoint& point);

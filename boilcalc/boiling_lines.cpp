@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 #include "boiling_options.h"
 #include "boiling_root.h"
@@ -27,6 +28,7 @@ struct LineReading {
     LineFault fault = LineFault::none;
     int field = 0;  // not_a_number: which one, from 1
     Token token{};  // the bad token
+    std::optional<PressureUnit> other_case;  // unknown_unit: the unit its letters name in another case
 };
 
 // The pressure field of a line, read as a number or a number with a unit.
@@ -40,7 +42,9 @@ void read_line_pressure(InputReader& input, const VapourEquation& e, LineReading
     if (fault == PressureFault::none) {
         line.p = convert_pressure(pressure.value, pressure.unit, e.unit);
     } else {
-        line.fault = fault == PressureFault::unknown_unit ? LineFault::unknown_unit : LineFault::not_a_number;
+        bool unit = fault == PressureFault::unknown_unit || fault == PressureFault::unit_in_other_case;
+        line.fault = unit ? LineFault::unknown_unit : LineFault::not_a_number;
+        if (fault == PressureFault::unit_in_other_case) line.other_case = pressure.unit;
         line.field = 1;
     }
 }
@@ -87,17 +91,22 @@ void report_wrong_count(const char* prefix, const LineReading& line, EquationFor
 }
 
 // Answers one line that is not blank. Returns true where it gave a temperature.
-bool answer_line(InputReader& input, VapourEquation& e, long number, bool full)
+bool answer_line(InputReader& input, VapourEquation& e, const TemperatureRange& range, long number, bool full)
 {
     LineReading line = read_line(input, e);
     if (line.fault == LineFault::none) {
         BoilingResult result = solve_boiling_temperature(e, line.p);
-        if (result.status != BoilingStatus::no_root) {
+        if (result.status == BoilingStatus::no_root) {
+            write_no_answer();
+            report_no_boiling_temperature(line_prefix(number).text, result, e, false);
+            return false;
+        }
+        if (within_range(range, result.temperature)) {
             write_answer(result.temperature, full);
             return true;
         }
         write_no_answer();
-        report_no_boiling_temperature(line_prefix(number).text, result, e, false);
+        report_outside_range(line_prefix(number).text, result.temperature, range, e, full);
         return false;
     }
     write_no_answer();
@@ -110,7 +119,7 @@ bool answer_line(InputReader& input, VapourEquation& e, long number, bool full)
         break;
     case LineFault::unknown_unit:
         describe_token(line.token, shown);
-        report_unknown_unit(prefix.text, shown);
+        report_unknown_unit(prefix.text, shown, line.other_case);
         break;
     case LineFault::unit_on_coefficient:
         describe_token(line.token, shown);
@@ -128,7 +137,7 @@ bool answer_line(InputReader& input, VapourEquation& e, long number, bool full)
 
 // ---------------------------------------------------------------- the answers
 
-int answer_lines(InputReader& input, VapourEquation& e, bool full)
+int answer_lines(InputReader& input, VapourEquation& e, const TemperatureRange& range, bool full)
 {
     int status = 0;
     long number = 1;
@@ -137,7 +146,7 @@ int answer_lines(InputReader& input, VapourEquation& e, bool full)
             console_bytes("\n", 1);
             continue;
         }
-        if (!answer_line(input, e, number, full)) status = 1;
+        if (!answer_line(input, e, range, number, full)) status = 1;
     }
     return input_failed(input) ? report_unreadable_lines("boilcalc", number) : status;
 }
@@ -159,5 +168,12 @@ LinePrefix line_prefix(long number)
 {
     LinePrefix prefix;
     std::snprintf(prefix.text, sizeof prefix.text, "boilcalc: %ld번째 줄: ", number);
+    return prefix;
+}
+
+LinePrefix point_prefix(long number)
+{
+    LinePrefix prefix;
+    std::snprintf(prefix.text, sizeof prefix.text, "boilcalc: %ld번째 점: ", number);
     return prefix;
 }

@@ -2,6 +2,7 @@
 // lines and curve forms both write.
 #pragma once
 
+#include "boiling_options.h"
 #include "console.h"
 #include "vapour_equation.h"
 
@@ -9,7 +10,8 @@
 // temperature for each, "nan" with the reason on standard error where a line gives none, and
 // a blank line for a blank one. Returns 0 where every line gave a temperature, 1 otherwise
 // (or where the input could not be read). e's coefficients are overwritten.
-int answer_lines(InputReader& input, VapourEquation& e, bool full);
+// Where range is given, a temperature outside it is no answer either.
+int answer_lines(InputReader& input, VapourEquation& e, const TemperatureRange& range, bool full);
 
 // Writes one answer line: the temperature.
 void write_answer(double temperature, bool full);
@@ -22,3 +24,6 @@ struct LinePrefix {
     char text[48];
 };
 LinePrefix line_prefix(long number);
+
+// The prefix of a message about point `number` of a curve: the program and the point.
+LinePrefix point_prefix(long number);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "console.h"
 
@@ -28,6 +29,50 @@ const char* form_example(EquationForm form)
     return "";
 }
 
+// A --curve command for each form: twenty points over a range its sources cover.
+const char* form_curve_example(EquationForm form)
+{
+    switch (form) {
+    case EquationForm::ln:
+        return "boilcalc --curve 0.01 1 20 4000 1.5 -8";
+    case EquationForm::log10:
+        return "boilcalc --form log10 --curve 1e-4 1 20 4.911 -9701";
+    case EquationForm::antoine:
+        return "boilcalc --form antoine --unit bar --curve 0.1 1 20 5.08354 1663.125 -45.622";
+    case EquationForm::dippr101:
+        return "boilcalc --form dippr101 --unit Pa --curve 1e3 1e5 20 \\\n    73.649 -7258.2 -7.3037 4.1653e-6 2";
+    }
+    return "";
+}
+
+// A unit in words, as a message names it beside its symbol.
+const char* unit_words(PressureUnit unit)
+{
+    switch (unit) {
+    case PressureUnit::atm:
+        return "표준 기압";
+    case PressureUnit::Pa:
+        return "파스칼";
+    case PressureUnit::hPa:
+        return "헥토파스칼";
+    case PressureUnit::kPa:
+        return "킬로파스칼";
+    case PressureUnit::MPa:
+        return "메가파스칼";
+    case PressureUnit::bar:
+        return "바";
+    case PressureUnit::mbar:
+        return "밀리바";
+    case PressureUnit::Torr:
+        return "토르";
+    case PressureUnit::mmHg:
+        return "수은주 밀리미터";
+    case PressureUnit::psi:
+        return "제곱인치당 파운드";
+    }
+    return "";
+}
+
 // ---------------------------------------------------------------- the options
 
 // The option's value, the next argument: nothing where there is none.
@@ -40,12 +85,16 @@ const char* option_value(int argc, char** argv, int& i)
 // --form NAME, with name the option's value (nothing where there is none).
 std::optional<int> read_form_option(const char* name, VapourEquation& e)
 {
-    std::optional<EquationForm> form = name ? form_named(name) : std::nullopt;
+    if (name == nullptr) {
+        console_error("boilcalc: --form 뒤에 식의 꼴을 적으세요.\n쓸 수 있는 꼴: %s (예: --form log10)\n", FORM_NAMES);
+        return 2;
+    }
+    std::optional<EquationForm> form = form_named(name);
     if (!form) {
-        char shown[TOKEN_SHOWN_SIZE] = "";
-        if (name) describe_token(argument_token(name), shown);
-        console_error("boilcalc: 알 수 없는 식의 꼴입니다: %s\n쓸 수 있는 꼴: %s (예: --form log10)\n",
-                      name ? shown : "(없음)", FORM_NAMES);
+        char shown[TOKEN_SHOWN_SIZE];
+        describe_token(argument_token(name), shown);
+        console_error("boilcalc: 알 수 없는 식의 꼴입니다: %s\n쓸 수 있는 꼴: %s (예: --form log10)\n", shown,
+                      FORM_NAMES);
         return 2;
     }
     e.form = *form;
@@ -55,11 +104,17 @@ std::optional<int> read_form_option(const char* name, VapourEquation& e)
 // --unit U, with name the option's value (nothing where there is none).
 std::optional<int> read_unit_option(const char* name, VapourEquation& e)
 {
-    std::optional<PressureUnit> unit = name ? unit_named(name, std::strlen(name)) : std::nullopt;
+    if (name == nullptr) {
+        // The example first: after the list of units it would pass 80 columns.
+        console_error("boilcalc: --unit 뒤에 식의 압력 단위를 적으세요(예: --unit mmHg).\n쓸 수 있는 단위: %s\n",
+                      UNIT_NAMES);
+        return 2;
+    }
+    std::optional<PressureUnit> unit = unit_named(name, std::strlen(name));
     if (!unit) {
-        char shown[TOKEN_SHOWN_SIZE] = "";
-        if (name) describe_token(argument_token(name), shown);
-        report_unknown_unit("boilcalc: ", name ? shown : "(없음)");
+        char shown[TOKEN_SHOWN_SIZE];
+        describe_token(argument_token(name), shown);
+        report_unknown_unit("boilcalc: ", shown, unit_named_in_other_case(name, std::strlen(name)));
         return 2;
     }
     e.unit = *unit;
@@ -79,10 +134,44 @@ std::optional<int> read_curve_option(int argc, char** argv, int& i, CommandLine&
     return std::nullopt;
 }
 
+// --range TMIN TMAX: two temperatures, the lower first.
+std::optional<int> read_range_option(int argc, char** argv, int& i, TemperatureRange& range)
+{
+    if (argc - i - 1 < 2) {
+        console_error("boilcalc: --range 뒤에 식이 맞는 가장 낮은 온도와 가장 높은 온도를\n"
+                      "적으세요(예: --range 379 573).\n");
+        return 2;
+    }
+    double value[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        const char* text = argv[++i];
+        range.typed[k] = text;
+        if (!parse_number(text, std::strlen(text), value[k])) {
+            char shown[TOKEN_SHOWN_SIZE];
+            describe_token(argument_token(text), shown);
+            console_error("boilcalc: --range의 온도가 숫자가 아닙니다: %s\n"
+                          "온도는 식의 온도 단위로, 단위 없이 숫자만 적으세요(예: --range 379 573).\n",
+                          shown);
+            return 2;
+        }
+    }
+    if (!(value[0] < value[1])) {
+        console_error("boilcalc: --range의 처음 온도가 끝 온도보다 낮지 않습니다.\n"
+                      "낮은 온도를 먼저 적으세요(예: --range 379 573).\n");
+        return 2;
+    }
+    range = {true, value[0], value[1], {range.typed[0], range.typed[1]}};
+    return std::nullopt;
+}
+
 // The argument argv[i], an option or a value; i moves past an option's own values.
 std::optional<int> read_argument(int argc, char** argv, int& i, CommandLine& command)
 {
     const char* argument = argv[i];
+    // "-", which chooses the lines form, is given once as the options are.
+    if (is_option(argument) || std::strcmp(argument, "-") == 0) {
+        if (std::optional<int> twice = refuse_option_twice("boilcalc", command.options, argument)) return twice;
+    }
     if (std::strcmp(argument, "--full") == 0) {
         command.full = true;
     } else if (std::strcmp(argument, "-") == 0) {
@@ -95,6 +184,8 @@ std::optional<int> read_argument(int argc, char** argv, int& i, CommandLine& com
         return read_unit_option(option_value(argc, argv, i), command.equation);
     } else if (std::strcmp(argument, "--curve") == 0) {
         return read_curve_option(argc, argv, i, command);
+    } else if (std::strcmp(argument, "--range") == 0) {
+        return read_range_option(argc, argv, i, command.range);
     } else if (is_option(argument)) {
         return refuse_argument("boilcalc", argument);
     } else {
@@ -161,7 +252,8 @@ void report_coefficient_count(const CommandLine& command, int first)
         return;
     }
     console_error("boilcalc: %s 식에는 계수를 %s 적으세요. 적은 계수: %d개\n예: %s\n", form_name(e.form),
-                  coefficient_count_text(e.form).text, given, form_example(e.form));
+                  coefficient_count_text(e.form).text, given,
+                  command.curve ? form_curve_example(e.form) : form_example(e.form));
 }
 
 // The coefficients among the values, from `first` on: checked and stored in the equation.
@@ -192,13 +284,21 @@ std::optional<int> read_pressure_argument(const char* text, PressureUnit equatio
     char shown[TOKEN_SHOWN_SIZE];
     describe_token(argument_token(text), shown);
     if (fault == PressureFault::unknown_unit) {
-        report_unknown_unit("boilcalc: ", shown);
+        report_unknown_unit("boilcalc: ", shown, std::nullopt);
+    } else if (fault == PressureFault::unit_in_other_case) {
+        report_unknown_unit("boilcalc: ", shown, pressure.unit);
     } else {
         console_error("boilcalc: 숫자가 아닌 인자입니다: %s\n"
-                      "압력은 숫자로 적고, 단위는 빈칸 없이 붙이세요%s.\n",
+                      "압력은 숫자로 적고(소수점은 '.'), 단위는 빈칸 없이 붙이세요%s.\n",
                       shown, PRESSURE_EXAMPLE);
     }
     return 2;
+}
+
+// A pressure's number as typed, without its unit.
+std::string_view typed_number(const char* text)
+{
+    return {text, pressure_number_length(text, std::strlen(text))};
 }
 
 // One end of a curve, FROM or TO: a pressure above zero.
@@ -225,7 +325,7 @@ std::optional<int> read_curve_points(const char* text, int& points)
     }
     char shown[TOKEN_SHOWN_SIZE];
     describe_token(argument_token(text), shown);
-    console_error("boilcalc: --curve의 점의 수가 아닙니다: %s\n점의 수는 %d에서 %d까지의 정수로 적으세요.\n", shown,
+    console_error("boilcalc: --curve의 점의 수로 쓸 수 없는 값입니다: %s\n점의 수는 %d에서 %d까지의 정수로 적으세요.\n", shown,
                   MIN_CURVE_POINTS, MAX_CURVE_POINTS);
     return 2;
 }
@@ -268,7 +368,8 @@ std::optional<int> read_curve(CommandLine& command, BoilingCurve& curve)
     if (std::optional<int> wrong = read_curve_end(command.curve_values[1], equation_unit, to)) return wrong;
     if (std::optional<int> wrong = read_curve_points(command.curve_values[2], points)) return wrong;
     if (std::optional<int> wrong = read_coefficients(command, 0)) return wrong;
-    curve = boiling_curve(from, to, points);
+    curve = boiling_curve({from, typed_number(command.curve_values[0])}, {to, typed_number(command.curve_values[1])},
+                          points);
     return std::nullopt;
 }
 
@@ -292,7 +393,37 @@ CountText coefficient_count_text(EquationForm form)
     return count;
 }
 
-void report_unknown_unit(const char* prefix, const char* shown)
+bool within_range(const TemperatureRange& range, double temperature)
 {
-    console_error("%s알 수 없는 압력 단위입니다: %s\n쓸 수 있는 단위: %s\n", prefix, shown, UNIT_NAMES);
+    return !range.given || (temperature >= range.low && temperature <= range.high);
+}
+
+void report_outside_range(const char* prefix, double temperature, const TemperatureRange& range,
+                          const VapourEquation& e, bool full)
+{
+    char found[VALUE_TEXT_SIZE];
+    found[format_value(temperature, full, found)] = '\0';
+    char low[TOKEN_SHOWN_SIZE];
+    char high[TOKEN_SHOWN_SIZE];
+    describe_token(argument_token(range.typed[0]), low);
+    describe_token(argument_token(range.typed[1]), high);
+    const char* scale = e.celsius ? "°C" : "K";
+    console_error("%s이 p의 비등온도가 --range로 준 범위 밖입니다.\n"
+                  "  찾은 비등온도: %s %s\n"
+                  "  범위: %s %s ~ %s %s\n"
+                  "범위 밖에서는 식이 맞지 않습니다. p와 식, --range를 확인하세요.\n",
+                  prefix, found, scale, low, scale, high, scale);
+}
+
+void report_unknown_unit(const char* prefix, const char* shown, std::optional<PressureUnit> other_case)
+{
+    console_error("%s알 수 없는 압력 단위입니다: %s\n", prefix, shown);
+    if (!other_case) {
+        console_error("쓸 수 있는 단위: %s\n", UNIT_NAMES);
+        return;
+    }
+    // The unit is named with its words: mpa may have meant the millipascal, which MPa is not.
+    console_error("단위는 대소문자를 가립니다. 대소문자만 다른 단위: %s (%s)\n"
+                  "그 단위라면 대소문자를 맞춰 다시 적으세요.\n",
+                  unit_name(*other_case), unit_words(*other_case));
 }

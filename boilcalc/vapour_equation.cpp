@@ -66,6 +66,11 @@ bool is_letter(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+char lower_case(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // ---------------------------------------------------------------- the slope's sign
 
 // The sign of the slope of the log10 and dippr101 forms, as a sum of at most three powers
@@ -341,6 +346,18 @@ std::optional<PressureUnit> unit_named(const char* name, std::size_t length)
     return std::nullopt;
 }
 
+std::optional<PressureUnit> unit_named_in_other_case(const char* name, std::size_t length)
+{
+    if (unit_named(name, length)) return std::nullopt;
+    for (const UnitEntry& entry : UNITS) {
+        if (std::strlen(entry.name) != length) continue;
+        std::size_t i = 0;
+        while (i < length && lower_case(entry.name[i]) == lower_case(name[i])) ++i;
+        if (i == length) return entry.unit;
+    }
+    return std::nullopt;
+}
+
 const char* unit_name(PressureUnit unit)
 {
     return unit_entry(unit).name;
@@ -360,16 +377,27 @@ double convert_pressure(double value, PressureUnit from, PressureUnit to)
 
 PressureFault parse_pressure(const char* text, std::size_t length, PressureUnit equation_unit, Pressure& pressure)
 {
-    std::size_t digits = length;
-    while (digits > 0 && is_letter(text[digits - 1])) --digits;
+    std::size_t digits = pressure_number_length(text, length);
     double value;
     if (digits == 0 || !parse_number(text, digits, value)) return PressureFault::not_a_number;
     PressureUnit unit = equation_unit;
     if (digits < length) {
         std::optional<PressureUnit> named = unit_named(text + digits, length - digits);
-        if (!named) return PressureFault::unknown_unit;
+        if (!named) {
+            std::optional<PressureUnit> other = unit_named_in_other_case(text + digits, length - digits);
+            if (!other) return PressureFault::unknown_unit;
+            pressure.unit = *other;
+            return PressureFault::unit_in_other_case;
+        }
         unit = *named;
     }
     pressure = {value, unit};
     return PressureFault::none;
+}
+
+std::size_t pressure_number_length(const char* text, std::size_t length)
+{
+    std::size_t digits = length;
+    while (digits > 0 && is_letter(text[digits - 1])) --digits;
+    return digits;
 }

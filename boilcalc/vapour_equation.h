@@ -68,6 +68,10 @@ RisingParts rising_parts(const VapourEquation& e);
 // A unit by its name (atm, Pa, hPa, kPa, MPa, bar, mbar, Torr, mmHg, psi); nothing for
 // another text.
 std::optional<PressureUnit> unit_named(const char* name, std::size_t length);
+
+// The unit whose name is `name` in another case (torr, BAR, MMHG; mpa is MPa); nothing
+// where none or `name` itself is one.
+std::optional<PressureUnit> unit_named_in_other_case(const char* name, std::size_t length);
 const char* unit_name(PressureUnit unit);
 
 // A pressure in `from` expressed in `to`, with the defined factors. Unchanged where the
@@ -91,8 +95,14 @@ enum class PressureFault {
     none,
     not_a_number,  // no number before the unit, or nothing but one
     unknown_unit,  // a number with letters after it that name no unit
+    unit_in_other_case,  // letters that name a unit in another case (760torr): refused, since
+                         // mPa is not MPa; pressure.unit is that unit
 };
 
 // Reads text[0, length) as a pressure: the number (in the grammar of typed numbers) up to
-// the letters that end it, which name its unit. pressure is set only where the fault is none.
+// the letters that end it, which name its unit (in its own case). pressure is set only where
+// the fault is none, and its unit where it is unit_in_other_case.
 PressureFault parse_pressure(const char* text, std::size_t length, PressureUnit equation_unit, Pressure& pressure);
+
+// The length of a pressure's number as given: the text before the letters that end it.
+std::size_t pressure_number_length(const char* text, std::size_t length);

@@ -62,6 +62,9 @@ void keep_token(const char* argument, int i, CommandLine& line)
 std::optional<int> read_argument(int argc, char** argv, int& i, CommandLine& line)
 {
     const char* argument = argv[i];
+    if (is_option(argument)) {
+        if (std::optional<int> twice = refuse_option_twice("compconv", line.options, argument)) return twice;
+    }
     if (std::strcmp(argument, "--table") == 0) return read_table_folder(argc, argv, i, line);
     if (std::strcmp(argument, "--to-wt") == 0 || std::strcmp(argument, "--to-mole") == 0) {
         return read_direction(argument, line);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "composition.h"
+#include "console.h"
 #include "table_report.h"
 
 // Tokens of a composition on the command line that are kept: enough to reach the first
@@ -26,6 +27,7 @@ struct CommandLine {
     bool lines = false;     // "-" among the composition's tokens
     int tokens = 0;         // the composition's tokens
     int composition[KEPT_TOKENS];  // the argument indices of the first of them
+    OptionsSeen options;           // each option at most once
 };
 
 // Reads the arguments (at least one, none of them -h, --help or --version). Returns the

@@ -55,6 +55,19 @@ int refuse_argument(const char* program, const char* argument)
     return 2;
 }
 
+std::optional<int> refuse_option_twice(const char* program, OptionsSeen& seen, const char* option)
+{
+    for (int i = 0; i < seen.count; ++i) {
+        if (std::strcmp(seen.given[i], option) != 0) continue;
+        char shown[TOKEN_SHOWN_SIZE];
+        describe_token(argument_token(option), shown);
+        console_error("%s: 같은 옵션을 두 번 적었습니다: %s\n옵션마다 한 번만 적고 다시 실행하세요.\n", program, shown);
+        return 2;
+    }
+    if (seen.count < MAX_OPTIONS_SEEN) seen.given[seen.count++] = option;
+    return std::nullopt;
+}
+
 int report_unreadable_lines(const char* program, long line)
 {
     console_error("%s: 입력을 읽을 수 없어 %ld번째 줄에서 멈춥니다. 입력으로 준 파일이나\n"

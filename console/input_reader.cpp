@@ -26,10 +26,29 @@ bool is_digit(int c)
     return c >= '0' && c <= '9';
 }
 
+bool make_available(InputReader& reader, std::size_t wanted);
+
+// Takes a byte-order mark at the start of the input, looking at one byte at a time so that
+// nothing past a short first line is waited for (EF is no ASCII byte: a line that starts
+// with it goes on).
+void take_byte_order_mark(InputReader& reader)
+{
+    reader.start_looked_at = true;
+    const unsigned char MARK[] = {0xEF, 0xBB, 0xBF};
+    for (std::size_t i = 0; i < sizeof MARK; ++i) {
+        if (!make_available(reader, i + 1) || static_cast<unsigned char>(reader.buffer[reader.position + i]) != MARK[i]) {
+            return;
+        }
+    }
+    reader.position += sizeof MARK;
+    reader.byte_order_mark = true;
+}
+
 // Makes at least `wanted` unread bytes available, reading more as needed.
 // Returns false where the input ends (or fails) first.
 bool make_available(InputReader& reader, std::size_t wanted)
 {
+    if (!reader.start_looked_at) take_byte_order_mark(reader);
     while (reader.length - reader.position < wanted) {
         if (reader.at_end) return false;
         if (reader.position > 0) {
@@ -237,6 +256,8 @@ void start_reading(InputReader& reader, int fd, bool takes_answers)
     reader.failed = false;
     reader.line_started = false;
     reader.drop_to_line_end = false;
+    reader.start_looked_at = false;
+    reader.byte_order_mark = false;
 }
 
 }  // namespace
@@ -256,9 +277,8 @@ bool reader_open_file(InputReader& reader, const char* path)
 
 bool skip_byte_order_mark(InputReader& reader)
 {
-    if (!(peek(reader) == 0xEF && peek(reader, 1) == 0xBB && peek(reader, 2) == 0xBF)) return false;
-    reader.position += 3;
-    return true;
+    if (!reader.start_looked_at) take_byte_order_mark(reader);
+    return reader.byte_order_mark;
 }
 
 void reader_close_file(InputReader& reader)
@@ -335,6 +355,8 @@ void discard_pending_input(InputReader& reader)
         // Everything typed ahead goes: what the reader holds and what the terminal holds.
         reader.position = reader.length;
         platform_drop_typed_ahead(reader.fd);
+        // What comes after is no longer the start of the input.
+        reader.start_looked_at = true;
         reader.line_started = false;
         reader.drop_to_line_end = false;
         return;

@@ -34,6 +34,12 @@ inline const std::string RULE = "-----------------------------------------\n";
 inline const std::string BOILCALC_USAGE = "사용법: boilcalc [-h | --help | --version]\n";
 inline const std::string COMPCONV_USAGE = "사용법: compconv [-h | --help | --version]\n";
 
+// Both programs: an option given twice.
+inline std::string option_twice(const std::string& program, const std::string& option)
+{
+    return program + ": 같은 옵션을 두 번 적었습니다: " + option + "\n옵션마다 한 번만 적고 다시 실행하세요.\n";
+}
+
 // ---------------------------------------------------------------- boilcalc
 
 // The line before boilcalc waits for its key, on a terminal only.

@@ -63,6 +63,19 @@ bool is_option(const char* argument);
 // way to its help. Returns 2, the status of a wrong command line.
 int refuse_argument(const char* program, const char* argument);
 
+// The options a command line has given so far, in order: each at most once, since a second
+// is refused. More than any program has.
+constexpr int MAX_OPTIONS_SEEN = 32;
+struct OptionsSeen {
+    const char* given[MAX_OPTIONS_SEEN] = {};
+    int count = 0;
+};
+
+// An option (an argument read as one, not an option's value) met on the command line: where
+// seen holds it already, its message on standard error and 2, the status of a wrong command
+// line; otherwise it is noted in seen, and nothing is returned.
+std::optional<int> refuse_option_twice(const char* program, OptionsSeen& seen, const char* option);
+
 // The end of a lines form whose standard input could not be read at line: a message on
 // standard error. Returns 1, the status of a run that could not answer every line.
 int report_unreadable_lines(const char* program, long line);
@@ -127,6 +140,10 @@ struct InputReader {
     // discard_pending_input asked for the rest of the current line to go; done lazily
     // by the next read, so that discarding never waits for input.
     bool drop_to_line_end = false;
+    // The start of the input has been looked at for a byte-order mark, and whether one
+    // was there (and taken).
+    bool start_looked_at = false;
+    bool byte_order_mark = false;
 };
 
 // Bytes of a token kept for messages: more than the widest a message shows of it.
@@ -146,9 +163,10 @@ void reader_open(InputReader& reader, int fd);
 // Returns false where it cannot be opened.
 bool reader_open_file(InputReader& reader, const char* path);
 
-// Skips a UTF-8 byte-order mark (EF BB BF) at the very start of a file, as editors put one
-// there in a file saved as "UTF-8 with BOM". Call it right after reader_open_file.
-// Returns true where there was one.
+// Every reader takes a UTF-8 byte-order mark (EF BB BF) at the very start of its input
+// before its first read, as editors put one there in a file saved as "UTF-8 with BOM":
+// the answers typed or piped to a dialogue, the lines forms and the files alike. Returns
+// true where there was one (looking at the start now if no read has yet).
 bool skip_byte_order_mark(InputReader& reader);
 
 // Closes a file that reader_open_file opened.

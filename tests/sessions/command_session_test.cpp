@@ -168,15 +168,16 @@ INSTANTIATE_TEST_SUITE_P(
         // A unit on the pressure of the design's form; the equation's unit stays atm.
         CommandCase{false, {"101.325kPa", "4000", "1.5", "-8"}, "", 0, "1397.049601\n", ""},
         CommandCase{false, {"--full", "760Torr", "4000", "1.5", "-8"}, "", 0, "1397.0496008953025\n", ""},
-        // The curve: p in FROM's unit, a line each, nan where the rising part's maximum is below p.
+        // The curve: p in FROM's unit, a line each, nan where the rising part's maximum is below p;
+        // the ends as typed, the pressures between them to 6 significant digits.
         CommandCase{false, {"--form", "log10", "--curve", "1e-4", "1", "5", "4.911", "-9701"}, "", 0,
-                    "1e-04\t1088.654472\n0.001\t1226.267223\n0.01\t1403.704240\n0.1\t1641.177466\n1\t1975.361434\n", ""},
+                    "1e-4\t1088.654472\n0.001\t1226.267223\n0.01\t1403.704240\n0.1\t1641.177466\n1\t1975.361434\n", ""},
         CommandCase{false, {"--curve", "1e-5", "1", "3", "1000", "-1", "0"}, "", 1,
-                    "1e-05\t154.493240\n0.00316227766016838\tnan\n1\tnan\n",
-                    "boilcalc: 2번째 줄: " + messages::NO_ROOT_SENTENCE},
+                    "1e-5\t154.493240\n0.00316228\tnan\n1\tnan\n",
+                    "boilcalc: 2번째 점: " + messages::NO_ROOT_SENTENCE},
         CommandCase{false, {"--full", "--form", "antoine", "--unit", "mmHg", "--celsius", "--curve", "1atm", "10mmHg", "2",
                             "8.07131", "1730.63", "233.426"},
-                    "", 0, "1\t99.99682576221254\n0.013157896611398963\t11.313659271054448\n", ""},
+                    "", 0, "1\t99.99682576221254\n0.0131579\t11.313663142050288\n", ""},
         // An Antoine pole below absolute zero: no root rather than a negative kelvin temperature;
         // a root 0.05 K above absolute zero is still found.
         CommandCase{false, {"--full", "--form", "antoine", "1e-30", "8", "1000", "50"}, "", 1, "",
@@ -189,9 +190,10 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{false, {"--full", "--form", "dippr101", "--unit", "Pa", "1atm", "73.649", "-7258.2", "-7.3037",
                             "4.1653e-6", "2"},
                     "", 0, "373.1678389916408\n", ""},
-        // TO in another unit than FROM: the points lie between the ends, in FROM's unit (sqrt 2 atm).
+        // TO in another unit than FROM: the points lie between the ends, in FROM's unit (sqrt 2 atm,
+        // to 6 digits).
         CommandCase{false, {"--curve", "1atm", "202650Pa", "3", "4000", "1.5", "-8"}, "", 0,
-                    "1\t1397.049601\n1.41421356237309\t1515.761988\n2\t1651.933336\n", ""},
+                    "1\t1397.049601\n1.41421\t1515.761065\n2\t1651.933336\n", ""},
         // A line with fewer coefficients after one with more: the fourth is not kept from before.
         CommandCase{false, {"--form", "log10", "-"}, "1 4.911 -9701 -1\n1 4.911 -9701\n", 0,
                     "11315.322252\n1975.361434\n", ""},
@@ -206,7 +208,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "boilcalc: 1번째 줄: 계수에는 단위를 붙이지 마세요: 1663kPa\n"},
         // Wrong command lines: status 2 and what is wrong.
         CommandCase{false, {"--form", "log", "1", "2", "3", "4"}, "", 2, "", "boilcalc: 알 수 없는 식의 꼴입니다: log\n"},
-        CommandCase{false, {"1", "2", "3", "4", "--form"}, "", 2, "", "boilcalc: 알 수 없는 식의 꼴입니다: (없음)\n"},
+        CommandCase{false, {"1", "2", "3", "4", "--form"}, "", 2, "", "",
+                    "boilcalc: --form 뒤에 식의 꼴을 적으세요.\n"
+                    "쓸 수 있는 꼴: ln, log10, antoine, dippr101 (예: --form log10)\n"},
+        CommandCase{false, {"1", "2", "3", "4", "--unit"}, "", 2, "", "",
+                    "boilcalc: --unit 뒤에 식의 압력 단위를 적으세요(예: --unit mmHg).\n" + UNITS_LISTED + "\n"},
         CommandCase{false, {"--unit", "kg", "1", "2", "3", "4"}, "", 2, "", "boilcalc: 알 수 없는 압력 단위입니다: kg\n"},
         CommandCase{false, {"--unit", "torr", "1", "2", "3", "4"}, "", 2, "", "boilcalc: 알 수 없는 압력 단위입니다: torr\n"},
         CommandCase{false, {"1atmx", "4000", "1.5", "-8"}, "", 2, "", "boilcalc: 알 수 없는 압력 단위입니다: 1atmx\n"},
@@ -218,19 +224,31 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{false, {"--form", "antoine", "1", "5.08354", "1663.125", "-45.6atm"}, "", 2, "",
                     "boilcalc: 계수에는 단위를 붙이지 마세요: -45.6atm\n"},
         CommandCase{false, {"--curve", "1", "2", "1", "4000", "1.5", "-8"}, "", 2, "",
-                    "boilcalc: --curve의 점의 수가 아닙니다: 1\n"},
+                    "boilcalc: --curve의 점의 수로 쓸 수 없는 값입니다: 1\n"},
         CommandCase{false, {"--curve", "1", "2", "1000001", "4000", "1.5", "-8"}, "", 2, "",
-                    "boilcalc: --curve의 점의 수가 아닙니다: 1000001\n"},
+                    "boilcalc: --curve의 점의 수로 쓸 수 없는 값입니다: 1000001\n"},
         CommandCase{false, {"--curve", "1", "2", "2.5", "4000", "1.5", "-8"}, "", 2, "",
-                    "boilcalc: --curve의 점의 수가 아닙니다: 2.5\n"},
+                    "boilcalc: --curve의 점의 수로 쓸 수 없는 값입니다: 2.5\n"},
         CommandCase{false, {"--curve", "0", "2", "3", "4000", "1.5", "-8"}, "", 2, "",
                     "boilcalc: --curve의 압력은 0보다 커야 합니다: 0\n"},
         CommandCase{false, {"--curve", "1", "-2atm", "3", "4000", "1.5", "-8"}, "", 2, "",
                     "boilcalc: --curve의 압력은 0보다 커야 합니다: -2atm\n"},
         CommandCase{false, {"--curve", "1", "2"}, "", 2, "",
                     "boilcalc: --curve 뒤에 처음 압력, 끝 압력, 점의 수 세 값을 적으세요\n"},
-        CommandCase{false, {"--curve", "1", "2", "3", "4000", "1.5"}, "", 2, "",
-                    "boilcalc: ln 식에는 계수를 3개 적으세요. 적은 계수: 2개\n"},
+        CommandCase{false, {"--curve", "1", "2", "3", "4000", "1.5"}, "", 2, "", "",
+                    "boilcalc: ln 식에는 계수를 3개 적으세요. 적은 계수: 2개\n"
+                    "예: boilcalc --curve 0.01 1 20 4000 1.5 -8\n"},
+        CommandCase{false, {"--form", "dippr101", "--curve", "1", "2", "3", "4000"}, "", 2, "", "",
+                    "boilcalc: dippr101 식에는 계수를 2개에서 5개까지 적으세요. 적은 계수: 1개\n"
+                    "예: boilcalc --form dippr101 --unit Pa --curve 1e3 1e5 20 \\\n"
+                    "    73.649 -7258.2 -7.3037 4.1653e-6 2\n"},
+        // A decimal comma in a pressure: the decimal point is named, in both places a pressure stands.
+        CommandCase{false, {"1,5", "4000", "1.5", "-8"}, "", 2, "", "",
+                    "boilcalc: 숫자가 아닌 인자입니다: 1,5\n"
+                    "압력은 숫자로 적고(소수점은 '.'), 단위는 빈칸 없이 붙이세요(예: 1atm, 760Torr).\n"},
+        CommandCase{false, {"--curve", "0,5atm", "1", "3", "4000", "1.5", "-8"}, "", 2, "", "",
+                    "boilcalc: 숫자가 아닌 인자입니다: 0,5atm\n"
+                    "압력은 숫자로 적고(소수점은 '.'), 단위는 빈칸 없이 붙이세요(예: 1atm, 760Torr).\n"},
         CommandCase{false, {"-", "--curve", "1", "2", "3"}, "", 2, "",
                     "boilcalc: '-'와 --curve는 함께 쓸 수 없습니다. 둘 가운데 하나만 적으세요.\n"}),
     command_name);
@@ -374,8 +392,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{true, {"--to-wt", "Fe", "0.5 ", "Ni"}, "", 2, "",
                     "",
                     "compconv: 1번째 성분의 몰분율이 숫자가 아닙니다:\n  0.5 \n" + messages::SHARE_AS_A_NUMBER},
-        // The direction given twice is still one direction.
-        CommandCase{true, {"--to-wt", "--to-wt", "Fe", "0.5", "Ni"}, "", 0, "Fe\t48.756574\tNi\t51.243426\n", ""},
+        // The direction given twice is an option given twice.
+        CommandCase{true, {"--to-wt", "--to-wt", "Fe", "0.5", "Ni"}, "", 2, "", "", messages::option_twice("compconv", "--to-wt")},
         // The two sums of --to-mole that cannot be converted.
         CommandCase{true, {"--to-mole", "Aa", "70", "Bb", "50", "Cc"}, "", 1, "",
                     "", messages::negative_remainder("Cc", "wt%", "120", "100")},

@@ -285,4 +285,54 @@ INSTANTIATE_TEST_SUITE_P(
                     ShownCase{std::string(7, '\x01'), "\\x01\\x01\\x01\\x01\\x01\\x01..."}),
     [](const testing::TestParamInfo<ShownCase>& k) { return name_from(k.param.token, k.index); });
 
+// A byte-order mark is taken only at the very start of the input, before the first read of
+// any kind; elsewhere its bytes are the input's.
+struct MarkCase {
+    std::string input;
+    std::string token;  // the first token read
+    bool mark;          // what skip_byte_order_mark says after that read
+};
+
+class ByteOrderMark : public testing::TestWithParam<MarkCase> {};
+
+TEST_P(ByteOrderMark, IsTakenAtTheStartAlone)
+{
+    const MarkCase& k = GetParam();
+    FileReader in(k.input);
+    Token token{};
+    ReadStatus status = read_token(in.reader, token);
+    EXPECT_EQ(std::string(token.bytes, status == ReadStatus::ok ? token.length : 0), k.token);
+    EXPECT_EQ(skip_byte_order_mark(in.reader), k.mark);
+}
+
+const std::string MARK = "\xEF\xBB\xBF";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ByteOrderMark,
+    testing::Values(MarkCase{MARK + "1 4000 1.5 -8\n", "1", true},
+                    MarkCase{MARK + "\n2\n", "2", true},
+                    MarkCase{MARK, "", true},
+                    MarkCase{"1 4000", "1", false},
+                    MarkCase{" " + MARK + "1", MARK + "1", false},
+                    MarkCase{MARK + MARK + "1", MARK + "1", true},
+                    MarkCase{"\xEF\xBB", "\xEF\xBB", false},
+                    MarkCase{"\xEF\xBB\xBE" "1", "\xEF\xBB\xBE" "1", false},
+                    MarkCase{"\xEF\n", "\xEF", false}),
+    [](const testing::TestParamInfo<MarkCase>& k) { return name_from(k.param.input, k.index); });
+
+// A number right after the mark reads as the first number, as the dialogue and the lines
+// forms read theirs.
+TEST(ByteOrderMark, IsNoPartOfTheFirstNumber)
+{
+    FileReader in(MARK + "1.5 2\n");
+    double value = 0;
+    ASSERT_EQ(read_number(in.reader, value), ReadStatus::ok);
+    EXPECT_EQ(value, 1.5);
+    FileReader line(MARK + "1\n");
+    EXPECT_TRUE(input_left(line.reader));
+    EXPECT_FALSE(line_ended(line.reader));
+    ASSERT_EQ(read_number(line.reader, value), ReadStatus::ok);
+    EXPECT_EQ(value, 1.0);
+}
+
 }  // namespace

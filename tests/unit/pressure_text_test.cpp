@@ -29,6 +29,9 @@ TEST_P(PressureText, IsReadAsItsNumberAndUnit)
     if (k.fault == PressureFault::none) {
         EXPECT_EQ(pressure.value, k.value);
         EXPECT_EQ(pressure.unit, k.unit);
+    } else if (k.fault == PressureFault::unit_in_other_case) {
+        EXPECT_EQ(pressure.value, -12345) << "a fault leaves the value alone";
+        EXPECT_EQ(pressure.unit, k.unit) << "the unit the letters name in another case";
     } else {
         EXPECT_EQ(pressure.value, -12345) << "a fault leaves the pressure alone";
     }
@@ -49,7 +52,15 @@ INSTANTIATE_TEST_SUITE_P(
                     PressureCase{"1,5atm", ATM, PressureFault::not_a_number, 0, ATM},
                     PressureCase{"1 atm", ATM, PressureFault::not_a_number, 0, ATM},
                     PressureCase{"1xyz", ATM, PressureFault::unknown_unit, 0, ATM},
-                    PressureCase{"1ATM", ATM, PressureFault::unknown_unit, 0, ATM},
+                    // A unit in another case is refused, and named: mPa is not MPa.
+                    PressureCase{"1ATM", PressureUnit::Pa, PressureFault::unit_in_other_case, 0, ATM},
+                    PressureCase{"760torr", ATM, PressureFault::unit_in_other_case, 0, PressureUnit::Torr},
+                    PressureCase{"1BAR", ATM, PressureFault::unit_in_other_case, 0, PressureUnit::bar},
+                    PressureCase{"760mmhg", ATM, PressureFault::unit_in_other_case, 0, PressureUnit::mmHg},
+                    PressureCase{"1mPa", ATM, PressureFault::unit_in_other_case, 0, PressureUnit::MPa},
+                    PressureCase{"1Mbar", ATM, PressureFault::unit_in_other_case, 0, PressureUnit::mbar},
+                    PressureCase{"1kpa", ATM, PressureFault::unit_in_other_case, 0, PressureUnit::kPa},
+                    PressureCase{"1torrs", ATM, PressureFault::unknown_unit, 0, ATM},
                     PressureCase{"2E", ATM, PressureFault::unknown_unit, 0, ATM}),
     [](const testing::TestParamInfo<PressureCase>& k) { return name_from(k.param.text, k.index); });
 

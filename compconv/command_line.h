@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "composition.h"
+#include "sheet_conversion.h"
 #include "table_report.h"
 
 // Tokens of a composition on the command line that are kept: enough to reach the first
@@ -18,6 +19,9 @@ struct CommandLine {
     bool full = false;
     bool elements = false;  // --elements: the result per element
     bool sheet = false;     // --sheet: a table on standard input
+    // --names, --no-names: the sheet's first column holds names, or is a component.
+    FirstColumn first_column = FirstColumn::judged;
+    const char* first_column_option = nullptr;  // as given
     bool lines = false;     // "-" among the composition's tokens
     int tokens = 0;         // the composition's tokens
     int composition[KEPT_TOKENS];  // the argument indices of the first of them

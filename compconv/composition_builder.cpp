@@ -22,6 +22,8 @@ void start_composition(Composition& c, const ElementTable& table, const Directio
     c.direction = &direction;
     c.elements = elements;
     c.entry.n = 0;
+    c.entry.typed = NOTHING_TYPED;
+    c.entry.remainder_as_it_comes = false;
     c.components = 0;
     c.wants_share = false;
     c.report.fault = Fault::none;
@@ -61,6 +63,7 @@ void add_share(Composition& c, std::optional<double> share, const Token& shown)
         return;
     }
     c.entry.shares[k] = *share;
+    note_typed_share(c.entry.typed, shown.bytes, shown.length < TOKEN_KEPT_BYTES ? shown.length : TOKEN_KEPT_BYTES);
 }
 
 void finish_composition(Composition& c)

@@ -142,7 +142,7 @@ int conversion_command(char** argv, const CommandLine& line, InputReader& input)
 {
     ElementTable table;
     if (!load_chosen_table(table, line.table)) return 1;
-    if (line.sheet) return answer_sheet(input, table, *line.direction, line.elements, line.full);
+    if (line.sheet) return answer_sheet(input, table, *line.direction, line.elements, line.full, line.first_column);
     if (line.lines) return answer_lines(input, table, line);
     return answer_arguments(argv, table, line);
 }

@@ -67,7 +67,9 @@ char choose_separator(Sheet& sheet)
         comma = comma || c == ',';
     }
     read_again(sheet);
-    return tab ? '\t' : semicolon ? ';' : comma ? ',' : 0;
+    if (tab) return '\t';
+    if (semicolon) return ';';
+    return comma ? ',' : '\0';
 }
 
 // ---------------------------------------------------------------- cells

@@ -327,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "sample,Fe,Ni\n\"a,0.5,bal\nb,0.5,bal\r\nc,0.5,\"bal\"\n",
                   1,
                   "sample,Fe,Ni\n,,\nb,48.756744,51.243256\r\nc,48.756744,51.243256\n",
-                  "compconv: 2번째 줄: 큰따옴표로 연 칸을 큰따옴표로 닫으세요.\n"},
+                  messages::quote_left_open(2)},
         // A quote that closes on a later line but leaves the record unreadable (x after it):
         // the lines are read again from the first, which alone is refused; a quote inside
         // a cell is part of it.
@@ -336,14 +336,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "sample,Fe,Ni\r\n\"a,0.5,bal\r\nb,0.5,bal\r\nc\"x,0.5,bal\r\nd,0.5,bal\r\n",
                   1,
                   "sample,Fe,Ni\r\n,,\r\nb,48.756744,51.243256\r\nc\"x,48.756744,51.243256\r\nd,48.756744,51.243256\r\n",
-                  "compconv: 2번째 줄: 큰따옴표로 연 칸을 큰따옴표로 닫으세요.\n"},
+                  messages::quote_left_open(2)},
         // A name over two lines stays one.
         SheetCase{"NameOverTwoLines",
                   {"--standard", "--to-wt", "--sheet"},
                   "sample,Fe,Ni\n\"a\nb\",0.5,bal\n\"c,0.5,bal\n",
                   1,
                   "sample,Fe,Ni\n\"a\nb\",48.756744,51.243256\n,,\n",
-                  "compconv: 4번째 줄: 큰따옴표로 연 칸을 큰따옴표로 닫으세요.\n"}),
+                  messages::quote_left_open(4)}),
     [](const testing::TestParamInfo<SheetCase>& k) { return std::string(k.param.name); });
 
 // Sheets as spreadsheets write them: spaces after separators, semicolons with decimal
@@ -362,8 +362,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Probe;Fe;Ni\na;0,5;bal\nb;0,6;0,5\n\"c;d\";0.5;bal\n",
                   1,
                   "Probe;Fe;Ni\na;48,756744;51,243256\nb;;\n\"c;d\";48,756744;51,243256\n",
-                  "compconv: 3번째 줄: 몰분율의 합이 1,1입니다.\n"
-                  "1이 되게 고치거나, 나머지인 성분이 있으면 그 칸에 bal을 적으세요.\n"},
+                  messages::sum_off(3, false, "1,1")},
         // The semicolon tells the sheet where its header holds no tab; a comma in a name
         // of a semicolon sheet is part of the name.
         SheetCase{"SemicolonsPerElement",
@@ -414,15 +413,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "N,Fe,Cr,Ni\n\n1,bal,18,8\n",
                   1,
                   "",
-                  "compconv: 3번째 줄: 첫 열이 시료 번호인지 성분인지 알 수 없습니다: N\n"
-                  "시료 번호이면 --names를, 성분이면 --no-names를 붙여 다시 실행하세요.\n"},
+                  messages::sample_numbers(3, "N")},
         SheetCase{"RefusedWithAUnit",
                   {"--standard", "--to-wt", "--sheet"},
                   "C (at%),Fe,Ni\n7,0.5,bal\n",
                   1,
                   "",
-                  "compconv: 2번째 줄: 첫 열이 시료 번호인지 성분인지 알 수 없습니다: C\n"
-                  "시료 번호이면 --names를, 성분이면 --no-names를 붙여 다시 실행하세요.\n"},
+                  messages::sample_numbers(2, "C")},
         SheetCase{"Names",
                   {"--standard", "--to-mole", "--sheet", "--names"},
                   SAMPLE_NUMBERS,
@@ -470,10 +467,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Fe,Ni,Cr\n50.1,30,19.88\n50,30,19\n50.1,30,19.9\n",
                   1,
                   "Fe,Ni,Cr\n,,\n,,\n0.500913,0.285393,0.213694\n",
-                  "compconv: 2번째 줄: wt%의 합이 99.98입니다.\n"
-                  "100이 되게 고치거나, 나머지인 성분이 있으면 그 칸에 bal을 적으세요.\n"
-                  "compconv: 3번째 줄: wt%의 합이 99입니다.\n"
-                  "100이 되게 고치거나, 나머지인 성분이 있으면 그 칸에 bal을 적으세요.\n"},
+                  messages::sum_off(2, true, "99.98") + messages::sum_off(3, true, "99")},
         // Six decimals seven times may miss 1 by 3.5e-6: this row by 2e-6.
         SheetCase{"SixDecimalsTaken",
                   {"--standard", "--to-wt", "--sheet"},

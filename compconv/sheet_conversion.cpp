@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "composition_builder.h"
 #include "conversion_faults.h"
@@ -190,8 +191,6 @@ struct SheetRow {
     double sum;   // the shares' sum, where it is off
 };
 
-// Reads a row's shares into its entry, in column order: an empty cell is 0, bal the
-// remainder. False where a cell is neither a share nor bal, or bal comes twice.
 // A cell's share, with the sheet's decimal mark. False where it is no number.
 bool read_cell_share(const Sheet& sheet, const SheetCell& cell, double& share)
 {
@@ -202,6 +201,9 @@ bool read_cell_share(const Sheet& sheet, const SheetCell& cell, double& share)
     return parse_number(text, cell.length, share);
 }
 
+// Reads a row's shares into its entry, in column order: an empty cell is 0, bal the
+// remainder. False where a cell is neither a share nor bal, or bal comes twice. Each
+// share's typed decimals go with it, for the sum's allowance.
 bool read_row_shares(const Sheet& sheet, const SheetRecord& record, const SheetHeader& header,
                      const Direction& direction, SheetRow& row)
 {

@@ -339,12 +339,15 @@ void write_row(const Sheet& sheet, const SheetRecord& record, const SheetHeader&
     write_line_end(record);
 }
 
-// Says that the first column could be sample numbers or a component's shares, as the
-// first row shows it: whole numbers there beside a share that is not whole.
-bool report_sample_numbers(const SheetRecord& record, const SheetHeader& header)
+// Says that the first column could be sample numbers or a component's shares, where a
+// row shows it: a whole number there beside a share that is not whole, and no row before
+// with anything but a whole number there. A row with a share there that is not whole
+// tells that the column is a component.
+bool report_sample_numbers(const SheetRecord& record, SheetHeader& header)
 {
-    if (!header.judged_component || record.fault != RecordFault::none || record.cells != header.cells ||
-        !is_whole_number(record.cell[0])) {
+    if (!header.judged_component || record.fault != RecordFault::none || record.cells != header.cells) return false;
+    if (!is_whole_number(record.cell[0])) {
+        header.judged_component = record.cell[0].length == 0;
         return false;
     }
     bool shares_not_whole = false;
@@ -405,11 +408,13 @@ int answer_sheet(InputReader& input, const ElementTable& table, const Direction&
         more = read_record(sheet, record);
     }
     if (more && report_sample_numbers(record, header)) return 1;
+    // Nothing is written of a sheet refused at its first row.
     write_header(sheet, header_record, header, elements);
     for (long b = 0; b < blank_lines; ++b) write_line_end(header_record);
     int status = 0;
     SheetRow row;
     for (; more; more = read_record(sheet, record)) {
+        if (report_sample_numbers(record, header)) return 1;
         if (!answer_row(sheet, record, header, row, table, direction, full)) status = 1;
     }
     return input_failed(input) ? report_unreadable_lines("compconv", sheet.next_line) : status;

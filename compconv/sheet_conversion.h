@@ -4,7 +4,8 @@
 // space (Cr (wt%), Ni [wt%], Fe wt%), which is written back with it; a semicolon sheet's
 // numbers have decimal commas, read and written. A row adds up within its typed rounding.
 // A first column of whole numbers under a one-letter symbol, beside shares that are not
-// whole, is sample numbers or a component: the sheet is refused until an option says which. The table comes back in the same shape,
+// whole, is sample numbers or a component: the sheet is refused, at the first row that
+// shows it, until an option says which. The table comes back in the same shape,
 // the shares converted (or the elements' with --elements), a row that gives no result with
 // empty values and its reason on standard error.
 #pragma once

@@ -402,7 +402,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SheetCase>& k) { return std::string(k.param.name); });
 
 // A first column of whole numbers under a one-letter symbol, beside shares that are not
-// whole, is sample numbers or a component: refused, until --names or --no-names says which.
+// whole, is sample numbers or a component: refused, until --names or --no-names says which;
+// where the first row shows it, nothing is written.
 const std::string SAMPLE_NUMBERS = "N,Fe,Cr,Ni\n1,bal,18,8\n2,bal,18,10\n";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -414,6 +415,21 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   "",
                   messages::sample_numbers(3, "N")},
+        // Rows of whole numbers alone do not tell: the first row that does refuses the
+        // sheet there, and nothing after it is read.
+        SheetCase{"RefusedAtALaterRow",
+                  {"--standard", "--to-mole", "--sheet"},
+                  "N,Fe,Cr,Ni\n1,74,17,8\n2,bal,18,10\n3,bal,18,8\n",
+                  1,
+                  "N,Fe,Cr,Ni\n0.038389,0.712517,0.175803,0.073291\n",
+                  messages::sample_numbers(3, "N")},
+        // A share there that is not whole tells that the column is a component.
+        SheetCase{"ToldByADecimal",
+                  {"--standard", "--to-mole", "--sheet"},
+                  "N,Fe,Cr,Ni\n0.1,bal,18,8\n2,bal,18,10\n",
+                  0,
+                  "N,Fe,Cr,Ni\n0.003938,0.729927,0.190951,0.075184\n0.074647,0.655301,0.180980,0.089072\n",
+                  ""},
         SheetCase{"RefusedWithAUnit",
                   {"--standard", "--to-wt", "--sheet"},
                   "C (at%),Fe,Ni\n7,0.5,bal\n",

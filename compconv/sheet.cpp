@@ -116,9 +116,10 @@ void start_cell(SheetRecord& record, SheetCell& scratch)
 }
 
 // A byte inside quotes: a doubled quote is one quote of the text, a lone one closes them.
-// At the first line end inside quotes the bytes after it begin to be kept, in case the
-// quote was never meant to run on.
-void take_quoted(Sheet& sheet, SheetRecord& record, SheetCell& scratch, int c, bool& in_quotes)
+// Only the first cell, a name, runs on over lines: at the first line end inside its quotes
+// the bytes after it begin to be kept, in case the quote was never meant to run on. A line
+// end inside a later cell's quotes is a quote left open. True where the record ends.
+bool take_quoted(Sheet& sheet, SheetRecord& record, SheetCell& scratch, int c, bool& in_quotes)
 {
     keep_first(record, c);
     SheetCell& cell = current_cell(record, scratch);
@@ -129,17 +130,28 @@ void take_quoted(Sheet& sheet, SheetRecord& record, SheetCell& scratch, int c, b
         } else {
             in_quotes = false;
         }
-        return;
+        return false;
     }
     keep_byte(cell, static_cast<char>(c));
-    if (c != '\n') return;
+    if (c != '\n') return false;
     ++sheet.next_line;
-    if (sheet.marking) return;
     bool crlf = cell.length >= 2 && cell.length <= SHEET_CELL_BYTES && cell.bytes[cell.length - 2] == '\r';
+    if (record.cells > 1) {
+        fail(record, RecordFault::unclosed_quote);
+        if (!sheet.marking) {
+            // This line end is the record's: what follows has not been taken.
+            record.line_end_length = 0;
+            if (crlf) record.line_end[record.line_end_length++] = '\r';
+            record.line_end[record.line_end_length++] = '\n';
+        }
+        return true;
+    }
+    if (sheet.marking) return false;
     sheet.quoted_line_end_length = 0;
     if (crlf) sheet.quoted_line_end[sheet.quoted_line_end_length++] = '\r';
     sheet.quoted_line_end[sheet.quoted_line_end_length++] = '\n';
     start_marking(sheet);
+    return false;
 }
 
 // True where c, outside quotes, ends the record ("\n", or "\r" before "\n"): the line end
@@ -176,9 +188,11 @@ void take_plain(SheetRecord& record, SheetCell& scratch, int c, bool at_start, b
 // line end, a quote left open, and what came after it is read again as the next lines.
 void settle_record(Sheet& sheet, SheetRecord& record)
 {
+    sheet.ran_on = false;
     if (!sheet.marking) return;
     if (record.fault == RecordFault::none) {
         sheet.marking = false;
+        sheet.ran_on = true;
         return;
     }
     read_again(sheet);
@@ -200,6 +214,7 @@ void start_sheet(Sheet& sheet, InputReader& input)
     sheet.mark = 0;
     sheet.marking = false;
     sheet.quoted_line_end_length = 0;
+    sheet.ran_on = false;
     sheet.byte_order_mark = skip_byte_order_mark(input);
 }
 
@@ -224,7 +239,10 @@ bool read_record(Sheet& sheet, SheetRecord& record)
             if (in_quotes) break;
             sheet.marking = false;
         } else if (in_quotes) {
-            take_quoted(sheet, record, scratch, c, in_quotes);
+            if (take_quoted(sheet, record, scratch, c, in_quotes)) {
+                settle_record(sheet, record);
+                return true;
+            }
         } else if (take_line_end(sheet, record, c)) {
             settle_record(sheet, record);
             return true;
@@ -239,6 +257,15 @@ bool read_record(Sheet& sheet, SheetRecord& record)
         }
     }
     if (in_quotes) fail(record, RecordFault::unclosed_quote);
+    settle_record(sheet, record);
+    return true;
+}
+
+bool take_as_left_open(Sheet& sheet, SheetRecord& record)
+{
+    if (!sheet.ran_on) return false;
+    sheet.marking = true;
+    record.fault = RecordFault::unclosed_quote;
     settle_record(sheet, record);
     return true;
 }

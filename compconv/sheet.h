@@ -59,6 +59,7 @@ struct Sheet {
     bool marking;
     char quoted_line_end[2];  // the line end inside quotes that marking began after
     int quoted_line_end_length;
+    bool ran_on;  // the record just read ran on past a line end inside its first cell's quotes
 };
 
 // Starts reading a sheet on input: a byte-order mark is taken (and noted, to be written
@@ -69,6 +70,11 @@ void start_sheet(Sheet& sheet, InputReader& input);
 // one outside quotes, else a semicolon, else a comma. Returns false where the input holds
 // nothing more.
 bool read_record(Sheet& sheet, SheetRecord& record);
+
+// Where the record just read ran on past a line end inside its first cell's quotes, takes
+// it as a quote left open instead: the record ends at that line end, and what came after
+// it is read again. False where it did not run on (or ran on too far to be read again).
+bool take_as_left_open(Sheet& sheet, SheetRecord& record);
 
 // The decimal mark of the sheet's numbers: ',' in a semicolon sheet, else '.'.
 char decimal_mark(const Sheet& sheet);

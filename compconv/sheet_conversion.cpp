@@ -363,9 +363,11 @@ bool report_sample_numbers(const SheetRecord& record, SheetHeader& header)
     return true;
 }
 
-// One row after the header, converted and written, or written empty with its reason.
-bool answer_row(const Sheet& sheet, const SheetRecord& record, SheetHeader& header, SheetRow& row,
-                const ElementTable& table, const Direction& direction, bool full)
+// One row after the header, converted and written, or written empty with its reason. A
+// row that ran on over lines and gives no result, with no name to keep its line ends, is
+// a quote left open: its other lines are rows of their own.
+bool answer_row(Sheet& sheet, SheetRecord& record, SheetHeader& header, SheetRow& row, const ElementTable& table,
+                const Direction& direction, bool full)
 {
     if (empty_record(record)) {
         // A blank line stays one; empty cells are an empty row of the answer's shape.
@@ -377,6 +379,7 @@ bool answer_row(const Sheet& sheet, const SheetRecord& record, SheetHeader& head
         write_row(sheet, record, header, &row, full);
         return true;
     }
+    if (!header.names) take_as_left_open(sheet, record);
     write_row(sheet, record, header, nullptr, full);
     report_row(sheet, record, header, row, table, direction);
     return false;

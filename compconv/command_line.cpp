@@ -49,6 +49,32 @@ std::optional<int> read_direction(const char* argument, CommandLine& line)
     return std::nullopt;
 }
 
+// ---------------------------------------------------------------- the sheet's first column
+
+// --names or --no-names: the sheet's first column holds names, or is a component; one of
+// the two.
+std::optional<int> read_first_column(const char* argument, CommandLine& line)
+{
+    FirstColumn chosen = std::strcmp(argument, "--names") == 0 ? FirstColumn::names : FirstColumn::component;
+    if (line.first_column != FirstColumn::judged && line.first_column != chosen) {
+        console_error("compconv: --names와 --no-names 가운데 하나만 적으세요.\n");
+        return 2;
+    }
+    line.first_column = chosen;
+    line.first_column_option = argument;
+    return std::nullopt;
+}
+
+// The first column's option goes with --sheet.
+std::optional<int> check_first_column(const CommandLine& line)
+{
+    if (line.first_column == FirstColumn::judged || line.sheet) return std::nullopt;
+    console_error("compconv: 이 옵션은 --sheet와 함께 적으세요: %s\n", line.first_column_option);
+    return 2;
+}
+
+// ---------------------------------------------------------------- the rest
+
 // A token of the composition, at argument i: its index is kept while there is room, and
 // the count goes on to one past what is kept.
 void keep_token(const char* argument, int i, CommandLine& line)
@@ -68,6 +94,9 @@ std::optional<int> read_argument(int argc, char** argv, int& i, CommandLine& lin
     if (std::strcmp(argument, "--table") == 0) return read_table_folder(argc, argv, i, line);
     if (std::strcmp(argument, "--to-wt") == 0 || std::strcmp(argument, "--to-mole") == 0) {
         return read_direction(argument, line);
+    }
+    if (std::strcmp(argument, "--names") == 0 || std::strcmp(argument, "--no-names") == 0) {
+        return read_first_column(argument, line);
     }
     if (std::strcmp(argument, "--standard") == 0) {
         line.table.standard = true;
@@ -103,6 +132,7 @@ std::optional<int> check_without_direction(const CommandLine& line)
     if (line.elements) return refuse_without_direction("--elements");
     if (line.sheet) return refuse_without_direction("--sheet");
     if (line.normalize) return refuse_without_direction("--normalize");
+    if (line.first_column != FirstColumn::judged) return refuse_without_direction(line.first_column_option);
     return std::nullopt;  // the dialogue
 }
 
@@ -116,10 +146,11 @@ std::optional<int> check_mass(const CommandLine& line)
         console_error("compconv: --mass와 --to-wt, --to-mole 가운데 하나만 적으세요.\n");
         return 2;
     }
-    const char* refused = line.elements    ? "--elements"
-                          : line.sheet     ? "--sheet"
-                          : line.normalize ? "--normalize"
-                                           : nullptr;
+    const char* refused = line.elements                            ? "--elements"
+                          : line.sheet                             ? "--sheet"
+                          : line.normalize                         ? "--normalize"
+                          : line.first_column != FirstColumn::judged ? line.first_column_option
+                                                                   : nullptr;
     if (refused != nullptr) {
         console_error("compconv: 이 옵션은 --mass와 함께 쓸 수 없습니다: %s\n"
                       "이 옵션을 빼거나, 조성을 변환하려면 --mass 대신 --to-wt나 --to-mole을 적으세요.\n",
@@ -160,6 +191,7 @@ std::optional<int> check_with_direction(const CommandLine& line)
                       "조성 인자는 빼고 다시 실행하세요.\n");
         return 2;
     }
+    if (std::optional<int> wrong = check_first_column(line)) return wrong;
     if (line.tokens == 0 && !line.sheet) {
         console_error("compconv: 변환할 조성이 없습니다. 성분과 값을 번갈아 적고 마지막\n"
                       "성분은 값 없이 적으세요(예: compconv %s %s).\n",

@@ -5,6 +5,7 @@
 
 #include "composition.h"
 #include "console.h"
+#include "sheet_conversion.h"
 #include "table_report.h"
 
 // Tokens of a composition on the command line that are kept: enough to reach the first
@@ -24,6 +25,9 @@ struct CommandLine {
     bool sheet = false;     // --sheet: a table on standard input
     bool normalize = false; // --normalize: shares that do not add up, taken by their proportions
     bool mass = false;      // --mass: each formula's molar mass, no conversion
+    // --names, --no-names: the sheet's first column holds names, or is a component.
+    FirstColumn first_column = FirstColumn::judged;
+    const char* first_column_option = nullptr;  // as given
     bool lines = false;     // "-" among the composition's tokens
     int tokens = 0;         // the composition's tokens
     int composition[KEPT_TOKENS];  // the argument indices of the first of them

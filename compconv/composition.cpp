@@ -2,6 +2,7 @@
 // pin bit for bit.
 #include "composition.h"
 
+#include <cfloat>
 #include <cmath>
 
 const Direction MOLE_TO_WT = {ShareKind::mole_fraction, ShareKind::wt_percent, 1.0};
@@ -17,14 +18,46 @@ bool share_out_of_range(double share, const Direction& direction)
     return !(share >= 0.0 && share <= direction.total);
 }
 
-namespace {
+// Powers of ten that a double holds exactly.
+constexpr double EXACT_POWERS_OF_TEN[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int LARGEST_EXACT_POWER = 22;
 
-// How far a sum of shares may miss the total and still be taken for it: what rounding
-// alone makes of it (100 - 99.7 - 0.3 is not quite 0).
-double sum_allowance(const Direction& direction)
+void note_typed_share(TypedRounding& typed, const char* text, std::size_t length)
 {
-    return 1e-9 * direction.total;
+    // Digits after the decimal mark, less the exponent: the place of the last digit.
+    int decimals = 0;
+    long exponent = 0;
+    bool after_mark = false;
+    std::size_t i = 0;
+    for (; i < length && text[i] != 'e' && text[i] != 'E'; ++i) {
+        if (text[i] == '.' || text[i] == ',') after_mark = true;
+        if (after_mark && text[i] >= '0' && text[i] <= '9' && decimals < LARGEST_EXACT_POWER) ++decimals;
+    }
+    bool negative = i + 1 < length && text[i + 1] == '-';
+    for (++i; i < length; ++i) {
+        if (text[i] >= '0' && text[i] <= '9' && exponent < 1000) exponent = 10 * exponent + (text[i] - '0');
+    }
+    long place = decimals + (negative ? exponent : -exponent);
+    if (place > LARGEST_EXACT_POWER) place = LARGEST_EXACT_POWER;
+    if (place < -LARGEST_EXACT_POWER) place = -LARGEST_EXACT_POWER;
+    if (typed.shares == 0 || place > typed.decimals) typed.decimals = static_cast<int>(place);
+    ++typed.shares;
 }
+
+double sum_allowance(const TypedRounding& typed, const Direction& direction)
+{
+    double half_unit = typed.decimals >= 0 ? 0.5 / EXACT_POWERS_OF_TEN[typed.decimals]
+                                           : 0.5 * EXACT_POWERS_OF_TEN[-typed.decimals];
+    double rounding = half_unit * typed.shares;
+    // What the subtractions alone make of shares that add up exactly (100 - 99.7 - 0.3).
+    double arithmetic = (typed.shares + 1) * DBL_EPSILON * direction.total;
+    double most = 1e-4 * direction.total;
+    if (rounding < arithmetic) rounding = arithmetic;
+    return rounding < most ? rounding : most;
+}
+
+namespace {
 
 // The first component whose weight, or the weight of an element of its formula, is not
 // above zero: as the verdict's fault.
@@ -76,13 +109,15 @@ CompositionVerdict convert_composition(CompositionEntry& entry, const Direction&
         for (int k = 0; k < entry.n; ++k) {
             if (k != remainder) left = left - shares[k];
         }
+        double allowance = sum_allowance(entry.typed, direction);
+        verdict.remainder_negative = left < -allowance;
+        if (left < 0.0 && !verdict.remainder_negative && !entry.remainder_as_it_comes) left = 0.0;
         shares[remainder] = left;
-        verdict.remainder_negative = left < -sum_allowance(direction);
     } else {
         double sum = 0.0;
         for (int k = 0; k < entry.n; ++k) sum = sum + shares[k];
         verdict.given_sum = sum;
-        verdict.sum_off = !(std::fabs(sum - direction.total) <= sum_allowance(direction));
+        verdict.sum_off = !(std::fabs(sum - direction.total) <= sum_allowance(entry.typed, direction));
     }
     verdict.convertible = convert_shares(entry, direction);
     return verdict;

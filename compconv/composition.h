@@ -4,6 +4,7 @@
 // and prints its report is conversion_dialogue.h.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 #include "element_table.h"
@@ -11,6 +12,19 @@
 
 // Components of one composition, in the dialogue, on a command line, a line or a sheet's row.
 constexpr int MAX_COMPONENTS = 100;
+
+// The rounding that typed shares carry: how many were typed, and the decimal place of the
+// finest digit among them (2 for 99.98, 0 for 99, -2 for 1e2, 6 for 1.5e-5's 0.000015).
+struct TypedRounding {
+    int shares;
+    int decimals;
+};
+
+// No share typed yet.
+constexpr TypedRounding NOTHING_TYPED = {0, 0};
+
+// One more typed share, as its text came ('.' or ',' as the decimal mark).
+void note_typed_share(TypedRounding& typed, const char* text, std::size_t length);
 
 // The working record of one conversion, in entry order.
 struct CompositionEntry {
@@ -20,6 +34,8 @@ struct CompositionEntry {
     double shares[MAX_COMPONENTS];   // the shares entered, in the direction's entered kind
     double results[MAX_COMPONENTS];  // the shares converted
     double sum;                      // the normalising sum
+    TypedRounding typed;             // how the shares were typed: what their sum may miss by
+    bool remainder_as_it_comes;      // the dialogue's: a remainder just below zero is kept
 };
 
 // What a share is: a mole fraction (of 1) or a weight percent (of 100).
@@ -64,12 +80,18 @@ struct CompositionVerdict {
 // component's, or with formulas (one a component) each element's of them, must be above
 // zero, else nothing is computed. Then the component at index remainder (NO_REMAINDER
 // for none) takes what is left of the total, subtracting the others in entry order; with
-// none, the shares must add up to the total. The sum test, the same for both, allows
-// rounding a billionth of the total. Last the normalising sum and every result, in the
+// none, the shares must add up to the total. The sum test, the same for both, allows what
+// the typed shares' rounding makes of the sum (sum_allowance); a remainder below zero
+// within it is 0, except in the dialogue (remainder_as_it_comes). Last the normalising sum and every result, in the
 // order of evaluation that the tests pin bit for bit:
 // wt%ᵢ = ((100 · xᵢ) · Mᵢ) / Σ xⱼ · Mⱼ, and xᵢ = (wᵢ / Mᵢ) / Σ wⱼ / Mⱼ.
 CompositionVerdict convert_composition(CompositionEntry& entry, const Direction& direction, int remainder,
                                        const Formula* formulas = nullptr);
+
+// How far a sum of shares may miss the total and still be taken for it: half a unit in the
+// finest typed decimal place once for each typed share, never more than 1e-4 of the total,
+// never less than what double arithmetic makes of the sum.
+double sum_allowance(const TypedRounding& typed, const Direction& direction);
 
 // The result per element of the components' formulas, elements in the order they first
 // appear (component by component, and within one as its formula has them).

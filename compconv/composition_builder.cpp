@@ -33,6 +33,8 @@ void start_composition(Composition& c, const ElementTable& table, const Directio
     c.elements = elements;
     c.normalize = normalize;
     c.entry.n = 0;
+    c.entry.typed = NOTHING_TYPED;
+    c.entry.remainder_as_it_comes = false;
     c.components = 0;
     c.wants_share = false;
     c.report.fault = Fault::none;
@@ -78,6 +80,7 @@ void add_share(Composition& c, std::optional<double> share, const Token& shown)
         return;
     }
     c.entry.shares[k] = *share;
+    note_typed_share(c.entry.typed, shown.bytes, shown.length < TOKEN_KEPT_BYTES ? shown.length : TOKEN_KEPT_BYTES);
 }
 
 void finish_composition(Composition& c)
@@ -90,6 +93,7 @@ void finish_composition(Composition& c)
     if (take_weight_fault(c.report, verdict)) return;
     if (verdict.sum_off && !c.normalize) {
         c.report.sum = verdict.given_sum;
+        c.report.sum_decimals = c.entry.typed.decimals;
         set_fault(c.report, Fault::sum_off, 0);
         return;
     }
@@ -100,6 +104,7 @@ void finish_composition(Composition& c)
     if (verdict.remainder_negative) {
         c.report.token = c.names[last];
         c.report.sum = typed_sum(c.entry, last);
+        c.report.sum_decimals = c.entry.typed.decimals;
         set_fault(c.report, Fault::negative_last, last);
         return;
     }

@@ -154,6 +154,8 @@ ConversionEnd run_conversion(InputReader& input, const ElementTable& table, cons
 {
     const DialogueTexts& texts = texts_of(direction);
     CompositionEntry entry;
+    entry.typed = NOTHING_TYPED;
+    entry.remainder_as_it_comes = true;
     if (!read_element_count(input, entry.n)) return ConversionEnd::input_over;
 
     double* shares = entry.shares;
@@ -162,6 +164,8 @@ ConversionEnd run_conversion(InputReader& input, const ElementTable& table, cons
         bool found = false;
         if (input_over(read_known_symbol(input, table, entry, k, found))) return ConversionEnd::input_over;
         if (!found) continue;
+        Token typed;  // the share as typed, for the rounding it carries
+        peek_token(input, typed);
         ReadStatus status = read_number(input, shares[k]);
         if (input_over(status)) return ConversionEnd::input_over;
         if (status == ReadStatus::invalid) {
@@ -170,6 +174,7 @@ ConversionEnd run_conversion(InputReader& input, const ElementTable& table, cons
             discard_pending_input(input);
             continue;
         }
+        note_typed_share(entry.typed, typed.bytes, typed.length);
         ++k;
     }
     for (bool found = false; !found;) {

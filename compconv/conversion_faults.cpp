@@ -145,7 +145,7 @@ void report_negative_last(const FaultReport& r, const ConversionTexts& texts, co
     char shown[TOKEN_SHOWN_SIZE];
     describe_token(r.token, shown);
     char sum[VALUE_TEXT_SIZE];
-    write_share_sum(r.sum, sum);
+    write_share_sum(r.sum, r.sum_decimals, sum);
     char first_line[256];
     std::snprintf(first_line, sizeof first_line, "%s나머지 성분 %s의 %s 음수입니다.", where, shown, texts.share_is);
     if (display_width(first_line) <= 80) {
@@ -175,9 +175,10 @@ bool take_weight_fault(FaultReport& report, const CompositionVerdict& verdict)
     return true;
 }
 
-void write_share_sum(double sum, char (&out)[VALUE_TEXT_SIZE])
+void write_share_sum(double sum, int decimals, char (&out)[VALUE_TEXT_SIZE])
 {
-    int n = std::snprintf(out, sizeof out, "%.15g", sum);
+    decimals = decimals < 0 ? 0 : decimals > 17 ? 17 : decimals;
+    int n = std::snprintf(out, sizeof out, "%.*f", decimals, sum);
     if (n < 0 || static_cast<std::size_t>(n) >= sizeof out) out[format_value(sum, true, out)] = '\0';
 }
 
@@ -217,7 +218,7 @@ void report_fault(const FaultReport& r, const ElementTable& table, const Directi
         return;
     case Fault::sum_off: {
         char sum[VALUE_TEXT_SIZE];
-        write_share_sum(r.sum, sum);
+        write_share_sum(r.sum, r.sum_decimals, sum);
         // Each kind's sentence whole, as the documents quote it.
         if (to_weight_percent(direction)) {
             console_error("%s몰분율의 합이 %s입니다.\n", where, sum);

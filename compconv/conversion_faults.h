@@ -36,6 +36,7 @@ struct FaultReport {
     ElementSymbol symbol{};   // Fault::weight_not_above_zero: the element
     double weight = 0.0;      // and its weight
     double sum = 0.0;         // Fault::sum_off, Fault::negative_last: the typed shares' sum
+    int sum_decimals = 0;     // and the finest decimal place they were typed to
 };
 
 // Sets the fault about component element, where none came first.
@@ -51,9 +52,10 @@ bool take_weight_fault(FaultReport& report, const CompositionVerdict& verdict);
 void report_fault(const FaultReport& r, const ElementTable& table, const Direction& direction, const char* where,
                   int first_column = 0, const Token* columns = nullptr);
 
-// A sum of typed shares as a message writes it: to 15 significant digits, so that the
-// rounding of the addition does not show (99.98, not 99.97999999999999).
-void write_share_sum(double sum, char (&out)[VALUE_TEXT_SIZE]);
+// A sum of typed shares as a message writes it: to the finest decimal place they were
+// typed to, so that the rounding of the addition does not show (99.98, not
+// 99.97999999999999), with '.' as its decimal mark.
+void write_share_sum(double sum, int decimals, char (&out)[VALUE_TEXT_SIZE]);
 
 // Says why a sheet's record could not be read as one, after where.
 void report_record_fault(const SheetRecord& record, const char* where);

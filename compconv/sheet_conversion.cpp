@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "composition_builder.h"
 #include "conversion_faults.h"
@@ -16,10 +17,11 @@ namespace {
 // The header as read: which cells are components, and their formulas.
 struct SheetHeader {
     bool names;  // the first column holds the rows' names
+    bool judged_component;  // told by the header alone that the first column is a component
     int cells;   // cells of a row
     int components;
     Formula formulas[MAX_COMPONENTS];
-    Token texts[MAX_COMPONENTS];  // the components as written
+    Token texts[MAX_COMPONENTS];  // the components as written, a unit after them left out
     ElementBasis basis;           // with --elements: the elements, in the order they appear
 };
 
@@ -39,9 +41,46 @@ bool same_text(const Token& a, const Token& b)
     return a.length == b.length && a.length <= TOKEN_KEPT_BYTES && std::memcmp(a.bytes, b.bytes, a.length) == 0;
 }
 
+// True where text[from, length) is a unit as spreadsheets write it after a component: in
+// parentheses or brackets, or a percent word (wt%, wt.%, at%, mol%, mass%, %).
+bool is_unit(const char* text, std::size_t from, std::size_t length)
+{
+    std::size_t n = length - from;
+    const char* unit = text + from;
+    if (n >= 2 && ((unit[0] == '(' && unit[n - 1] == ')') || (unit[0] == '[' && unit[n - 1] == ']'))) return true;
+    for (const char* word : {"wt%", "wt.%", "at%", "at.%", "mol%", "mass%", "%"}) {
+        if (std::strlen(word) == n && std::memcmp(word, unit, n) == 0) return true;
+    }
+    return false;
+}
+
+// A header cell's component: its text up to a space that a unit follows.
+Token component_text(const SheetCell& cell)
+{
+    Token token = cell_token(cell);
+    std::size_t kept = token.length < TOKEN_KEPT_BYTES ? token.length : TOKEN_KEPT_BYTES;
+    std::size_t space = 0;
+    while (space < kept && token.bytes[space] != ' ') ++space;
+    std::size_t unit = space;
+    while (unit < kept && token.bytes[unit] == ' ') ++unit;
+    if (space > 0 && unit < kept && token.length == kept && is_unit(token.bytes, unit, kept)) token.length = space;
+    return token;
+}
+
+// True where a cell is a whole number: digits alone.
+bool is_whole_number(const SheetCell& cell)
+{
+    if (cell.length == 0 || cell.length > SHEET_CELL_BYTES) return false;
+    for (std::size_t i = 0; i < cell.length; ++i) {
+        if (cell.bytes[i] < '0' || cell.bytes[i] > '9') return false;
+    }
+    return true;
+}
+
 // Reads the header; false, after its message, where it names no component, one twice, or
 // something that is no formula.
-bool read_header(const SheetRecord& record, const ElementTable& table, bool elements, SheetHeader& header)
+bool read_header(const SheetRecord& record, const ElementTable& table, bool elements, FirstColumn first_column,
+                 SheetHeader& header)
 {
     const char* where = "compconv: 1번째 줄: ";
     if (record.fault != RecordFault::none) {
@@ -51,16 +90,26 @@ bool read_header(const SheetRecord& record, const ElementTable& table, bool elem
     header.cells = record.cells;
     header.components = 0;
     Formula scratch;
-    header.names = record.cell[0].length == 0 ||
-                   read_formula(record.cell[0].bytes, record.cell[0].length, table, scratch).fault !=
-                       FormulaFault::none;
+    Token first = component_text(record.cell[0]);
+    bool judged_names = first.length == 0 || first.length > TOKEN_KEPT_BYTES ||
+                        read_formula(first.bytes, first.length, table, scratch).fault != FormulaFault::none;
+    header.names = first_column == FirstColumn::judged ? judged_names : first_column == FirstColumn::names;
+    // One letter is a symbol as well as a sample's number's heading (N, C, S, W).
+    header.judged_component = first_column == FirstColumn::judged && !judged_names && first.length == 1 &&
+                              record.cells > 1;
+    if (record.cells == 1 && judged_names && first_column == FirstColumn::judged) {
+        console_error("%s머리글을 칸으로 나눌 수 없습니다.\n"
+                      "칸은 쉼표(,)나 탭, 세미콜론(;)으로 나누세요.\n",
+                      where);
+        return false;
+    }
     if (record.cells > MAX_COMPONENTS + (header.names ? 1 : 0)) {
         console_error(TOO_MANY_COMPONENTS, where, MAX_COMPONENTS);
         return false;
     }
     for (int i = header.names ? 1 : 0; i < record.cells; ++i) {
         int k = header.components++;
-        header.texts[k] = cell_token(record.cell[i]);
+        header.texts[k] = component_text(record.cell[i]);
         if (header.texts[k].length == 0) {
             console_error("%s%d번째 칸의 머리글이 비어 있습니다. 성분을 적으세요.\n", where, i + 1);
             return false;
@@ -142,12 +191,26 @@ struct SheetRow {
     double sum;   // the shares' sum, where it is off
 };
 
+// A cell's share, with the sheet's decimal mark. False where it is no number.
+bool read_cell_share(const Sheet& sheet, const SheetCell& cell, double& share)
+{
+    if (cell.length > SHEET_CELL_BYTES) return false;
+    char text[SHEET_CELL_BYTES];
+    char mark = decimal_mark(sheet);
+    for (std::size_t i = 0; i < cell.length; ++i) text[i] = cell.bytes[i] == mark ? '.' : cell.bytes[i];
+    return parse_number(text, cell.length, share);
+}
+
 // Reads a row's shares into its entry, in column order: an empty cell is 0, bal the
-// remainder. False where a cell is neither a share nor bal, or bal comes twice.
-bool read_row_shares(const SheetRecord& record, const SheetHeader& header, const Direction& direction, SheetRow& row)
+// remainder. False where a cell is neither a share nor bal, or bal comes twice. Each
+// share's typed decimals go with it, for the sum's allowance.
+bool read_row_shares(const Sheet& sheet, const SheetRecord& record, const SheetHeader& header,
+                     const Direction& direction, SheetRow& row)
 {
     CompositionEntry& entry = row.entry;
     entry.n = header.components;
+    entry.typed = NOTHING_TYPED;
+    entry.remainder_as_it_comes = false;
     int first = header.names ? 1 : 0;
     for (int k = 0; k < header.components; ++k) {
         const SheetCell& cell = record.cell[first + k];
@@ -164,20 +227,22 @@ bool read_row_shares(const SheetRecord& record, const SheetHeader& header, const
             continue;
         }
         double share = 0.0;
-        bool read = cell.length <= SHEET_CELL_BYTES && parse_number(cell.bytes, cell.length, share);
+        bool read = read_cell_share(sheet, cell, share);
         if (!read || share_out_of_range(share, direction)) {
             row.report.token = cell_token(cell);
             set_fault(row.report, read ? Fault::share_out_of_range : Fault::share_not_a_number, k);
             return false;
         }
         entry.shares[k] = share;
+        note_typed_share(entry.typed, cell.bytes, cell.length);
     }
     return true;
 }
 
 // Reads a row's shares and converts them. False where it gives no result; a row without
 // bal whose sum is not the total gives none, except with normalize.
-bool convert_row(const SheetRecord& record, SheetHeader& header, const Direction& direction, bool normalize,
+bool convert_row(const Sheet& sheet, const SheetRecord& record, SheetHeader& header, const Direction& direction,
+                 bool normalize,
                  SheetRow& row)
 {
     row.report = FaultReport{};
@@ -187,13 +252,14 @@ bool convert_row(const SheetRecord& record, SheetHeader& header, const Direction
     row.two_balances = false;
     row.sum_off = false;
     if (record.fault != RecordFault::none || row.wrong_cells) return false;
-    if (!read_row_shares(record, header, direction, row)) return false;
+    if (!read_row_shares(sheet, record, header, direction, row)) return false;
     int remainder = row.balance >= 0 ? row.balance : NO_REMAINDER;
     CompositionVerdict verdict = convert_composition(row.entry, direction, remainder, header.formulas);
     if (take_weight_fault(row.report, verdict)) return false;
     if (verdict.remainder_negative) {
         row.report.token = header.texts[row.balance];
         row.report.sum = typed_sum(row.entry, row.balance);
+        row.report.sum_decimals = row.entry.typed.decimals;
         set_fault(row.report, Fault::negative_last, row.balance);
         return false;
     }
@@ -210,8 +276,18 @@ bool convert_row(const SheetRecord& record, SheetHeader& header, const Direction
     return true;
 }
 
-void report_row(const SheetRecord& record, const SheetHeader& header, const SheetRow& row, const ElementTable& table,
-                const Direction& direction)
+// A sum as precise as its shares were typed (99.98, not 99.97999999999999), with the
+// sheet's decimal mark.
+void write_typed_sum(const Sheet& sheet, const SheetRow& row, char (&out)[VALUE_TEXT_SIZE])
+{
+    write_share_sum(row.sum, row.entry.typed.decimals, out);
+    for (char* c = out; *c != '\0'; ++c) {
+        if (*c == '.') *c = decimal_mark(sheet);
+    }
+}
+
+void report_row(const Sheet& sheet, const SheetRecord& record, const SheetHeader& header, const SheetRow& row,
+                const ElementTable& table, const Direction& direction)
 {
     char where[64];
     std::snprintf(where, sizeof where, "compconv: %ld번째 줄: ", record.line);
@@ -229,7 +305,7 @@ void report_row(const SheetRecord& record, const SheetHeader& header, const Shee
         console_error("%sbal은 나머지인 성분 한 칸에만 적으세요.\n", where);
     } else if (row.sum_off) {
         char sum[VALUE_TEXT_SIZE];
-        sum[format_value(row.sum, true, sum)] = '\0';
+        write_typed_sum(sheet, row, sum);
         console_error("%s%s %s입니다.\n%s이 되게 고치거나, 나머지인 성분이 있으면 그 칸에 bal을 적으세요.\n", where,
                       texts.share_sum_is, sum, texts.total);
         console_error("%s", NORMALIZE_HINT);
@@ -254,43 +330,95 @@ void write_row(const Sheet& sheet, const SheetRecord& record, const SheetHeader&
         if (row == nullptr) continue;
         double value = header.basis.n > 0 ? header.basis.results[v] : row->entry.results[v];
         char text[VALUE_TEXT_SIZE];
-        console_bytes(text, format_value(value, full, text));
+        std::size_t length = format_value(value, full, text);
+        for (std::size_t i = 0; i < length; ++i) {
+            if (text[i] == '.') text[i] = decimal_mark(sheet);
+        }
+        console_bytes(text, length);
     }
     write_line_end(record);
+}
+
+// Says that the first column could be sample numbers or a component's shares, where a
+// row shows it: a whole number there beside a share that is not whole, and no row before
+// with anything but a whole number there. A row with a share there that is not whole
+// tells that the column is a component.
+bool report_sample_numbers(const SheetRecord& record, SheetHeader& header)
+{
+    if (!header.judged_component || record.fault != RecordFault::none || record.cells != header.cells) return false;
+    if (!is_whole_number(record.cell[0])) {
+        header.judged_component = record.cell[0].length == 0;
+        return false;
+    }
+    bool shares_not_whole = false;
+    for (int i = 1; i < record.cells; ++i) {
+        shares_not_whole = shares_not_whole || (record.cell[i].length > 0 && !is_whole_number(record.cell[i]));
+    }
+    if (!shares_not_whole) return false;
+    char shown[TOKEN_SHOWN_SIZE];
+    describe_token(header.texts[0], shown);
+    console_error("compconv: %ld번째 줄: 첫 열이 시료 번호인지 성분인지 알 수 없습니다: %s\n"
+                  "시료 번호이면 --names를, 성분이면 --no-names를 붙여 다시 실행하세요.\n",
+                  record.line, shown);
+    return true;
+}
+
+// One row after the header, converted and written, or written empty with its reason. A
+// row that ran on over lines and gives no result, with no name to keep its line ends, is
+// a quote left open: its other lines are rows of their own.
+bool answer_row(Sheet& sheet, SheetRecord& record, SheetHeader& header, SheetRow& row, const ElementTable& table,
+                const Direction& direction, bool full, bool normalize)
+{
+    if (empty_record(record)) {
+        // A blank line stays one; empty cells are an empty row of the answer's shape.
+        if (record.cells > 1) write_row(sheet, record, header, nullptr, full);
+        if (record.cells == 1) write_line_end(record);
+        return true;
+    }
+    if (convert_row(sheet, record, header, direction, normalize, row)) {
+        write_row(sheet, record, header, &row, full);
+        return true;
+    }
+    if (!header.names) take_as_left_open(sheet, record);
+    write_row(sheet, record, header, nullptr, full);
+    report_row(sheet, record, header, row, table, direction);
+    return false;
 }
 
 }  // namespace
 
 int answer_sheet(InputReader& input, const ElementTable& table, const Direction& direction, bool elements,
-                 bool full, bool normalize)
+                 bool full, bool normalize, FirstColumn first_column)
 {
     Sheet sheet;
     start_sheet(sheet, input);
-    SheetRecord record;
+    SheetRecord header_record;
     SheetHeader header;
-    if (!read_record(sheet, record)) {
+    if (!read_record(sheet, header_record)) {
         if (input_failed(input)) return report_unreadable_lines("compconv", 1);
         console_error("compconv: 표준 입력에 표가 없습니다. 첫 줄에 성분의 화학식을 칸마다 적은\n"
                       "머리글을 두고, 줄마다 시료 하나를 적으세요.\n");
         return 1;
     }
     header.basis.n = 0;
-    if (!read_header(record, table, elements, header)) return 1;
-    write_header(sheet, record, header, elements);
+    if (!read_header(header_record, table, elements, first_column, header)) return 1;
+    // The header waits for the first row where that row could refuse the sheet.
+    SheetRecord record;
+    long blank_lines = 0;
+    bool more = read_record(sheet, record);
+    while (header.judged_component && more && empty_record(record) && record.cells == 1) {
+        ++blank_lines;
+        more = read_record(sheet, record);
+    }
+    if (more && report_sample_numbers(record, header)) return 1;
+    // Nothing is written of a sheet refused at its first row.
+    write_header(sheet, header_record, header, elements);
+    for (long b = 0; b < blank_lines; ++b) write_line_end(header_record);
     int status = 0;
     SheetRow row;
-    while (read_record(sheet, record)) {
-        if (blank_record(record)) {
-            write_line_end(record);
-            continue;
-        }
-        if (convert_row(record, header, direction, normalize, row)) {
-            write_row(sheet, record, header, &row, full);
-        } else {
-            write_row(sheet, record, header, nullptr, full);
-            report_row(record, header, row, table, direction);
-            status = 1;
-        }
+    for (; more; more = read_record(sheet, record)) {
+        if (report_sample_numbers(record, header)) return 1;
+        if (!answer_row(sheet, record, header, row, table, direction, full, normalize)) status = 1;
     }
     return input_failed(input) ? report_unreadable_lines("compconv", sheet.next_line) : status;
 }

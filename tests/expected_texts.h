@@ -218,6 +218,27 @@ inline const std::string CONVERSION_UNREADABLE =
 // A composition given without --to-wt or --to-mole.
 inline const std::string NO_DIRECTION = "compconv: 변환 방향이 없습니다. 조성 앞에 --to-wt나 --to-mole을 적으세요\n"
                                         "(예: compconv --to-wt Fe 0.7 Cr 0.2 Ni).\n";
+// A sheet's first column of whole numbers under a one-letter symbol, at line n.
+inline std::string sample_numbers(int n, const std::string& symbol)
+{
+    return "compconv: " + std::to_string(n) + "번째 줄: 첫 열이 시료 번호인지 성분인지 알 수 없습니다: " + symbol +
+           "\n시료 번호이면 --names를, 성분이면 --no-names를 붙여 다시 실행하세요.\n";
+}
+// A sheet's header that no separator splits.
+inline const std::string HEADER_NOT_SPLIT = "compconv: 1번째 줄: 머리글을 칸으로 나눌 수 없습니다.\n"
+                                            "칸은 쉼표(,)나 탭, 세미콜론(;)으로 나누세요.\n";
+// A sheet's row that does not add up, with its sum as typed, and the way to take it as it is.
+inline std::string sum_off(int n, bool wt, const std::string& sum)
+{
+    return "compconv: " + std::to_string(n) + "번째 줄: " + (wt ? "wt%의 합이 " : "몰분율의 합이 ") + sum +
+           "입니다.\n" + (wt ? "100" : "1") + "이 되게 고치거나, 나머지인 성분이 있으면 그 칸에 bal을 적으세요.\n" +
+           NORMALIZE_HINT;
+}
+// A sheet's record with a quote left open.
+inline std::string quote_left_open(int n)
+{
+    return "compconv: " + std::to_string(n) + "번째 줄: 큰따옴표로 연 칸을 큰따옴표로 닫으세요.\n";
+}
 // The request after a share of the command form that is no number.
 inline const std::string SHARE_AS_A_NUMBER = "값은 숫자로 적으세요(소수점은 '.').\n";
 // What the command form asks for after a symbol that no table entry matches in any case.

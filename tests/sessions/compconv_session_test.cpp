@@ -340,10 +340,14 @@ TEST(NegativeLastShareScripted, IsReportedAndThenWarnedAbout)
                        options);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "") << escaped(run.out);
-    // The bound is a billionth of the total: 5e-9 beyond 1 warns, 5e-10 does not.
-    run = run_scripted(COMPCONV, "1\n2\nAa 1.000000005\nBb\n1\n2\nAa 1.0000000005\nBb\n3\n", InputKind::pipe,
-                       options);
+    // The bound is the typed rounding: half a unit in the finest typed place for each
+    // share. Three shares of six decimals may pass 1 by 1.5e-6: by 1e-6 they do not warn,
+    // by 2e-6 they do (the report is as it comes either way).
+    run = run_scripted(COMPCONV,
+                       "1\n4\nAa 0.333334\nBb 0.333333\nAa 0.333334\nCc\n1\n4\nAa 0.333335\nBb 0.333333\nAa 0.333334\nCc\n3\n",
+                       InputKind::pipe, options);
     EXPECT_EQ(run.err, messages::MOLE_NEGATIVE_LAST) << "once";
+    EXPECT_NE(run.out.find("Cc: -0.000225%\n"), std::string::npos) << escaped(run.out);
 }
 
 // In a UTF-8 terminal the first two bytes of a Hangul syllable cut it: no symbol at all,

@@ -123,6 +123,19 @@ INSTANTIATE_TEST_SUITE_P(
                            "compconv: --table 뒤에 file1.txt와 file2.txt가 있는 폴더를 적으세요.\n"},
         FormulaCommandCase{{"--elements"}, "", 2, "",
                            "compconv: 이 옵션은 --to-wt나 --to-mole과 함께 적으세요: --elements\n"},
+        // A remainder below zero within the typed rounding is 0; beyond it, refused.
+        FormulaCommandCase{{"--standard", "--full", "--to-mole", "Fe", "33.3", "Cr", "33.3", "Ni", "33.40000001", "Mo"},
+                           "", 0,
+                           "Fe\t0.33021189123192457\tCr\t0.3546558017125707\tNi\t0.31513230705550466\tMo\t0\n", ""},
+        FormulaCommandCase{{"--standard", "--to-wt", "-"}, "Fe 0.333334 Ni 0.333333 Cr 0.333334 Mo\nFe 0.6 Ni 0.400002 Cr\n", 1,
+                           "Fe\t33.533728\tNi\t35.243786\tCr\t31.222486\tMo\t0.000000\nnan\n",
+                           messages::negative_remainder("Cr", "몰분율", "1.000002", "1", "compconv: 2번째 줄: ")},
+        FormulaCommandCase{{"--standard", "--to-wt", "--names", "Fe", "0.5", "Ni"}, "", 2, "",
+                           "compconv: 이 옵션은 --sheet와 함께 적으세요: --names\n"},
+        FormulaCommandCase{{"--no-names"}, "", 2, "",
+                           "compconv: 이 옵션은 --to-wt나 --to-mole과 함께 적으세요: --no-names\n"},
+        FormulaCommandCase{{"--to-wt", "--sheet", "--no-names", "--names"}, "", 2, "",
+                           "compconv: --names와 --no-names 가운데 하나만 적으세요.\n"},
         FormulaCommandCase{{"--to-wt", "--sheet", "Fe"}, "", 2, "",
                            "compconv: --sheet를 쓰면 표는 표준 입력에서 읽습니다. 조성 인자는 빼고\n"
                            "다시 실행하세요.\n"}),
@@ -413,7 +426,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--standard", "--to-wt", "--sheet"},
                   "sample,Fe,Ni\n\"a,0.5,bal\n",
                   1,
-                  "sample,Fe,Ni\n,,",
+                  "sample,Fe,Ni\n,,\n",
                   "compconv: 2번째 줄: 큰따옴표로 연 칸을 큰따옴표로 닫으세요.\n"},
         SheetCase{"ComponentTwice",
                   {"--standard", "--to-wt", "--sheet"},
@@ -423,7 +436,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "compconv: 1번째 줄: 머리글에 같은 성분이 두 번 있습니다: Fe\n"
                   "성분마다 열을 하나만 두세요.\n"},
         SheetCase{"NoComponent",
-                  {"--standard", "--to-wt", "--sheet"},
+                  {"--standard", "--to-wt", "--sheet", "--names"},
                   "sample\na\n",
                   1,
                   "",
@@ -437,6 +450,212 @@ INSTANTIATE_TEST_SUITE_P(
                   "1번째 글자: 표준 원자량 표에 없는 원소 기호입니다: Xq\n"
                   "원소 표에 있는 원소 기호로 고쳐 적으세요.\n"}),
     [](const testing::TestParamInfo<SheetCase>& k) { return std::string(k.param.name); });
+
+// A quote left open costs its own line alone: the line is written with empty cells and
+// its line end, and the next line is read as a row of its own.
+INSTANTIATE_TEST_SUITE_P(
+    OpenQuotes, SheetScripted,
+    testing::Values(
+        SheetCase{"NextRowsRead",
+                  {"--standard", "--to-wt", "--sheet"},
+                  "sample,Fe,Ni\n\"a,0.5,bal\nb,0.5,bal\r\nc,0.5,\"bal\"\n",
+                  1,
+                  "sample,Fe,Ni\n,,\nb,48.756744,51.243256\r\nc,48.756744,51.243256\n",
+                  messages::quote_left_open(2)},
+        // A quote that closes on a later line but leaves the record unreadable (x after it):
+        // the lines are read again from the first, which alone is refused; a quote inside
+        // a cell is part of it.
+        SheetCase{"ClosedTooLate",
+                  {"--standard", "--to-wt", "--sheet"},
+                  "sample,Fe,Ni\r\n\"a,0.5,bal\r\nb,0.5,bal\r\nc\"x,0.5,bal\r\nd,0.5,bal\r\n",
+                  1,
+                  "sample,Fe,Ni\r\n,,\r\nb,48.756744,51.243256\r\nc\"x,48.756744,51.243256\r\nd,48.756744,51.243256\r\n",
+                  messages::quote_left_open(2)},
+        // A line end inside a value's quotes, or inside a first cell's where it is no name,
+        // is a quote left open: each line a row of its own.
+        SheetCase{"ValueOverTwoLines",
+                  {"--standard", "--to-wt", "--sheet"},
+                  "sample,Fe,Ni\na,\"0.5\n\",bal\nb,0.5,bal\n",
+                  1,
+                  "sample,Fe,Ni\n,,\n,,\nb,48.756744,51.243256\n",
+                  messages::quote_left_open(2) + messages::quote_left_open(3)},
+        SheetCase{"ComponentOverTwoLines",
+                  {"--standard", "--to-wt", "--sheet"},
+                  "Fe,Ni\n\"0.5\n\",bal\n0.5,bal\n",
+                  1,
+                  "Fe,Ni\n,\n,\n48.756744,51.243256\n",
+                  messages::quote_left_open(2) + messages::quote_left_open(3)},
+        // A name over two lines stays one.
+        SheetCase{"NameOverTwoLines",
+                  {"--standard", "--to-wt", "--sheet"},
+                  "sample,Fe,Ni\n\"a\nb\",0.5,bal\n\"c,0.5,bal\n",
+                  1,
+                  "sample,Fe,Ni\n\"a\nb\",48.756744,51.243256\n,,\n",
+                  messages::quote_left_open(4)}),
+    [](const testing::TestParamInfo<SheetCase>& k) { return std::string(k.param.name); });
+
+// Sheets as spreadsheets write them: spaces after separators, semicolons with decimal
+// commas, units in the header, empty rows.
+INSTANTIATE_TEST_SUITE_P(
+    AsSpreadsheetsWriteThem, SheetScripted,
+    testing::Values(
+        SheetCase{"SpacesAfterSeparators",
+                  {"--standard", "--to-wt", "--sheet"},
+                  "Sample, Fe, Ni\na, 0.5, bal\n\"b\",  \"0.5\", Bal\n",
+                  0,
+                  "Sample,Fe,Ni\na,48.756744,51.243256\n\"b\",48.756744,51.243256\n",
+                  ""},
+        SheetCase{"SemicolonsAndDecimalCommas",
+                  {"--standard", "--to-wt", "--sheet"},
+                  "Probe;Fe;Ni\na;0,5;bal\nb;0,6;0,5\n\"c;d\";0.5;bal\n",
+                  1,
+                  "Probe;Fe;Ni\na;48,756744;51,243256\nb;;\n\"c;d\";48,756744;51,243256\n",
+                  messages::sum_off(3, false, "1,1")},
+        // The semicolon tells the sheet where its header holds no tab; a comma in a name
+        // of a semicolon sheet is part of the name.
+        SheetCase{"SemicolonsPerElement",
+                  {"--standard", "--to-mole", "--elements", "--sheet"},
+                  "glass, batch;SiO2;Na2O;CaO\ng1;72;14;bal\n",
+                  0,
+                  "glass, batch;Si;O;Na;Ca\ng1;0,251120;0,601892;0,094670;0,052317\n",
+                  ""},
+        SheetCase{"UnitsInTheHeader",
+                  {"--standard", "--to-mole", "--sheet"},
+                  "Sample,Cr (wt%),Ni [wt%],Mo  (mass %),Fe wt%\n304,18,8,,bal\n",
+                  0,
+                  "Sample,Cr (wt%),Ni [wt%],Mo  (mass %),Fe wt%\n304,0.191516,0.075406,0.000000,0.733078\n",
+                  ""},
+        // A unit is read only after a space: Cr(wt%) is no formula.
+        SheetCase{"UnitWithoutASpace",
+                  {"--standard", "--to-mole", "--sheet"},
+                  "Sample,Cr(wt%),Fe\n304,18,bal\n",
+                  1,
+                  "",
+                  "compconv: 1번째 줄: 화학식을 읽을 수 없습니다: Cr(wt%)\n"
+                  "4번째 글자: 원소 기호는 대문자로 시작합니다. 원소 이름이 아니라\n"
+                  "대문자로 시작하는 원소 기호를 적으세요(예: C, Fe, SiO2).\n"},
+        SheetCase{"EmptyRows",
+                  {"--standard", "--to-wt", "--elements", "--sheet"},
+                  "sample,Fe,NiO\n,,\na,0.5,bal\n, ,\n\n",
+                  0,
+                  "sample,Fe,Ni,O\n,,,\na,42.780974,44.962731,12.256295\n,,,\n\n",
+                  ""},
+        SheetCase{"CannotBeSplit",
+                  {"--standard", "--to-wt", "--sheet"},
+                  "Sample|Fe|Ni\na|0.5|0.5\n",
+                  1,
+                  "",
+                  "compconv: 1번째 줄: 머리글을 칸으로 나눌 수 없습니다.\n"
+                  "칸은 쉼표(,)나 탭, 세미콜론(;)으로 나누세요.\n"}),
+    [](const testing::TestParamInfo<SheetCase>& k) { return std::string(k.param.name); });
+
+// A first column of whole numbers under a one-letter symbol, beside shares that are not
+// whole, is sample numbers or a component: refused, until --names or --no-names says which;
+// where the first row shows it, nothing is written.
+const std::string SAMPLE_NUMBERS = "N,Fe,Cr,Ni\n1,bal,18,8\n2,bal,18,10\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    SampleNumbers, SheetScripted,
+    testing::Values(
+        SheetCase{"Refused",
+                  {"--standard", "--to-mole", "--sheet"},
+                  "N,Fe,Cr,Ni\n\n1,bal,18,8\n",
+                  1,
+                  "",
+                  messages::sample_numbers(3, "N")},
+        // Rows of whole numbers alone do not tell: the first row that does refuses the
+        // sheet there, and nothing after it is read.
+        SheetCase{"RefusedAtALaterRow",
+                  {"--standard", "--to-mole", "--sheet"},
+                  "N,Fe,Cr,Ni\n1,74,17,8\n2,bal,18,10\n3,bal,18,8\n",
+                  1,
+                  "N,Fe,Cr,Ni\n0.038389,0.712517,0.175803,0.073291\n",
+                  messages::sample_numbers(3, "N")},
+        // A share there that is not whole tells that the column is a component.
+        SheetCase{"ToldByADecimal",
+                  {"--standard", "--to-mole", "--sheet"},
+                  "N,Fe,Cr,Ni\n0.1,bal,18,8\n2,bal,18,10\n",
+                  0,
+                  "N,Fe,Cr,Ni\n0.003938,0.729927,0.190951,0.075184\n0.074647,0.655301,0.180980,0.089072\n",
+                  ""},
+        SheetCase{"RefusedWithAUnit",
+                  {"--standard", "--to-wt", "--sheet"},
+                  "C (at%),Fe,Ni\n7,0.5,bal\n",
+                  1,
+                  "",
+                  messages::sample_numbers(2, "C")},
+        SheetCase{"Names",
+                  {"--standard", "--to-mole", "--sheet", "--names"},
+                  SAMPLE_NUMBERS,
+                  0,
+                  "N,Fe,Cr,Ni\n1,0.733078,0.191516,0.075406\n2,0.713951,0.191700,0.094348\n",
+                  ""},
+        SheetCase{"NoNames",
+                  {"--standard", "--no-names", "--to-mole", "--sheet"},
+                  "N,Fe,Cr,Ni\n0.1,bal,18,8\n",
+                  0,
+                  "N,Fe,Cr,Ni\n0.003938,0.729927,0.190951,0.075184\n",
+                  ""},
+        // --no-names makes a name's heading a component too.
+        SheetCase{"NoNamesOfAName",
+                  {"--standard", "--no-names", "--to-mole", "--sheet"},
+                  "Sample,Fe,Ni\na,50,bal\n",
+                  1,
+                  "",
+                  "compconv: 1번째 줄: 화학식을 읽을 수 없습니다: Sample\n"
+                  "1번째 글자: 표준 원자량 표에 없는 원소 기호입니다: Sa\n"
+                  "원소 표에 있는 원소 기호로 고쳐 적으세요.\n"},
+        // Whole numbers everywhere: the column is a component.
+        SheetCase{"AllWhole",
+                  {"--standard", "--to-mole", "--sheet"},
+                  "C,Fe,Ni\n1,90,9\n",
+                  0,
+                  "C,Fe,Ni\n0.045048,0.871985,0.082967\n",
+                  ""},
+        // Two letters are no sample number's heading.
+        SheetCase{"TwoLetters",
+                  {"--standard", "--to-mole", "--sheet"},
+                  "Cr,Fe\n18,bal\n",
+                  0,
+                  "Cr,Fe\n0.190782,0.809218\n",
+                  ""}),
+    [](const testing::TestParamInfo<SheetCase>& k) { return std::string(k.param.name); });
+
+// A row adds up within its typed rounding, and one off by more is refused with its sum as
+// it was typed.
+INSTANTIATE_TEST_SUITE_P(
+    TypedRounding, SheetScripted,
+    testing::Values(
+        SheetCase{"OffByMore",
+                  {"--standard", "--to-mole", "--sheet"},
+                  "Fe,Ni,Cr\n50.1,30,19.88\n50,30,19\n50.1,30,19.9\n",
+                  1,
+                  "Fe,Ni,Cr\n,,\n,,\n0.500913,0.285393,0.213694\n",
+                  messages::sum_off(2, true, "99.98") + messages::sum_off(3, true, "99")},
+        // Six decimals seven times may miss 1 by 3.5e-6: this row by 2e-6.
+        SheetCase{"SixDecimalsTaken",
+                  {"--standard", "--to-wt", "--sheet"},
+                  "Fe,Ni,Cr,Mo,Si,C,N\n0.261319,0.124319,0.070166,0.071822,0.115470,0.067500,0.289406\n",
+                  0,
+                  "Fe,Ni,Cr,Mo,Si,C,N\n35.999996,17.999937,9.000027,17.000028,8.000014,2.000001,9.999996\n",
+                  ""}),
+    [](const testing::TestParamInfo<SheetCase>& k) { return std::string(k.param.name); });
+
+// The six-decimal output of --to-mole --sheet is taken by --to-wt --sheet.
+TEST(SheetRoundTrip, TakesTheOtherDirectionsSixDecimals)
+{
+    RunOptions options;
+    options.directory = make_temp_directory();
+    options.arguments = {"--standard", "--to-mole", "--sheet"};
+    ScriptedRun there = run_scripted(COMPCONV, "Fe,Ni,Cr,Mo,Si,C,N\n36,18,9,17,8,2,10\n", InputKind::pipe, options);
+    ASSERT_EQ(there.status, 0) << escaped(there.err);
+    EXPECT_EQ(there.out, "Fe,Ni,Cr,Mo,Si,C,N\n0.261319,0.124319,0.070166,0.071822,0.115470,0.067500,0.289406\n");
+    options.arguments = {"--standard", "--to-wt", "--sheet"};
+    ScriptedRun back = run_scripted(COMPCONV, there.out, InputKind::pipe, options);
+    EXPECT_EQ(back.status, 0) << escaped(back.err);
+    EXPECT_EQ(back.out, "Fe,Ni,Cr,Mo,Si,C,N\n35.999996,17.999937,9.000027,17.000028,8.000014,2.000001,9.999996\n");
+    EXPECT_EQ(back.err, "");
+}
 
 // 100,000 rows through a fixed record: the peak memory of a run of one row.
 TEST(SheetHugeInput, KeepsMemoryFlat)

@@ -7,6 +7,8 @@
 #include "test_names.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cstring>
 #include <ios>
 #include <ostream>
@@ -121,17 +123,19 @@ TEST(Conversion, RefusesAZeroSumOrAResultThatIsNotFinite)
 }
 
 // The rules of convert_composition, the same for every face: the weights first, then the
-// remainder or the sum, with one allowance, a billionth of the total, for both.
+// remainder or the sum, with one allowance for both, the typed shares' rounding.
 struct RuleCase {
     const char* name;
     const Direction* direction;
     std::vector<double> shares;  // the remainder's is not used
     std::vector<double> weights;
+    TypedRounding typed;
     int remainder;               // or NO_REMAINDER
     int weight_fault;
     bool remainder_negative;
     bool sum_off;
     bool convertible;
+    bool as_it_comes = false;    // the dialogue's remainder
 };
 
 class Rules : public testing::TestWithParam<RuleCase> {};
@@ -141,6 +145,8 @@ TEST_P(Rules, AreOneForEveryFace)
     const RuleCase& k = GetParam();
     CompositionEntry entry{};
     entry.n = static_cast<int>(k.shares.size());
+    entry.typed = k.typed;
+    entry.remainder_as_it_comes = k.as_it_comes;
     for (int i = 0; i < entry.n; ++i) {
         entry.symbols[i] = ElementSymbol{{static_cast<char>('A' + i), 'a'}};
         entry.shares[i] = k.shares[i];
@@ -160,7 +166,10 @@ TEST_P(Rules, AreOneForEveryFace)
         for (int i = 0; i < entry.n; ++i) {
             if (i != k.remainder) left = left - k.shares[i];
         }
+        // Below zero within the rounding it is 0, but where it comes as it is.
+        if (left < 0 && !k.remainder_negative && !k.as_it_comes) left = 0.0;
         EXPECT_EQ(entry.shares[k.remainder], left);
+        EXPECT_FALSE(std::signbit(entry.shares[k.remainder]) && !k.remainder_negative && !k.as_it_comes);
     }
     if (k.remainder == NO_REMAINDER && k.weight_fault < 0) {
         double sum = 0.0;
@@ -178,25 +187,88 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Rules,
     testing::Values(
         // The remainder may stand anywhere (a sheet's bal): the others in entry order.
-        RuleCase{"remainder in the middle", TO_MOLE, {70, 0, 20}, {10, 20, 30}, 1, -1, false, false, true},
-        // A negative remainder within rounding of the total is no fault; beyond it, one.
-        RuleCase{"remainder just below zero", TO_MOLE, {60, 40.00000005, 0}, {10, 20, 30}, 2, -1, false, false, true},
-        RuleCase{"remainder below zero", TO_MOLE, {60, 40.0000002, 0}, {10, 20, 30}, 2, -1, true, false, true},
-        RuleCase{"fraction remainder below zero", TO_WT, {0.6, 0.400000002, 0}, {10, 20, 30}, 2, -1, true, false,
-                 true},
-        // Without a remainder, the sum is the total within the same allowance: relative,
-        // so 100 may miss by 1e-7 and 1 by 1e-9.
-        RuleCase{"wt sum within rounding", TO_MOLE, {70, 30.00000005}, {10, 20}, NO_REMAINDER, -1, false, false,
-                 true},
-        RuleCase{"wt sum off", TO_MOLE, {70, 30.0000002}, {10, 20}, NO_REMAINDER, -1, false, true, true},
-        RuleCase{"fraction sum within rounding", TO_WT, {0.7, 0.3000000005}, {10, 20}, NO_REMAINDER, -1, false,
+        RuleCase{"remainder in the middle", TO_MOLE, {70, 0, 20}, {10, 20, 30}, {2, 0}, 1, -1, false, false, true},
+        // A remainder below zero within the typed rounding is 0; beyond it, a fault. Eight
+        // decimals twice allow 1e-8 (100 - 33.3 - 33.3 - 33.40000001 is about -1e-8).
+        RuleCase{"remainder just below zero", TO_MOLE, {33.3, 33.3, 33.40000001, 0}, {10, 20, 30, 40}, {3, 8}, 3,
+                 -1, false, false, true},
+        RuleCase{"dialogue's remainder just below zero", TO_MOLE, {33.3, 33.3, 33.40000001, 0}, {10, 20, 30, 40},
+                 {3, 8}, 3, -1, false, false, true, true},
+        RuleCase{"remainder below zero", TO_MOLE, {60, 40.0000002, 0}, {10, 20, 30}, {2, 7}, 2, -1, true, false, true},
+        RuleCase{"fraction remainder below zero", TO_WT, {0.6, 0.400002, 0}, {10, 20, 30}, {2, 6}, 2, -1, true,
                  false, true},
-        RuleCase{"fraction sum off", TO_WT, {0.7, 0.300000002}, {10, 20}, NO_REMAINDER, -1, false, true, true},
-        RuleCase{"zeros", TO_MOLE, {0, 0}, {10, 20}, NO_REMAINDER, -1, false, true, false},
+        RuleCase{"rounding alone below zero", TO_MOLE, {99.7, 0.3, 0}, {10, 20, 30}, {2, 1}, 2, -1, false, false,
+                 true},
+        // Without a remainder, the sum is the total within the same allowance: six decimals
+        // of seven mole fractions may miss by 3.5e-6, the output of the other direction.
+        RuleCase{"six decimals seven times", TO_WT, {0.142857, 0.142857, 0.142857, 0.142857, 0.142857, 0.142857,
+                                                     0.142860}, {1, 2, 3, 4, 5, 6, 7}, {7, 6}, NO_REMAINDER, -1,
+                 false, false, true},
+        RuleCase{"six decimals off", TO_WT, {0.142857, 0.142857, 0.142857, 0.142857, 0.142857, 0.142857, 0.142853},
+                 {1, 2, 3, 4, 5, 6, 7}, {7, 6}, NO_REMAINDER, -1, false, true, true},
+        // Never more than 1e-4 of the total: 50.1, 30 and 19.88 miss by 0.02, whole numbers
+        // 50, 30 and 19 by 1.
+        RuleCase{"two decimals off", TO_MOLE, {50.1, 30, 19.88}, {10, 20, 30}, {3, 2}, NO_REMAINDER, -1, false, true,
+                 true},
+        RuleCase{"whole numbers off", TO_MOLE, {50, 30, 19}, {10, 20, 30}, {3, 0}, NO_REMAINDER, -1, false, true,
+                 true},
+        RuleCase{"one decimal within", TO_MOLE, {50.1, 30, 19.9}, {10, 20, 30}, {3, 1}, NO_REMAINDER, -1, false,
+                 false, true},
+        RuleCase{"zeros", TO_MOLE, {0, 0}, {10, 20}, {2, 0}, NO_REMAINDER, -1, false, true, false},
         // A weight not above zero: the first such, and nothing converted.
-        RuleCase{"weight zero", TO_WT, {0.5, 0}, {10, 0}, 1, 1, false, false, false},
-        RuleCase{"weight negative first", TO_MOLE, {50, 0, 0}, {10, -1, 0}, 2, 1, false, false, false}),
+        RuleCase{"weight zero", TO_WT, {0.5, 0}, {10, 0}, {1, 1}, 1, 1, false, false, false},
+        RuleCase{"weight negative first", TO_MOLE, {50, 0, 0}, {10, -1, 0}, {1, 0}, 2, 1, false, false, false}),
     rule_name);
+
+// The allowance alone: half a unit in the finest typed place for each share, at most 1e-4
+// of the total, at least what the arithmetic makes.
+struct AllowanceCase {
+    const char* name;
+    const Direction* direction;
+    TypedRounding typed;
+    double allowance;
+};
+
+class Allowance : public testing::TestWithParam<AllowanceCase> {};
+
+TEST_P(Allowance, IsTheTypedRoundingWithinItsBounds)
+{
+    const AllowanceCase& k = GetParam();
+    EXPECT_DOUBLE_EQ(sum_allowance(k.typed, *k.direction), k.allowance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Allowance,
+    testing::Values(AllowanceCase{"seven fractions of six decimals", TO_WT, {7, 6}, 3.5e-6},
+                    AllowanceCase{"three wt of two decimals", TO_MOLE, {3, 2}, 0.01},
+                    AllowanceCase{"three whole wt", TO_MOLE, {3, 0}, 0.01},
+                    AllowanceCase{"two fractions of one decimal", TO_WT, {2, 1}, 1e-4},
+                    AllowanceCase{"two wt of three decimals", TO_MOLE, {2, 3}, 1e-3},
+                    AllowanceCase{"a hundred", TO_MOLE, {1, -2}, 0.01},
+                    AllowanceCase{"nothing typed", TO_MOLE, {0, 0}, 100 * DBL_EPSILON},
+                    AllowanceCase{"twenty decimals", TO_WT, {2, 20}, 3 * DBL_EPSILON}),
+    [](const testing::TestParamInfo<AllowanceCase>& k) { return name_from(k.param.name, k.index); });
+
+// The finest typed place of every share, whichever its notation.
+TEST(Allowance, TakesTheFinestTypedPlace)
+{
+    struct Typed {
+        const char* text;
+        int decimals;
+    };
+    const Typed cases[] = {{"99.98", 2}, {"99", 0},      {"1e2", -2},   {"1.5e-5", 6},
+                           {"18,5", 1},  {"0.000001", 6}, {"5E+3", -3}, {".25", 2}};
+    for (const Typed& k : cases) {
+        TypedRounding typed = NOTHING_TYPED;
+        note_typed_share(typed, k.text, std::strlen(k.text));
+        EXPECT_EQ(typed.shares, 1) << k.text;
+        EXPECT_EQ(typed.decimals, k.decimals) << k.text;
+    }
+    TypedRounding row = NOTHING_TYPED;
+    for (const char* text : {"50", "30.5", "19.25", "1e1"}) note_typed_share(row, text, std::strlen(text));
+    EXPECT_EQ(row.shares, 4);
+    EXPECT_EQ(row.decimals, 2);
+}
 
 TEST(Rules, TakeTheWeightsOfAFormulasElements)
 {

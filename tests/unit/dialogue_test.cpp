@@ -163,7 +163,7 @@ CompositionEntry converted_entry(const char* first, double first_weight, double 
     entry.weights[0] = first_weight;
     entry.weights[1] = last_weight;
     entry.shares[0] = first_share;
-    convert_composition(entry, MOLE_TO_WT, entry.n - 1).convertible;
+    EXPECT_TRUE(convert_composition(entry, MOLE_TO_WT, entry.n - 1).convertible);
     return entry;
 }
 

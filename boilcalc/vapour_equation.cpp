@@ -6,6 +6,7 @@
 #include "elementary.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <numbers>
@@ -81,8 +82,8 @@ PowerSum slope_sign_terms(const VapourEquation& e)
 {
     const double* c = e.coefficient;
     if (e.form == EquationForm::log10) {
-        // T² · slope = (C/ln 10)·T - B - 3D/T²
-        return {3, {c[2] / LN10, -c[1], -3 * c[3]}, {1, 0, -2}};
+        // T²/ln 10 · slope = -B + (C/ln 10)·T + (D/1000)·T²
+        return {3, {-c[1], c[2] / LN10, c[3] / 1000}, {0, 1, 2}};
     }
     // T · slope = -B/T + C + D·E·T^E
     return {3, {-c[1], c[2], c[3] * c[4]}, {-1, 0, c[4]}};
@@ -93,6 +94,7 @@ double power_of(double T, double a)
     if (a == 0) return 1;
     if (a == 1) return T;
     if (a == -1) return 1 / T;
+    if (a == 2) return T * T;
     if (a == -2) return 1 / (T * T);
     return correct_exp(a * correct_log(T));
 }
@@ -241,52 +243,114 @@ const char* form_name(EquationForm form)
 
 // ---------------------------------------------------------------- the curve
 
-double ln_pressure(const VapourEquation& e, double T)
+namespace {
+
+// D·T^E of the dippr101 form, and T^E itself into power: E = 2 as T·T, E = 1 and E = 0
+// exactly, any other E through one logarithm (ln T, given) and one exponential.
+double dippr_power(double T, double ln_T, double E)
+{
+    if (E == 2) return T * T;
+    if (E == 1) return T;
+    if (E == 0) return 1;
+    return correct_exp(E * ln_T);
+}
+
+// ln p at T and, where slope is given, d ln p / dT beside it.
+double evaluate(const VapourEquation& e, double T, double* slope)
 {
     const double* c = e.coefficient;
     switch (e.form) {
     case EquationForm::ln: {
+        if (slope) *slope = c[0] / (T * T) + c[1] / T;
         // In the order of the Newton step's residual.
         double q = -c[0] / T;
         return (c[1] * correct_log(T) + q) + c[2];
     }
     case EquationForm::log10: {
-        double ln_T = correct_log(T);
+        if (slope) *slope = LN10 * (-c[1] / (T * T) + c[3] / 1000) + c[2] / T;
         double sum = c[0] + c[1] / T;
-        if (c[3] != 0) sum += c[3] / (T * T * T);
+        // The metal tables' D multiplies T/1000.
+        if (c[3] != 0) sum += c[3] * T / 1000;
         double ln_p = LN10 * sum;
-        return c[2] != 0 ? ln_p + c[2] * ln_T : ln_p;
+        return c[2] != 0 ? ln_p + c[2] * correct_log(T) : ln_p;
     }
     case EquationForm::antoine:
+        if (slope) *slope = LN10 * c[1] / ((T + c[2]) * (T + c[2]));
         return LN10 * (c[0] - c[1] / (T + c[2]));
     case EquationForm::dippr101: {
-        double ln_T = correct_log(T);
+        bool power = c[3] != 0;
+        bool logarithm = c[2] != 0 || (power && c[4] != 0 && c[4] != 1 && c[4] != 2);
+        double ln_T = logarithm ? correct_log(T) : 0;
         double ln_p = c[0] + c[1] / T;
         if (c[2] != 0) ln_p += c[2] * ln_T;
-        if (c[3] != 0) ln_p += c[3] * correct_exp(c[4] * ln_T);
+        double d = power ? c[3] * dippr_power(T, ln_T, c[4]) : 0;
+        if (power) ln_p += d;
+        if (slope) *slope = -c[1] / (T * T) + c[2] / T + (power ? d * c[4] / T : 0);
         return ln_p;
+    }
+    }
+    if (slope) *slope = std::numeric_limits<double>::quiet_NaN();
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+}  // namespace
+
+double ln_pressure(const VapourEquation& e, double T)
+{
+    return evaluate(e, T, nullptr);
+}
+
+double ln_pressure_slope(const VapourEquation& e, double T)
+{
+    double slope;
+    evaluate(e, T, &slope);
+    return slope;
+}
+
+double ln_pressure_with_slope(const VapourEquation& e, double T, double& slope)
+{
+    return evaluate(e, T, &slope);
+}
+
+namespace {
+
+// An upper bound of |ln T| from T's exponent alone: T = m·2^k with 1/2 <= m < 1 gives
+// (k - 1)·ln 2 <= ln T < k·ln 2.
+double ln_magnitude_bound(double T)
+{
+    int k = 0;
+    std::frexp(T, &k);
+    int larger = std::abs(k) > std::abs(k - 1) ? std::abs(k) : std::abs(k - 1);
+    return larger * std::numbers::ln2;
+}
+
+}  // namespace
+
+double ln_pressure_terms_bound(const VapourEquation& e, double T)
+{
+    const double* c = e.coefficient;
+    double ln_T = ln_magnitude_bound(T);
+    switch (e.form) {
+    case EquationForm::ln:
+        return std::fabs(c[0] / T) + std::fabs(c[1]) * ln_T + std::fabs(c[2]);
+    case EquationForm::log10:
+        return LN10 * (std::fabs(c[0]) + std::fabs(c[1] / T) + std::fabs(c[3] * T / 1000)) + std::fabs(c[2]) * ln_T;
+    case EquationForm::antoine:
+        return LN10 * (std::fabs(c[0]) + std::fabs(c[1] / (T + c[2])));
+    case EquationForm::dippr101: {
+        double d = c[3] != 0 ? c[3] * dippr_power(T, correct_log(T), c[4]) : 0;
+        return std::fabs(c[0]) + std::fabs(c[1] / T) + std::fabs(c[2]) * ln_T + std::fabs(d);
     }
     }
     return std::numeric_limits<double>::quiet_NaN();
 }
 
-double ln_pressure_slope(const VapourEquation& e, double T)
+bool coefficient_count_allowed(EquationForm form, int count)
 {
-    const double* c = e.coefficient;
-    switch (e.form) {
-    case EquationForm::ln:
-        return c[0] / (T * T) + c[1] / T;
-    case EquationForm::log10:
-        return LN10 * (-c[1] / (T * T) - 3 * c[3] / (T * T * T * T)) + c[2] / T;
-    case EquationForm::antoine:
-        return LN10 * c[1] / ((T + c[2]) * (T + c[2]));
-    case EquationForm::dippr101: {
-        double slope = -c[1] / (T * T) + c[2] / T;
-        if (c[3] != 0 && c[4] != 0) slope += c[3] * c[4] * correct_exp((c[4] - 1) * correct_log(T));
-        return slope;
-    }
-    }
-    return std::numeric_limits<double>::quiet_NaN();
+    FormCoefficients n = form_coefficients(form);
+    if (count < n.least || count > n.most) return false;
+    // D·T^E: a D without its E is no equation of the form.
+    return form != EquationForm::dippr101 || count != 4;
 }
 
 double domain_lowest(const VapourEquation& e)

@@ -88,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{false, {"3", "6000", "-3", "30"}, "", 0, "626.126278\n", ""},
         // The start value is the root; a number with an exponent and a sign.
         CommandCase{false, {"1", "1e3", "+0", "1"}, "", 0, "1000.000000\n", ""},
-        CommandCase{false, {"--full", "1", "4000", "1.5", "-8"}, "", 0, "1397.0496008953025\n", ""},
-        CommandCase{false, {"1", "4000", "1.5", "-8", "--full"}, "", 0, "1397.0496008953025\n", ""},
+        CommandCase{false, {"--full", "1", "4000", "1.5", "-8"}, "", 0, "1397.0496009004332\n", ""},
+        CommandCase{false, {"1", "4000", "1.5", "-8", "--full"}, "", 0, "1397.0496009004332\n", ""},
         // The numbers come from the arguments alone; standard input is not read.
         CommandCase{false, {"1", "4000", "0", "2"}, "x y z\n", 0, "2000.000000\n", ""},
         CommandCase{false, {"0", "1", "1", "1"}, "", 1, "",
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{false, {"-"}, "1 4000 0 2\n1 4000 x -8\n0 1 1 1\n1 2 3\n1,5 2 3 4\n1 4000 1.5 -8 9\n3 6000 -3 30\n",
                     1, "2000.000000\nnan\nnan\nnan\nnan\nnan\n626.126278\n",
                     "boilcalc: 2번째 줄: 3번째 값이 숫자가 아닙니다(소수점은 '.'): x\n"},
-        CommandCase{false, {"--full", "-"}, "1 4000 1.5 -8\n1 1000 0 1\n", 0, "1397.0496008953025\n1000\n", ""},
+        CommandCase{false, {"--full", "-"}, "1 4000 1.5 -8\n1 1000 0 1\n", 0, "1397.0496009004332\n1000\n", ""},
         CommandCase{false, {"-"}, "", 0, "", ""},
         // A number that starts with a minus sign and a point is a number, not an option.
         CommandCase{false, {"1", "4000", "-.5", "10"}, "", 0, "587.169473\n", ""},
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "", 0, "373.167839\n", ""},
         // A unit on the pressure of the design's form; the equation's unit stays atm.
         CommandCase{false, {"101.325kPa", "4000", "1.5", "-8"}, "", 0, "1397.049601\n", ""},
-        CommandCase{false, {"--full", "760Torr", "4000", "1.5", "-8"}, "", 0, "1397.0496008953025\n", ""},
+        CommandCase{false, {"--full", "760Torr", "4000", "1.5", "-8"}, "", 0, "1397.0496009004332\n", ""},
         // The curve: p in FROM's unit, a line each, nan where the rising part's maximum is below p.
         CommandCase{false, {"--form", "log10", "--curve", "1e-4", "1", "5", "4.911", "-9701"}, "", 0,
                     "1e-04\t1088.654472\n0.001\t1226.267223\n0.01\t1403.704240\n0.1\t1641.177466\n1\t1975.361434\n", ""},

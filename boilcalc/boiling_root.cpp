@@ -149,10 +149,12 @@ struct Point {
     double slope;
 };
 
-Point point_at(const VapourEquation& e, double ln_p, double T)
+// The point at T; with estimate, from the estimate of ln p that the steps towards the root
+// take where the correctly rounded values cost far more (dippr101's exponential).
+Point point_at(const VapourEquation& e, double ln_p, double T, bool estimate = false)
 {
     Point point{T, 0, 0};
-    point.f = ln_pressure_with_slope(e, T, point.slope) - ln_p;
+    point.f = (estimate ? ln_pressure_estimate(e, T, point.slope) : ln_pressure_with_slope(e, T, point.slope)) - ln_p;
     return point;
 }
 
@@ -163,6 +165,16 @@ double newton_target(const Point& at)
     if (!(at.slope > 0) || !std::isfinite(at.f)) return NOT_A_NUMBER;
     double next = at.T - at.f / at.slope;
     return std::isfinite(next) ? next : NOT_A_NUMBER;
+}
+
+// Whether the Newton step from the point moves it by a few doubles at most.
+bool arrived(const Point& at)
+{
+    double target = newton_target(at);
+    if (target != target) return false;
+    std::uint64_t from = order_key(at.T);
+    std::uint64_t key = order_key(target);
+    return (key >= from ? key - from : from - key) <= PROBE_KEYS;
 }
 
 // The search's state: the bracket as far as it is known (lo with f < 0, hi with f >= 0 or
@@ -220,10 +232,16 @@ double next_inside(const Search& s, std::uint64_t (&steps)[2])
 
 // The root in the bracket, to the nearest double: the neighbour with the smaller |f| (the
 // upper one where they tie).
-double close_search(const VapourEquation& e, double ln_p, Search& s)
+//
+// With estimate, the estimate's root need not be closed: a Newton step of a few doubles at
+// most ends the search there, and the correctly rounded curve closes the bracket after.
+double close_search(const VapourEquation& e, double ln_p, Search& s, bool estimate)
 {
     std::uint64_t steps[2] = {~std::uint64_t{0}, ~std::uint64_t{0}};
-    while (order_key(s.hi.T) - order_key(s.lo.T) > 1) take(s, point_at(e, ln_p, next_inside(s, steps)));
+    while (order_key(s.hi.T) - order_key(s.lo.T) > 1) {
+        if (estimate && arrived(s.last)) return newton_target(s.last);
+        take(s, point_at(e, ln_p, next_inside(s, steps), estimate));
+    }
     return std::fabs(s.hi.f) <= std::fabs(s.lo.f) ? s.hi.T : s.lo.T;
 }
 
@@ -264,11 +282,11 @@ enum class SearchEnd { root, none, open };
 // bracket takes them, then Newton steps inside what is known of the bracket. open where
 // the search gave up outside a bracket (the plain one decides then).
 SearchEnd search_part(const VapourEquation& e, double ln_p, double low_end, double high_end, double& root,
-                      int& evaluations)
+                      int& evaluations, bool estimate)
 {
     Search s{};
     if (low_end != 0) {
-        Point low = point_at(e, ln_p, low_end);
+        Point low = point_at(e, ln_p, low_end, estimate);
         ++evaluations;
         if (low.f == 0) {
             root = low_end;
@@ -279,36 +297,66 @@ SearchEnd search_part(const VapourEquation& e, double ln_p, double low_end, doub
         s.have_lo = true;
     }
     if (std::isfinite(high_end)) {
-        Point high = point_at(e, ln_p, high_end);
+        Point high = point_at(e, ln_p, high_end, estimate);
         ++evaluations;
         if (!(high.f >= 0)) return SearchEnd::none;
         s.hi = high;
         s.have_hi = true;
     }
-    take(s, point_at(e, ln_p, start_on(low_end, high_end)));
+    take(s, point_at(e, ln_p, start_on(low_end, high_end), estimate));
     while (!(s.have_lo && s.have_hi)) {
         if (s.evaluations > MAX_OPEN_STEPS) {
             evaluations += s.evaluations;
             return SearchEnd::open;
+        }
+        if (estimate && arrived(s.last)) {
+            root = newton_target(s.last);
+            evaluations += s.evaluations;
+            return SearchEnd::root;
         }
         double T = next_outside(s, low_end, high_end);
         if (!(T > low_end) || !(T < high_end) || T == s.last.T) {
             // The part's open end itself is reached: no root towards it.
             evaluations += s.evaluations;
             if (T == std::numeric_limits<double>::max() && !s.have_hi) {
-                take(s, point_at(e, ln_p, T));
+                take(s, point_at(e, ln_p, T, estimate));
                 if (s.have_hi) break;
             }
             return SearchEnd::none;
         }
         bool at_largest = T == std::numeric_limits<double>::max();
-        take(s, point_at(e, ln_p, T));
+        take(s, point_at(e, ln_p, T, estimate));
         if (at_largest && !s.have_hi) {
             evaluations += s.evaluations;
             return SearchEnd::none;
         }
     }
-    root = close_search(e, ln_p, s);
+    root = close_search(e, ln_p, s, estimate);
+    evaluations += s.evaluations;
+    return SearchEnd::root;
+}
+
+// The root of the correctly rounded curve near `near`, the root of its estimate, on the
+// rising part (low_end, high_end): the bracket found by steps of 1, 2, 4 ... doubles away
+// from it, then closed as the search closes it. open where the steps reach the part's ends
+// first (the plain bracket decides then).
+SearchEnd refine_part(const VapourEquation& e, double ln_p, double low_end, double high_end, double near,
+                      double& root, int& evaluations)
+{
+    Search s{};
+    take(s, point_at(e, ln_p, near));
+    bool up = s.last.f < 0;
+    std::uint64_t from = order_key(near);
+    for (std::uint64_t distance = 1; !(s.have_lo && s.have_hi); distance *= 2) {
+        std::uint64_t key = up ? from + distance : from - distance;
+        double T = from_order_key(key);
+        if (distance > (std::uint64_t{1} << 40) || !(T > low_end) || !(T < high_end)) {
+            evaluations += s.evaluations;
+            return SearchEnd::open;
+        }
+        take(s, point_at(e, ln_p, T));
+    }
+    root = close_search(e, ln_p, s, false);
     evaluations += s.evaluations;
     return SearchEnd::root;
 }
@@ -381,7 +429,9 @@ bool too_flat(const VapourEquation& e, double ln_p, double T)
     double reach = DETERMINED_SHARE * std::fabs(kelvin);
     // Far from flat: the slope alone carries the curve past the rounding within a tenth of
     // the reach.
-    if (spread * 10 < reach * std::fabs(ln_pressure_slope(e, T))) return false;
+    double slope = 0;
+    ln_pressure_estimate(e, T, slope);
+    if (spread * 10 < reach * std::fabs(slope)) return false;
     // The root stays on its rising part: a side past the part's end does not count.
     double low = domain_lowest(e);
     double high = INFINITY;
@@ -447,7 +497,10 @@ BoilingResult search_boiling_temperature(const VapourEquation& e, double p)
     int evaluations = 0;
     for (int i = 0; i < parts.count; ++i) {
         double root = NOT_A_NUMBER;
-        SearchEnd end = search_part(e, ln_p, parts.low[i], parts.high[i], root, evaluations);
+        bool estimate = !estimate_is_exact(e);
+        SearchEnd end = search_part(e, ln_p, parts.low[i], parts.high[i], root, evaluations, estimate);
+        // Where the estimate led the way, the correctly rounded curve decides its root.
+        if (estimate && end == SearchEnd::root) end = refine_part(e, ln_p, parts.low[i], parts.high[i], root, root, evaluations);
         if (end == SearchEnd::open) {
             // Only a curve no table prints gets here: the plain bracket decides.
             BoilingResult plain = bracket_boiling_temperature(e, p);

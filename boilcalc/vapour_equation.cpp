@@ -245,18 +245,38 @@ const char* form_name(EquationForm form)
 
 namespace {
 
+// e^x to within a few units in the last place, for the search's steps towards a root: x
+// reduced by the nearest multiple k of ln 2 (ln 2 in two parts, the first with trailing
+// zeros so that k times it is exact) to |r| <= ln 2 / 2, e^r by its Taylor series to the
+// 13th power (the remainder below 1e-17), times 2^k. Plain double arithmetic in a fixed
+// order: the same double everywhere.
+double estimated_exp(double x)
+{
+    if (!(x > -700 && x < 700)) return correct_exp(x);
+    constexpr double LN2_HIGH = 0x1.62e42fefa3800p-1;
+    constexpr double LN2_LOW = 0x1.ef35793c76730p-45;
+    double k = std::nearbyint(x / std::numbers::ln2);
+    double r = (x - k * LN2_HIGH) - k * LN2_LOW;
+    // e^r = 1 + r/1·(1 + r/2·(1 + ... (1 + r/13))), from the inside out.
+    double sum = 1.0;
+    for (double n = 13; n >= 1; n -= 1) sum = 1.0 + sum * r / n;
+    return std::ldexp(sum, static_cast<int>(k));
+}
+
 // D·T^E of the dippr101 form, and T^E itself into power: E = 2 as T·T, E = 1 and E = 0
-// exactly, any other E through one logarithm (ln T, given) and one exponential.
-double dippr_power(double T, double ln_T, double E)
+// exactly, any other E through one logarithm (ln T, given) and one exponential (the correctly
+// rounded one, or the estimate).
+double dippr_power(double T, double ln_T, double E, bool estimate = false)
 {
     if (E == 2) return T * T;
     if (E == 1) return T;
     if (E == 0) return 1;
-    return correct_exp(E * ln_T);
+    return estimate ? estimated_exp(E * ln_T) : correct_exp(E * ln_T);
 }
 
-// ln p at T and, where slope is given, d ln p / dT beside it.
-double evaluate(const VapourEquation& e, double T, double* slope)
+// ln p at T and, where slope is given, d ln p / dT beside it; with estimate, dippr101's
+// exponential is the estimate.
+double evaluate(const VapourEquation& e, double T, double* slope, bool estimate = false)
 {
     const double* c = e.coefficient;
     switch (e.form) {
@@ -283,7 +303,7 @@ double evaluate(const VapourEquation& e, double T, double* slope)
         double ln_T = logarithm ? correct_log(T) : 0;
         double ln_p = c[0] + c[1] / T;
         if (c[2] != 0) ln_p += c[2] * ln_T;
-        double d = power ? c[3] * dippr_power(T, ln_T, c[4]) : 0;
+        double d = power ? c[3] * dippr_power(T, ln_T, c[4], estimate) : 0;
         if (power) ln_p += d;
         if (slope) *slope = -c[1] / (T * T) + c[2] / T + (power ? d * c[4] / T : 0);
         return ln_p;
@@ -312,6 +332,17 @@ double ln_pressure_with_slope(const VapourEquation& e, double T, double& slope)
     return evaluate(e, T, &slope);
 }
 
+double ln_pressure_estimate(const VapourEquation& e, double T, double& slope)
+{
+    return evaluate(e, T, &slope, true);
+}
+
+bool estimate_is_exact(const VapourEquation& e)
+{
+    const double* c = e.coefficient;
+    return e.form != EquationForm::dippr101 || c[3] == 0 || c[4] == 0 || c[4] == 1 || c[4] == 2;
+}
+
 namespace {
 
 // An upper bound of |ln T| from T's exponent alone: T = m·2^k with 1/2 <= m < 1 gives
@@ -338,8 +369,9 @@ double ln_pressure_terms_bound(const VapourEquation& e, double T)
     case EquationForm::antoine:
         return LN10 * (std::fabs(c[0]) + std::fabs(c[1] / (T + c[2])));
     case EquationForm::dippr101: {
-        double d = c[3] != 0 ? c[3] * dippr_power(T, correct_log(T), c[4]) : 0;
-        return std::fabs(c[0]) + std::fabs(c[1] / T) + std::fabs(c[2]) * ln_T + std::fabs(d);
+        double d = c[3] != 0 ? c[3] * dippr_power(T, correct_log(T), c[4], true) : 0;
+        // The estimate is within a few units in the last place: twice it bounds the term.
+        return std::fabs(c[0]) + std::fabs(c[1] / T) + std::fabs(c[2]) * ln_T + 2 * std::fabs(d);
     }
     }
     return std::numeric_limits<double>::quiet_NaN();

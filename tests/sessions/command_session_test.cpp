@@ -165,6 +165,29 @@ INSTANTIATE_TEST_SUITE_P(
                     "373.149146\n", ""},
         CommandCase{false, {"--form", "dippr101", "--unit", "Pa", "101.325kPa", "73.649", "-7258.2", "-7.3037", "4.1653e-6", "2"},
                     "", 0, "373.167839\n", ""},
+        // A root where the curve falls is no boiling temperature: no part of this curve rises; the
+        // next one rises only above 3536 K; the third falls through p near 765 K.
+        CommandCase{false, {"1", "-1000", "-1", "8"}, "", 1, "", "boilcalc: " + messages::NO_ROOT_SENTENCE},
+        CommandCase{false, {"91.4", "-14921", "4.22", "-35.46"}, "", 0, "8631.447045\n", ""},
+        CommandCase{false, {"--full", "2151.67", "-21141", "0.613", "-24.02"}, "", 0, "2.8468888121683594e+22\n", ""},
+        // p = 1000 is past the reach of the dialogue's iteration (20,293 K for these A and B).
+        CommandCase{false, {"1000", "4000", "1.5", "-8"}, "", 0, "23232.037666\n", ""},
+        // An asymptote: C one double above ln 2, B = 0. The rounding of C alone moves T far.
+        CommandCase{false, {"2", "1", "0", "0.6931471805599454"}, "", 1, "", "",
+                    "boilcalc: " + messages::TOO_FLAT_SENTENCE + "자세한 설명: " + messages::boilcalc_manual_note() + "\n"},
+        CommandCase{false, {"-"}, "2 1 0 0.6931471805599454\n1 4000 1.5 -8\n", 1, "nan\n1397.049601\n", "",
+                    "boilcalc: 1번째 줄: " + messages::TOO_FLAT_SENTENCE},
+        // DIPPR-101: a D needs its E.
+        CommandCase{false, {"--form", "dippr101", "--unit", "Pa", "101325", "82.718", "-6904.5", "-8.8622", "7.4664e-6"},
+                    "", 2, "", "",
+                    "boilcalc: dippr101 식에는 계수를 2개, 3개, 5개 적으세요. 적은 계수: 4개\n" + messages::MISSING_EXPONENT +
+                        "예: boilcalc --form dippr101 --unit Pa 1atm 73.649 -7258.2 -7.3037 4.1653e-6 2\n"},
+        CommandCase{false, {"--form", "dippr101", "--unit", "Pa", "101325", "82.718", "-6904.5", "-8.8622", "7.4664e-6", "2"},
+                    "", 0, "337.684760\n", ""},
+        CommandCase{false, {"--form", "dippr101", "-"}, "1 1 2 3 4\n", 1, "nan\n", "",
+                    "boilcalc: 1번째 줄: 값이 5개입니다.\np 뒤에 계수를 2개, 3개, 5개 적으세요.\n" + messages::MISSING_EXPONENT},
+        // The metal tables' D·10⁻³·T: iron's solid line gives 1 Pa near 1729 K.
+        CommandCase{false, {"--form", "log10", "1Pa", "7.100", "-21723", "0.4536", "-0.5846"}, "", 0, "1729.044551\n", ""},
         // A unit on the pressure of the design's form; the equation's unit stays atm.
         CommandCase{false, {"101.325kPa", "4000", "1.5", "-8"}, "", 0, "1397.049601\n", ""},
         CommandCase{false, {"--full", "760Torr", "4000", "1.5", "-8"}, "", 0, "1397.0496009004332\n", ""},

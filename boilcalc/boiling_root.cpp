@@ -138,6 +138,10 @@ bool usable(const VapourEquation& e, double p)
 // Order keys within this many of each other are a step too small to bracket the root by
 // itself: the probe beyond it goes this far.
 constexpr std::uint64_t PROBE_KEYS = 4;
+// A Newton step of at most this many doubles (a relative step near 2e-10) has arrived: the
+// step's own error, near its square, is below a double's spacing, and the correctly rounded
+// curve closes the bracket from its target.
+constexpr std::uint64_t ARRIVAL_KEYS = std::uint64_t{1} << 20;
 // Past this many evaluations outside a bracket the search hands over to the doubling and
 // halving of the plain bracket: far beyond any curve a table prints.
 constexpr int MAX_OPEN_STEPS = 4096;
@@ -147,34 +151,52 @@ struct Point {
     double T;
     double f;
     double slope;
+    double shift;  // the curve's ln p is nearly a straight line in 1/(T + shift)
 };
+
+// The shift that makes ln p nearly a straight line in 1/(T + shift): T + C for antoine, the
+// kelvin temperature for the others.
+double curve_shift(const VapourEquation& e)
+{
+    if (e.form == EquationForm::antoine) return e.coefficient[2];
+    return e.celsius ? 273.15 : 0;
+}
 
 // The point at T; with estimate, from the estimate of ln p that the steps towards the root
 // take where the correctly rounded values cost far more (dippr101's exponential).
 Point point_at(const VapourEquation& e, double ln_p, double T, bool estimate = false)
 {
-    Point point{T, 0, 0};
+    Point point{T, 0, 0, curve_shift(e)};
     point.f = (estimate ? ln_pressure_estimate(e, T, point.slope) : ln_pressure_with_slope(e, T, point.slope)) - ln_p;
     return point;
 }
 
-// The Newton step from a point, or not a number where it has none (a slope that is not
-// above zero, a value that is not finite).
+// The Newton step from a point, taken in u = 1/(T + shift), where ln p of a vapour-pressure
+// curve is nearly a straight line (a line A + B/T in one step); not a number where it has
+// none (a slope that is not above zero, a value that is not finite, a step past u = 0).
 double newton_target(const Point& at)
 {
     if (!(at.slope > 0) || !std::isfinite(at.f)) return NOT_A_NUMBER;
-    double next = at.T - at.f / at.slope;
+    double x = at.T + at.shift;
+    double next = NOT_A_NUMBER;
+    if (x > 0) {
+        double q = 1 + at.f / (x * at.slope);
+        if (!(q > 0)) return NOT_A_NUMBER;
+        next = x / q - at.shift;
+    } else {
+        next = at.T - at.f / at.slope;
+    }
     return std::isfinite(next) ? next : NOT_A_NUMBER;
 }
 
-// Whether the Newton step from the point moves it by a few doubles at most.
+// Whether the Newton step from the point moves it by ARRIVAL_KEYS doubles at most.
 bool arrived(const Point& at)
 {
     double target = newton_target(at);
     if (target != target) return false;
     std::uint64_t from = order_key(at.T);
     std::uint64_t key = order_key(target);
-    return (key >= from ? key - from : from - key) <= PROBE_KEYS;
+    return (key >= from ? key - from : from - key) <= ARRIVAL_KEYS;
 }
 
 // The search's state: the bracket as far as it is known (lo with f < 0, hi with f >= 0 or
@@ -233,23 +255,25 @@ double next_inside(const Search& s, std::uint64_t (&steps)[2])
 // The root in the bracket, to the nearest double: the neighbour with the smaller |f| (the
 // upper one where they tie).
 //
-// With estimate, the estimate's root need not be closed: a Newton step of a few doubles at
-// most ends the search there, and the correctly rounded curve closes the bracket after.
-double close_search(const VapourEquation& e, double ln_p, Search& s, bool estimate)
+// With arrive, the root need not be closed: a Newton step of a few doubles at most ends the
+// search at its target, and the correctly rounded curve closes the bracket after.
+double close_search(const VapourEquation& e, double ln_p, Search& s, bool estimate, bool arrive)
 {
     std::uint64_t steps[2] = {~std::uint64_t{0}, ~std::uint64_t{0}};
     while (order_key(s.hi.T) - order_key(s.lo.T) > 1) {
-        if (estimate && arrived(s.last)) return newton_target(s.last);
+        if (arrive && arrived(s.last)) return newton_target(s.last);
         take(s, point_at(e, ln_p, next_inside(s, steps), estimate));
     }
     return std::fabs(s.hi.f) <= std::fabs(s.lo.f) ? s.hi.T : s.lo.T;
 }
 
 // Where the search starts on a rising part: 1000 (in the equation's scale), or a point
-// inside the part where 1000 is not.
+// inside the part where 1000 is not, or lies in the upper half of a part that ends in a
+// maximum (where the curve flattens and a Newton step goes far).
 double start_on(double low_end, double high_end)
 {
     double start = START_TEMPERATURE;
+    if (std::isfinite(high_end) && start > high_end / 2 && high_end / 2 > low_end) return high_end / 2;
     if (start > low_end && start < high_end) return start;
     if (std::isfinite(high_end)) return halfway_between(low_end > 0 ? low_end : high_end / 4, high_end);
     return low_end > 0 ? low_end * 2 : start;
@@ -309,7 +333,7 @@ SearchEnd search_part(const VapourEquation& e, double ln_p, double low_end, doub
             evaluations += s.evaluations;
             return SearchEnd::open;
         }
-        if (estimate && arrived(s.last)) {
+        if (arrived(s.last)) {
             root = newton_target(s.last);
             evaluations += s.evaluations;
             return SearchEnd::root;
@@ -331,7 +355,7 @@ SearchEnd search_part(const VapourEquation& e, double ln_p, double low_end, doub
             return SearchEnd::none;
         }
     }
-    root = close_search(e, ln_p, s, estimate);
+    root = close_search(e, ln_p, s, estimate, true);
     evaluations += s.evaluations;
     return SearchEnd::root;
 }
@@ -356,7 +380,7 @@ SearchEnd refine_part(const VapourEquation& e, double ln_p, double low_end, doub
         }
         take(s, point_at(e, ln_p, T));
     }
-    root = close_search(e, ln_p, s, false);
+    root = close_search(e, ln_p, s, false, false);
     evaluations += s.evaluations;
     return SearchEnd::root;
 }
@@ -499,8 +523,9 @@ BoilingResult search_boiling_temperature(const VapourEquation& e, double p)
         double root = NOT_A_NUMBER;
         bool estimate = !estimate_is_exact(e);
         SearchEnd end = search_part(e, ln_p, parts.low[i], parts.high[i], root, evaluations, estimate);
-        // Where the estimate led the way, the correctly rounded curve decides its root.
-        if (estimate && end == SearchEnd::root) end = refine_part(e, ln_p, parts.low[i], parts.high[i], root, root, evaluations);
+        // The search ends where a Newton step arrives within a few doubles of the root (of the
+        // estimate, where it led the way): the correctly rounded curve decides the root there.
+        if (end == SearchEnd::root) end = refine_part(e, ln_p, parts.low[i], parts.high[i], root, root, evaluations);
         if (end == SearchEnd::open) {
             // Only a curve no table prints gets here: the plain bracket decides.
             BoilingResult plain = bracket_boiling_temperature(e, p);

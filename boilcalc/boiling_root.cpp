@@ -302,16 +302,15 @@ double next_outside(const Search& s, double low_end, double high_end)
 
 enum class SearchEnd { root, none, open };
 
-// The safeguarded search on one rising part (low_end, high_end): the ends as the plain
-// bracket takes them, then Newton steps inside what is known of the bracket. open where
-// the search gave up outside a bracket (the plain one decides then).
-SearchEnd search_part(const VapourEquation& e, double ln_p, double low_end, double high_end, double& root,
-                      int& evaluations, bool estimate)
+// The ends of a rising part as the plain bracket takes them: a start of the part inside the
+// domain must lie below p (or be the root), and an end in a maximum at or above it. Sets
+// what they give of the bracket; returns the search's end where they decide it.
+std::optional<SearchEnd> take_ends(const VapourEquation& e, double ln_p, double low_end, double high_end,
+                                   bool estimate, Search& s, double& root)
 {
-    Search s{};
     if (low_end != 0) {
         Point low = point_at(e, ln_p, low_end, estimate);
-        ++evaluations;
+        ++s.evaluations;
         if (low.f == 0) {
             root = low_end;
             return SearchEnd::root;
@@ -322,42 +321,53 @@ SearchEnd search_part(const VapourEquation& e, double ln_p, double low_end, doub
     }
     if (std::isfinite(high_end)) {
         Point high = point_at(e, ln_p, high_end, estimate);
-        ++evaluations;
+        ++s.evaluations;
         if (!(high.f >= 0)) return SearchEnd::none;
         s.hi = high;
         s.have_hi = true;
     }
-    take(s, point_at(e, ln_p, start_on(low_end, high_end), estimate));
+    return std::nullopt;
+}
+
+// Steps outside the bracket until both its sides are known: root where a Newton step
+// arrives first, none where the part's open end is reached, open past MAX_OPEN_STEPS.
+std::optional<SearchEnd> find_bracket(const VapourEquation& e, double ln_p, double low_end, double high_end,
+                                      bool estimate, Search& s, double& root)
+{
     while (!(s.have_lo && s.have_hi)) {
-        if (s.evaluations > MAX_OPEN_STEPS) {
-            evaluations += s.evaluations;
-            return SearchEnd::open;
-        }
+        if (s.evaluations > MAX_OPEN_STEPS) return SearchEnd::open;
         if (arrived(s.last)) {
             root = newton_target(s.last);
-            evaluations += s.evaluations;
             return SearchEnd::root;
         }
         double T = next_outside(s, low_end, high_end);
-        if (!(T > low_end) || !(T < high_end) || T == s.last.T) {
-            // The part's open end itself is reached: no root towards it.
-            evaluations += s.evaluations;
-            if (T == std::numeric_limits<double>::max() && !s.have_hi) {
-                take(s, point_at(e, ln_p, T, estimate));
-                if (s.have_hi) break;
-            }
-            return SearchEnd::none;
-        }
-        bool at_largest = T == std::numeric_limits<double>::max();
+        // The part's open end itself is reached: no root towards it.
+        if (!(T > low_end) || !(T < high_end) || T == s.last.T) return SearchEnd::none;
         take(s, point_at(e, ln_p, T, estimate));
-        if (at_largest && !s.have_hi) {
-            evaluations += s.evaluations;
-            return SearchEnd::none;
-        }
+        if (T == std::numeric_limits<double>::max() && !s.have_hi) return SearchEnd::none;
     }
-    root = close_search(e, ln_p, s, estimate, true);
+    return std::nullopt;
+}
+
+// The safeguarded search on one rising part (low_end, high_end): the ends as the plain
+// bracket takes them, then Newton steps inside what is known of the bracket, until a step
+// arrives within ARRIVAL_KEYS doubles of the root: root is its target. open where the
+// search gave up outside a bracket (the plain one decides then).
+SearchEnd search_part(const VapourEquation& e, double ln_p, double low_end, double high_end, double& root,
+                      int& evaluations, bool estimate)
+{
+    Search s{};
+    std::optional<SearchEnd> end = take_ends(e, ln_p, low_end, high_end, estimate, s, root);
+    if (!end) {
+        take(s, point_at(e, ln_p, start_on(low_end, high_end), estimate));
+        end = find_bracket(e, ln_p, low_end, high_end, estimate, s, root);
+    }
+    if (!end) {
+        root = close_search(e, ln_p, s, estimate, true);
+        end = SearchEnd::root;
+    }
     evaluations += s.evaluations;
-    return SearchEnd::root;
+    return *end;
 }
 
 // The root of the correctly rounded curve near `near`, the root of its estimate, on the

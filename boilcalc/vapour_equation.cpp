@@ -259,7 +259,7 @@ double estimated_exp(double x)
     double r = (x - k * LN2_HIGH) - k * LN2_LOW;
     // e^r = 1 + r/1·(1 + r/2·(1 + ... (1 + r/13))), from the inside out.
     double sum = 1.0;
-    for (double n = 13; n >= 1; n -= 1) sum = 1.0 + sum * r / n;
+    for (int n = 13; n >= 1; --n) sum = 1.0 + sum * r / n;
     return std::ldexp(sum, static_cast<int>(k));
 }
 
@@ -272,6 +272,20 @@ double dippr_power(double T, double ln_T, double E, bool estimate = false)
     if (E == 1) return T;
     if (E == 0) return 1;
     return estimate ? estimated_exp(E * ln_T) : correct_exp(E * ln_T);
+}
+
+// The dippr101 form's ln p = A + B/T + C ln T + D·T^E at T, its slope into slope where given.
+double dippr_ln_pressure(const double* c, double T, double* slope, bool estimate)
+{
+    bool power = c[3] != 0;
+    bool logarithm = c[2] != 0 || (power && c[4] != 0 && c[4] != 1 && c[4] != 2);
+    double ln_T = logarithm ? correct_log(T) : 0;
+    double ln_p = c[0] + c[1] / T;
+    if (c[2] != 0) ln_p += c[2] * ln_T;
+    double d = power ? c[3] * dippr_power(T, ln_T, c[4], estimate) : 0;
+    if (power) ln_p += d;
+    if (slope) *slope = -c[1] / (T * T) + c[2] / T + (power ? d * c[4] / T : 0);
+    return ln_p;
 }
 
 // ln p at T and, where slope is given, d ln p / dT beside it; with estimate, dippr101's
@@ -297,17 +311,8 @@ double evaluate(const VapourEquation& e, double T, double* slope, bool estimate 
     case EquationForm::antoine:
         if (slope) *slope = LN10 * c[1] / ((T + c[2]) * (T + c[2]));
         return LN10 * (c[0] - c[1] / (T + c[2]));
-    case EquationForm::dippr101: {
-        bool power = c[3] != 0;
-        bool logarithm = c[2] != 0 || (power && c[4] != 0 && c[4] != 1 && c[4] != 2);
-        double ln_T = logarithm ? correct_log(T) : 0;
-        double ln_p = c[0] + c[1] / T;
-        if (c[2] != 0) ln_p += c[2] * ln_T;
-        double d = power ? c[3] * dippr_power(T, ln_T, c[4], estimate) : 0;
-        if (power) ln_p += d;
-        if (slope) *slope = -c[1] / (T * T) + c[2] / T + (power ? d * c[4] / T : 0);
-        return ln_p;
-    }
+    case EquationForm::dippr101:
+        return dippr_ln_pressure(c, T, slope, estimate);
     }
     if (slope) *slope = std::numeric_limits<double>::quiet_NaN();
     return std::numeric_limits<double>::quiet_NaN();

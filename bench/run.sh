@@ -190,8 +190,8 @@ for form in log10 antoine dippr101 dippr101-e07; do
   row "boilcalc $label -, 100000 lines: instructions per line" "$f_ours" "ln: $bl_ours" "$(ratio "$f_ours" "$bl_ours")"
 done
 # The ln form at a high pressure against p = 1: the same line 100,000 times each.
-yes '1 4000 1.5 -8' | head -n 100000 >lines-p1.in
-yes '1000 4000 1.5 -8' | head -n 100000 >lines-p1000.in
+awk 'BEGIN { for (i = 0; i < 100000; i++) print "1 4000 1.5 -8" }' >lines-p1.in
+awk 'BEGIN { for (i = 0; i < 100000; i++) print "1000 4000 1.5 -8" }' >lines-p1000.in
 p1_ours=$(per_line lines-p1.in "$boilcalc" -)
 p1000_ours=$(per_line lines-p1000.in "$boilcalc" -)
 row "boilcalc -, 100000 lines at p = 1000: instructions per line" "$p1000_ours" "p=1: $p1_ours" "$(ratio "$p1000_ours" "$p1_ours")"

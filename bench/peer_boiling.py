@@ -10,7 +10,7 @@ FORM is ln, log10, antoine or dippr101, with the coefficients in the order the t
 them (those not given are 0):
 
     ln        ln p = -A/T + B ln T + C
-    log10     log10 p = A + B/T + C log10 T + D/T^3
+    log10     log10 p = A + B/T + C log10 T + D·10⁻³·T (the metal tables' D multiplies T/1000)
     antoine   log10 p = A - B/(T + C)
     dippr101  ln p = A + B/T + C ln T + D T^E
 
@@ -33,7 +33,7 @@ def residual_function(form, p, c):
     if form == "ln":
         return lambda t: (-a / t + b * math.log(t) + cc) - ln_p
     if form == "log10":
-        return lambda t: LN10 * (a + b / t + cc * math.log10(t) + d / t**3) - ln_p
+        return lambda t: LN10 * (a + b / t + cc * math.log10(t) + d * t / 1000) - ln_p
     if form == "antoine":
         return lambda t: LN10 * (a - b / (t + cc)) - ln_p
     if form == "dippr101":

@@ -1,5 +1,5 @@
-// Time per solve of the root finder: runs that the Newton iteration settles, and runs
-// that need the bracketing search.
+// Time per solve of the root finder: the dialogue's runs, which the Newton iteration settles
+// or hands to the search, and the command forms' safeguarded search for each form.
 #include <benchmark/benchmark.h>
 
 #include <initializer_list>
@@ -11,12 +11,12 @@ namespace {
 void solve(benchmark::State& state, BoilingCoefficients c)
 {
     for (auto _ : state) {
-        BoilingResult result = solve_boiling_temperature(ln_equation(c), c.p);
+        BoilingResult result = dialogue_boiling_temperature(ln_equation(c), c.p);
         benchmark::DoNotOptimize(result);
     }
 }
 
-// The published forms: the bracketing search alone.
+// The published forms: the command forms' search.
 void solve_form(benchmark::State& state, VapourEquation e, double p)
 {
     for (auto _ : state) {

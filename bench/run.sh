@@ -172,19 +172,29 @@ per_line() {
 bl_ours=$(per_line lines-boilcalc.in "$boilcalc" -)
 bl_floor=$(per_line lines-boilcalc.in "$build/bench/floor_boilcalc_lines")
 row "boilcalc -, 100000 lines: instructions per line" "$bl_ours" "$bl_floor" "$(ratio "$bl_ours" "$bl_floor")"
-# Each published form's lines beside the ln form's: the bracketing search against Newton.
+# Each published form's lines beside the ln form's, all through the same safeguarded search;
+# dippr101 with E = 2 (T·T) and with a fractional E (one exponential an evaluation).
 awk 'BEGIN { srand(7); for (i = 0; i < 100000; i++) printf "%.6g 4.911 -9701\n", exp(log(1e-4) + rand() * log(1e4)) }' >lines-log10.in
 awk 'BEGIN { srand(7); for (i = 0; i < 100000; i++) printf "%.6g 8.07131 1730.63 233.426\n", exp(log(10) + rand() * log(76)) }' >lines-antoine.in
 awk 'BEGIN { srand(7); for (i = 0; i < 100000; i++) printf "%.6g 73.649 -7258.2 -7.3037 4.1653e-6 2\n", exp(log(1e3) + rand() * log(100)) }' >lines-dippr101.in
-for form in log10 antoine dippr101; do
+awk 'BEGIN { srand(7); for (i = 0; i < 100000; i++) printf "%.6g 70 -7000 -7 1e-3 0.7\n", exp(log(1e3) + rand() * log(100)) }' >lines-dippr101-e07.in
+for form in log10 antoine dippr101 dippr101-e07; do
   case $form in
     log10) options=(--form log10) ;;
     antoine) options=(--form antoine --unit mmHg --celsius) ;;
-    dippr101) options=(--form dippr101 --unit Pa) ;;
+    dippr101 | dippr101-e07) options=(--form dippr101 --unit Pa) ;;
   esac
+  label="--form $form"
+  [ "$form" = dippr101-e07 ] && label="--form dippr101 (E = 0.7)"
   f_ours=$(per_line "lines-$form.in" "$boilcalc" "${options[@]}" -)
-  row "boilcalc --form $form -, 100000 lines: instructions per line" "$f_ours" "ln: $bl_ours" "$(ratio "$f_ours" "$bl_ours")"
+  row "boilcalc $label -, 100000 lines: instructions per line" "$f_ours" "ln: $bl_ours" "$(ratio "$f_ours" "$bl_ours")"
 done
+# The ln form at a high pressure against p = 1: the same line 100,000 times each.
+awk 'BEGIN { for (i = 0; i < 100000; i++) print "1 4000 1.5 -8" }' >lines-p1.in
+awk 'BEGIN { for (i = 0; i < 100000; i++) print "1000 4000 1.5 -8" }' >lines-p1000.in
+p1_ours=$(per_line lines-p1.in "$boilcalc" -)
+p1000_ours=$(per_line lines-p1000.in "$boilcalc" -)
+row "boilcalc -, 100000 lines at p = 1000: instructions per line" "$p1000_ours" "p=1: $p1_ours" "$(ratio "$p1000_ours" "$p1_ours")"
 cl_ours=$(per_line lines-compconv.in "$compconv" --to-wt -)
 cl_floor=$(per_line lines-compconv.in "$build/bench/floor_compconv_lines")
 row "compconv --to-wt -, 100000 lines: instructions per line" "$cl_ours" "$cl_floor" "$(ratio "$cl_ours" "$cl_floor")"
@@ -300,9 +310,8 @@ scipy_python=$(python_with scipy.optimize) || scipy_python=""
 periodictable_python=$(python_with periodictable) || periodictable_python=""
 if [ -n "$scipy_python" ]; then
   agreement_python=$scipy_python
-  # The ln form's Newton iteration stops where the residual is below 1e-10, a few
-  # nanokelvin from the root that brentq finds: the tolerance of its agreement.
-  peer_row brentq "boilcalc -, 100000 lines" 1e-7 lines-boilcalc.in \
+  # Every form's root, the ln form's too, is closed to neighbouring doubles.
+  peer_row brentq "boilcalc -, 100000 lines" 1e-9 lines-boilcalc.in \
     --ours "$boilcalc" - --peer "$scipy_python" "$source_dir/bench/peer_boiling.py" ln
   for form in log10 antoine dippr101; do
     case $form in

@@ -47,7 +47,7 @@ int boiling_dialogue(InputReader& input)
     }
 
     VapourEquation equation = ln_equation(c);
-    BoilingResult result = solve_boiling_temperature(equation, c.p);
+    BoilingResult result = dialogue_boiling_temperature(equation, c.p);
     int status = 0;
     if (result.status == BoilingStatus::no_root) {
         report_no_boiling_temperature_in_dialogue(result, equation);

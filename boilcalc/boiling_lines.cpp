@@ -87,6 +87,7 @@ void report_wrong_count(const char* prefix, const LineReading& line, EquationFor
     } else {
         console_error("%s값이 %d개입니다.\np 뒤에 계수를 %s 적으세요.\n", prefix, line.count,
                       coefficient_count_text(form).text);
+        report_missing_exponent(form, line.count - 1);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "boiling_texts.h"
 #include "console.h"
 
 namespace {
@@ -251,9 +252,10 @@ void report_coefficient_count(const CommandLine& command, int first)
         }
         return;
     }
-    console_error("boilcalc: %s 식에는 계수를 %s 적으세요. 적은 계수: %d개\n예: %s\n", form_name(e.form),
-                  coefficient_count_text(e.form).text, given,
-                  command.curve ? form_curve_example(e.form) : form_example(e.form));
+    console_error("boilcalc: %s 식에는 계수를 %s 적으세요. 적은 계수: %d개\n", form_name(e.form),
+                  coefficient_count_text(e.form).text, given);
+    report_missing_exponent(e.form, given);
+    console_error("예: %s\n", command.curve ? form_curve_example(e.form) : form_example(e.form));
 }
 
 // The coefficients among the values, from `first` on: checked and stored in the equation.
@@ -377,15 +379,16 @@ std::optional<int> read_curve(CommandLine& command, BoilingCurve& curve)
 
 bool coefficient_count_fits(EquationForm form, int count)
 {
-    FormCoefficients n = form_coefficients(form);
-    return count >= n.least && count <= n.most;
+    return coefficient_count_allowed(form, count);
 }
 
 CountText coefficient_count_text(EquationForm form)
 {
     FormCoefficients n = form_coefficients(form);
     CountText count;
-    if (n.least == n.most) {
+    if (form == EquationForm::dippr101) {
+        std::snprintf(count.text, sizeof count.text, "%d개, %d개, %d개", n.least, n.least + 1, n.most);
+    } else if (n.least == n.most) {
         std::snprintf(count.text, sizeof count.text, "%d개", n.least);
     } else {
         std::snprintf(count.text, sizeof count.text, "%d개에서 %d개까지", n.least, n.most);

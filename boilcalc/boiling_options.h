@@ -50,7 +50,7 @@ std::optional<int> read_curve(CommandLine& command, BoilingCurve& curve);
 // Whether a form takes `count` coefficients.
 bool coefficient_count_fits(EquationForm form, int count);
 
-// "3개" or "2개에서 5개까지": how many coefficients a form takes.
+// "3개" or "2개, 3개, 5개": how many coefficients a form takes.
 struct CountText {
     char text[32];
 };

@@ -1,7 +1,7 @@
 // The vapour-pressure root finder: the temperature at which an equation of vapour-pressure
-// gives the pressure p. For the design's form, ln p = -A/T + B ln T + C, Newton from
-// START_TEMPERATURE; for every form, a bracketing search on the part of the curve that
-// rises with T.
+// gives the pressure p, on the part of the curve that rises with T. The command forms take
+// every form's root from a safeguarded Newton search inside the root's bracket; the dialogue
+// keeps the design's Newton iteration from START_TEMPERATURE for ln p = -A/T + B ln T + C.
 #pragma once
 
 #include "vapour_equation.h"
@@ -21,8 +21,9 @@ constexpr int MAX_NEWTON_STEPS = 100000;
 
 enum class BoilingStatus {
     newton_converged,  // the Newton iteration from START_TEMPERATURE met the tolerance at a root
-    bracketed,         // it could not (or the form has none); the root on the rising part was bracketed
-    no_root,           // no temperature on the rising part of the curve gives the pressure p
+    bracketed,         // the root on the rising part was bracketed and closed to the nearest double
+    no_root,           // no temperature on the rising part of the curve gives the pressure p, or
+                       // none is determined there (too_flat)
 };
 
 // Why the Newton iteration ended.
@@ -34,6 +35,7 @@ enum class NewtonEnd {
     step_limit,    // MAX_NEWTON_STEPS steps without meeting the tolerance
     left_root,     // the tolerance was met, but the step beyond it left the root
     no_crossing,   // the tolerance was met where the curve only creeps towards p: no root there
+    falling,       // the root it met is where the curve falls through p: no boiling temperature
 };
 
 struct BoilingResult {
@@ -46,6 +48,9 @@ struct BoilingResult {
     // elsewhere.
     double peak_temperature;
     double peak_ln_pressure;
+    // no_root where a root was found but the curve is too flat there for p to determine it:
+    // the rounding of the equation's terms at T alone could move T by more than a millionth.
+    bool too_flat;
 };
 
 // Computes the residual f(T) = (B ln T + (-A/T)) + C - ln p into residual and returns
@@ -55,19 +60,31 @@ double boiling_newton_step(double T, double& residual, const BoilingCoefficients
 // The design's equation in the dialogue's units: ln p, p in atm, T in kelvin.
 VapourEquation ln_equation(const BoilingCoefficients& c);
 
-// The one entry: the boiling temperature of equation e at pressure p (in the equation's
-// unit), in the equation's temperature scale.
-//
-// For the ln form, Newton from START_TEMPERATURE until the residual of the estimate that
-// went into a step lies strictly inside ±RESIDUAL_TOLERANCE; the estimate that step produced
-// is the result, where its own residual lies inside the same bounds and f changes sign
-// between T - δ and T + δ (δ twice the tolerance over the slope): there is a root within the
-// tolerance's reach. Where the iteration cannot get there (see NewtonEnd), and for every
-// other form, the root on the part of the curve that rises with T is bracketed to full
-// precision instead.
+// The command forms' entry: the boiling temperature of equation e at pressure p (in the
+// equation's unit), in the equation's temperature scale. On each rising part of the curve
+// in turn (the lower first), a safeguarded Newton search: Newton steps while the root is not
+// yet bracketed (doubling or halving where a step would leave the part), then, inside the
+// bracket, a Newton step where it lands inside and shrinks fast enough, bisection otherwise,
+// down to two neighbouring doubles; the one with the smaller |f| is the root. Where the
+// curve is too flat there for p to determine the root to a millionth of T, there is none.
 BoilingResult solve_boiling_temperature(const VapourEquation& e, double p);
 
-// The bracketing search alone: the T in the domain on a rising part of the curve at which
-// ln p(T) - ln p is zero, to the nearest double; where the curve has two rising parts, the
-// lower root. status is bracketed or no_root; newton_end is not_run.
+// The dialogue's entry: for the ln form, Newton from START_TEMPERATURE until the residual of
+// the estimate that went into a step lies strictly inside ±RESIDUAL_TOLERANCE; the estimate
+// that step produced is the result, where its own residual lies inside the same bounds, f
+// changes sign between T - δ and T + δ (δ twice the tolerance over the slope) and the curve
+// rises there. Where the iteration cannot get there (see NewtonEnd), and for every other
+// form, the safeguarded search decides. The same test of a curve too flat follows.
+BoilingResult dialogue_boiling_temperature(const VapourEquation& e, double p);
+
+// The dialogue's search alone, without the test of a curve too flat.
+BoilingResult newton_boiling_temperature(const VapourEquation& e, double p);
+
+// The safeguarded search alone, without the test of a curve too flat; status is bracketed or
+// no_root, newton_steps the evaluations it made.
+BoilingResult search_boiling_temperature(const VapourEquation& e, double p);
+
+// The plain bracketing search: the T in the domain on a rising part of the curve at which
+// ln p(T) - ln p is zero, to the nearest double, by bisection alone; where the curve has two
+// rising parts, the lower root. status is bracketed or no_root; newton_end is not_run.
 BoilingResult bracket_boiling_temperature(const VapourEquation& e, double p);

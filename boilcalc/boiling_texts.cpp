@@ -12,6 +12,12 @@ namespace {
 // maximum on lines of their own: a value of any width keeps them within 80 columns.
 void report_no_root(const char* prefix, const BoilingResult& result, const VapourEquation& e)
 {
+    if (result.too_flat) {
+        console_error("%s곡선이 너무 평평한 곳이라 비등온도를 정할 수 없습니다.\n"
+                      "곡선이 가파른 곳의 p를 적거나 계수를 확인하세요.\n",
+                      prefix);
+        return;
+    }
     console_error("%s이 p와 계수로는 비등온도가 없습니다.\n", prefix);
     if (std::isfinite(result.peak_temperature)) {
         console_error("증기압은 %.6g %s에서 최고 %.6g %s입니다.\n"
@@ -27,15 +33,28 @@ void report_no_boiling_temperature(const char* prefix, const BoilingResult& resu
                                    bool advice)
 {
     report_no_root(prefix, result, e);
-    if (advice) {
+    if (advice && result.too_flat) {
+        console_error("자세한 설명: " MANUAL_NOTE "\n");
+    } else if (advice) {
         console_error("p가 0보다 큰지, 계수와 식의 꼴, 압력 단위가 맞는지 확인하세요.\n"
                       "자세한 설명: " MANUAL_NOTE "\n");
+    }
+}
+
+void report_missing_exponent(EquationForm form, int coefficients)
+{
+    if (form == EquationForm::dippr101 && coefficients == 4) {
+        console_error("D T^E의 지수 E가 없습니다. D를 적으면 E도 적으세요.\n");
     }
 }
 
 void report_no_boiling_temperature_in_dialogue(const BoilingResult& result, const VapourEquation& e)
 {
     report_no_root("", result, e);
+    if (result.too_flat) {
+        console_error("자세한 설명: " MANUAL_NOTE "\n");
+        return;
+    }
     // The dialogue has one form and one unit: only the numbers typed can be wrong.
     console_error("p(atm)가 0보다 큰지, A, B, C가 맞는지 확인하세요.\n"
                   "자세한 설명: " MANUAL_NOTE "\n");

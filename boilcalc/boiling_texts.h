@@ -4,13 +4,18 @@
 
 #include "boiling_root.h"
 
-// The command form's no-root message on standard error. The sentence starts with prefix
+// The command form's no-root message on standard error; where the curve is too flat for p
+// to determine the root (too_flat), that message instead, with where the equations are
+// explained where advice is asked for. The sentence starts with prefix
 // ("boilcalc: " or "boilcalc: 3번째 줄: "); where a rising part of the curve ends in a
 // maximum below p, that highest pressure and its temperature in the equation's units follow
 // on lines of their own. With advice, what to check (p, the coefficients, the form and the
 // unit) and where the equations are explained follow too.
 void report_no_boiling_temperature(const char* prefix, const BoilingResult& result, const VapourEquation& e,
                                    bool advice);
+
+// Where the dippr101 form got four coefficients (a D without its E): a line that names E.
+void report_missing_exponent(EquationForm form, int coefficients);
 
 // The dialogue's: the same sentence and maximum, and what to check where the form and the
 // unit are fixed.

@@ -6,6 +6,7 @@
 #include "elementary.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <numbers>
@@ -86,8 +87,8 @@ PowerSum slope_sign_terms(const VapourEquation& e)
 {
     const double* c = e.coefficient;
     if (e.form == EquationForm::log10) {
-        // T² · slope = (C/ln 10)·T - B - 3D/T²
-        return {3, {c[2] / LN10, -c[1], -3 * c[3]}, {1, 0, -2}};
+        // T²/ln 10 · slope = -B + (C/ln 10)·T + (D/1000)·T²
+        return {3, {-c[1], c[2] / LN10, c[3] / 1000}, {0, 1, 2}};
     }
     // T · slope = -B/T + C + D·E·T^E
     return {3, {-c[1], c[2], c[3] * c[4]}, {-1, 0, c[4]}};
@@ -98,6 +99,7 @@ double power_of(double T, double a)
     if (a == 0) return 1;
     if (a == 1) return T;
     if (a == -1) return 1 / T;
+    if (a == 2) return T * T;
     if (a == -2) return 1 / (T * T);
     return correct_exp(a * correct_log(T));
 }
@@ -246,52 +248,151 @@ const char* form_name(EquationForm form)
 
 // ---------------------------------------------------------------- the curve
 
-double ln_pressure(const VapourEquation& e, double T)
+namespace {
+
+// e^x to within a few units in the last place, for the search's steps towards a root: x
+// reduced by the nearest multiple k of ln 2 (ln 2 in two parts, the first with trailing
+// zeros so that k times it is exact) to |r| <= ln 2 / 2, e^r by its Taylor series to the
+// 13th power (the remainder below 1e-17), times 2^k. Plain double arithmetic in a fixed
+// order: the same double everywhere.
+double estimated_exp(double x)
+{
+    if (!(x > -700 && x < 700)) return correct_exp(x);
+    constexpr double LN2_HIGH = 0x1.62e42fefa3800p-1;
+    constexpr double LN2_LOW = 0x1.ef35793c76730p-45;
+    double k = std::nearbyint(x / std::numbers::ln2);
+    double r = (x - k * LN2_HIGH) - k * LN2_LOW;
+    // e^r = 1 + r/1·(1 + r/2·(1 + ... (1 + r/13))), from the inside out.
+    double sum = 1.0;
+    for (int n = 13; n >= 1; --n) sum = 1.0 + sum * r / n;
+    return std::ldexp(sum, static_cast<int>(k));
+}
+
+// D·T^E of the dippr101 form, and T^E itself into power: E = 2 as T·T, E = 1 and E = 0
+// exactly, any other E through one logarithm (ln T, given) and one exponential (the correctly
+// rounded one, or the estimate).
+double dippr_power(double T, double ln_T, double E, bool estimate = false)
+{
+    if (E == 2) return T * T;
+    if (E == 1) return T;
+    if (E == 0) return 1;
+    return estimate ? estimated_exp(E * ln_T) : correct_exp(E * ln_T);
+}
+
+// The dippr101 form's ln p = A + B/T + C ln T + D·T^E at T, its slope into slope where given.
+double dippr_ln_pressure(const double* c, double T, double* slope, bool estimate)
+{
+    bool power = c[3] != 0;
+    bool logarithm = c[2] != 0 || (power && c[4] != 0 && c[4] != 1 && c[4] != 2);
+    double ln_T = logarithm ? correct_log(T) : 0;
+    double ln_p = c[0] + c[1] / T;
+    if (c[2] != 0) ln_p += c[2] * ln_T;
+    double d = power ? c[3] * dippr_power(T, ln_T, c[4], estimate) : 0;
+    if (power) ln_p += d;
+    if (slope) *slope = -c[1] / (T * T) + c[2] / T + (power ? d * c[4] / T : 0);
+    return ln_p;
+}
+
+// ln p at T and, where slope is given, d ln p / dT beside it; with estimate, dippr101's
+// exponential is the estimate.
+double evaluate(const VapourEquation& e, double T, double* slope, bool estimate = false)
 {
     const double* c = e.coefficient;
     switch (e.form) {
     case EquationForm::ln: {
+        if (slope) *slope = c[0] / (T * T) + c[1] / T;
         // In the order of the Newton step's residual.
         double q = -c[0] / T;
         return (c[1] * correct_log(T) + q) + c[2];
     }
     case EquationForm::log10: {
-        double ln_T = correct_log(T);
+        if (slope) *slope = LN10 * (-c[1] / (T * T) + c[3] / 1000) + c[2] / T;
         double sum = c[0] + c[1] / T;
-        if (c[3] != 0) sum += c[3] / (T * T * T);
+        // The metal tables' D multiplies T/1000.
+        if (c[3] != 0) sum += c[3] * T / 1000;
         double ln_p = LN10 * sum;
-        return c[2] != 0 ? ln_p + c[2] * ln_T : ln_p;
+        return c[2] != 0 ? ln_p + c[2] * correct_log(T) : ln_p;
     }
     case EquationForm::antoine:
+        if (slope) *slope = LN10 * c[1] / ((T + c[2]) * (T + c[2]));
         return LN10 * (c[0] - c[1] / (T + c[2]));
+    case EquationForm::dippr101:
+        return dippr_ln_pressure(c, T, slope, estimate);
+    }
+    if (slope) *slope = std::numeric_limits<double>::quiet_NaN();
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+}  // namespace
+
+double ln_pressure(const VapourEquation& e, double T)
+{
+    return evaluate(e, T, nullptr);
+}
+
+double ln_pressure_slope(const VapourEquation& e, double T)
+{
+    double slope;
+    evaluate(e, T, &slope);
+    return slope;
+}
+
+double ln_pressure_with_slope(const VapourEquation& e, double T, double& slope)
+{
+    return evaluate(e, T, &slope);
+}
+
+double ln_pressure_estimate(const VapourEquation& e, double T, double& slope)
+{
+    return evaluate(e, T, &slope, true);
+}
+
+bool estimate_is_exact(const VapourEquation& e)
+{
+    const double* c = e.coefficient;
+    return e.form != EquationForm::dippr101 || c[3] == 0 || c[4] == 0 || c[4] == 1 || c[4] == 2;
+}
+
+namespace {
+
+// An upper bound of |ln T| from T's exponent alone: T = m·2^k with 1/2 <= m < 1 gives
+// (k - 1)·ln 2 <= ln T < k·ln 2.
+double ln_magnitude_bound(double T)
+{
+    int k = 0;
+    std::frexp(T, &k);
+    int larger = std::abs(k) > std::abs(k - 1) ? std::abs(k) : std::abs(k - 1);
+    return larger * std::numbers::ln2;
+}
+
+}  // namespace
+
+double ln_pressure_terms_bound(const VapourEquation& e, double T)
+{
+    const double* c = e.coefficient;
+    double ln_T = ln_magnitude_bound(T);
+    switch (e.form) {
+    case EquationForm::ln:
+        return std::fabs(c[0] / T) + std::fabs(c[1]) * ln_T + std::fabs(c[2]);
+    case EquationForm::log10:
+        return LN10 * (std::fabs(c[0]) + std::fabs(c[1] / T) + std::fabs(c[3] * T / 1000)) + std::fabs(c[2]) * ln_T;
+    case EquationForm::antoine:
+        return LN10 * (std::fabs(c[0]) + std::fabs(c[1] / (T + c[2])));
     case EquationForm::dippr101: {
-        double ln_T = correct_log(T);
-        double ln_p = c[0] + c[1] / T;
-        if (c[2] != 0) ln_p += c[2] * ln_T;
-        if (c[3] != 0) ln_p += c[3] * correct_exp(c[4] * ln_T);
-        return ln_p;
+        double d = c[3] != 0 ? c[3] * dippr_power(T, correct_log(T), c[4], true) : 0;
+        // The estimate is within a few units in the last place: twice it bounds the term.
+        return std::fabs(c[0]) + std::fabs(c[1] / T) + std::fabs(c[2]) * ln_T + 2 * std::fabs(d);
     }
     }
     return std::numeric_limits<double>::quiet_NaN();
 }
 
-double ln_pressure_slope(const VapourEquation& e, double T)
+bool coefficient_count_allowed(EquationForm form, int count)
 {
-    const double* c = e.coefficient;
-    switch (e.form) {
-    case EquationForm::ln:
-        return c[0] / (T * T) + c[1] / T;
-    case EquationForm::log10:
-        return LN10 * (-c[1] / (T * T) - 3 * c[3] / (T * T * T * T)) + c[2] / T;
-    case EquationForm::antoine:
-        return LN10 * c[1] / ((T + c[2]) * (T + c[2]));
-    case EquationForm::dippr101: {
-        double slope = -c[1] / (T * T) + c[2] / T;
-        if (c[3] != 0 && c[4] != 0) slope += c[3] * c[4] * correct_exp((c[4] - 1) * correct_log(T));
-        return slope;
-    }
-    }
-    return std::numeric_limits<double>::quiet_NaN();
+    FormCoefficients n = form_coefficients(form);
+    if (count < n.least || count > n.most) return false;
+    // D·T^E: a D without its E is no equation of the form.
+    return form != EquationForm::dippr101 || count != 4;
 }
 
 double domain_lowest(const VapourEquation& e)

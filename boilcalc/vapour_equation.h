@@ -8,7 +8,7 @@
 
 enum class EquationForm {
     ln,        // ln p = -A/T + B ln T + C
-    log10,     // log10 p = A + B/T + C log10 T + D/T^3
+    log10,     // log10 p = A + B/T + C log10 T + D·10⁻³·T (the metal tables' form)
     antoine,   // log10 p = A - B/(T + C)
     dippr101,  // ln p = A + B/T + C ln T + D T^E
 };
@@ -49,6 +49,26 @@ double ln_pressure(const VapourEquation& e, double T);
 
 // d ln p / dT at T.
 double ln_pressure_slope(const VapourEquation& e, double T);
+
+// ln p at T, the same double as ln_pressure gives, and d ln p / dT at T beside it into
+// slope: one logarithm and at most one exponential for both.
+double ln_pressure_with_slope(const VapourEquation& e, double T, double& slope);
+
+// ln p and its slope at T as ln_pressure_with_slope gives them, but with dippr101's
+// exponential (E other than 0, 1, 2) estimated to within a few units in the last place in
+// plain arithmetic, at a fraction of the correctly rounded one's cost: the same double on
+// every platform, for the search's steps towards a root. estimate_is_exact says where it is
+// ln_pressure's own double.
+double ln_pressure_estimate(const VapourEquation& e, double T, double& slope);
+bool estimate_is_exact(const VapourEquation& e);
+
+// At least the sum of the magnitudes of the terms of ln p at T (ln T taken from T's binary
+// exponent): what the rounding of each term is a part of.
+double ln_pressure_terms_bound(const VapourEquation& e, double T);
+
+// Whether the form takes this many coefficients: log10 2 to 4, dippr101 2, 3 or 5 (an E
+// goes with every D), ln and antoine 3.
+bool coefficient_count_allowed(EquationForm form, int count);
 
 // The temperatures where the equation is defined: lowest < T, and T + C > 0 for antoine.
 // lowest is 0 K, or -273.15 °C where the temperature is in degrees Celsius.

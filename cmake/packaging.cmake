@@ -11,7 +11,7 @@ set(CPACK_STRIP_FILES ON)
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_SYSTEM_NAME win64)
-  # One top folder, chemtools-1.0.0-win64, that holds everything side by side.
+  # One top folder, chemtools-1.1.0-win64, that holds everything side by side.
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
   include(CPack)
   return()

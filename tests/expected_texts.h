@@ -56,6 +56,11 @@ inline std::string boilcalc_manual_note()
 }
 // The no-root sentence, the same in the dialogue and the command form.
 inline const std::string NO_ROOT_SENTENCE = "이 p와 계수로는 비등온도가 없습니다.\n";
+// Where the curve is too flat at the root for p to determine it, in both faces.
+inline const std::string TOO_FLAT_SENTENCE = "곡선이 너무 평평한 곳이라 비등온도를 정할 수 없습니다.\n"
+                                             "곡선이 가파른 곳의 p를 적거나 계수를 확인하세요.\n";
+// The dippr101 form's four coefficients: a D without its E.
+inline const std::string MISSING_EXPONENT = "D T^E의 지수 E가 없습니다. D를 적으면 E도 적으세요.\n";
 // Where the rising part ends in a maximum below p: that maximum, each value with its unit
 // ("1000 K", "0.000367879 atm"), and what to do.
 inline std::string highest_pressure(const std::string& temperature, const std::string& pressure)

@@ -328,6 +328,11 @@ INSTANTIATE_TEST_SUITE_P(
             // The iteration meets its tolerance where the curve only creeps towards p: no root.
             ScriptCase{"CreepsTowardsP", "1 22337 0 0\n", 1, "입력하세요 : ", NO_ROOT,
                        "boilcalc: the curve only creeps towards p: no root within the tolerance's reach: bisection decides"},
+            // A root where the curve falls is no boiling temperature: the rising part decides.
+            ScriptCase{"NoRisingPart", "1 -1000 -1 8\n", 1, "입력하세요 : ", NO_ROOT},
+            ScriptCase{"FallingRootPassedOver", "91.4 -14921 4.22 -35.46\n", 0, ": 8631.447045\n", ""},
+            ScriptCase{"TooFlat", "2 1 0 0.6931471805599454\n", 1, "입력하세요 : ",
+                       messages::TOO_FLAT_SENTENCE + "자세한 설명: " + messages::boilcalc_manual_note() + "\n"},
             ScriptCase{"RootFarBeyondTheIteration", "1 4000 0 1e-12\n", 0, ": 4000000000000000.000000\n", ""},
             ScriptCase{"PressureZero", "0 1000 0 1\n", 1, "입력하세요 : ", NO_ROOT,
                      "boilcalc: p at or below zero: no boiling temperature, status 1"},

@@ -88,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{false, {"3", "6000", "-3", "30"}, "", 0, "626.126278\n", ""},
         // The start value is the root; a number with an exponent and a sign.
         CommandCase{false, {"1", "1e3", "+0", "1"}, "", 0, "1000.000000\n", ""},
-        CommandCase{false, {"--full", "1", "4000", "1.5", "-8"}, "", 0, "1397.0496008953025\n", ""},
-        CommandCase{false, {"1", "4000", "1.5", "-8", "--full"}, "", 0, "1397.0496008953025\n", ""},
+        CommandCase{false, {"--full", "1", "4000", "1.5", "-8"}, "", 0, "1397.0496009004332\n", ""},
+        CommandCase{false, {"1", "4000", "1.5", "-8", "--full"}, "", 0, "1397.0496009004332\n", ""},
         // The numbers come from the arguments alone; standard input is not read.
         CommandCase{false, {"1", "4000", "0", "2"}, "x y z\n", 0, "2000.000000\n", ""},
         CommandCase{false, {"0", "1", "1", "1"}, "", 1, "",
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{false, {"-"}, "1 4000 0 2\n1 4000 x -8\n0 1 1 1\n1 2 3\n1,5 2 3 4\n1 4000 1.5 -8 9\n3 6000 -3 30\n",
                     1, "2000.000000\nnan\nnan\nnan\nnan\nnan\n626.126278\n",
                     "boilcalc: 2번째 줄: 3번째 값이 숫자가 아닙니다(소수점은 '.'): x\n"},
-        CommandCase{false, {"--full", "-"}, "1 4000 1.5 -8\n1 1000 0 1\n", 0, "1397.0496008953025\n1000\n", ""},
+        CommandCase{false, {"--full", "-"}, "1 4000 1.5 -8\n1 1000 0 1\n", 0, "1397.0496009004332\n1000\n", ""},
         CommandCase{false, {"-"}, "", 0, "", ""},
         // A number that starts with a minus sign and a point is a number, not an option.
         CommandCase{false, {"1", "4000", "-.5", "10"}, "", 0, "587.169473\n", ""},
@@ -165,9 +165,32 @@ INSTANTIATE_TEST_SUITE_P(
                     "373.149146\n", ""},
         CommandCase{false, {"--form", "dippr101", "--unit", "Pa", "101.325kPa", "73.649", "-7258.2", "-7.3037", "4.1653e-6", "2"},
                     "", 0, "373.167839\n", ""},
+        // A root where the curve falls is no boiling temperature: no part of this curve rises; the
+        // next one rises only above 3536 K; the third falls through p near 765 K.
+        CommandCase{false, {"1", "-1000", "-1", "8"}, "", 1, "", "boilcalc: " + messages::NO_ROOT_SENTENCE},
+        CommandCase{false, {"91.4", "-14921", "4.22", "-35.46"}, "", 0, "8631.447045\n", ""},
+        CommandCase{false, {"--full", "2151.67", "-21141", "0.613", "-24.02"}, "", 0, "2.8468888121683594e+22\n", ""},
+        // p = 1000 is past the reach of the dialogue's iteration (20,293 K for these A and B).
+        CommandCase{false, {"1000", "4000", "1.5", "-8"}, "", 0, "23232.037666\n", ""},
+        // An asymptote: C one double above ln 2, B = 0. The rounding of C alone moves T far.
+        CommandCase{false, {"2", "1", "0", "0.6931471805599454"}, "", 1, "", "",
+                    "boilcalc: " + messages::TOO_FLAT_SENTENCE + "자세한 설명: " + messages::boilcalc_manual_note() + "\n"},
+        CommandCase{false, {"-"}, "2 1 0 0.6931471805599454\n1 4000 1.5 -8\n", 1, "nan\n1397.049601\n", "",
+                    "boilcalc: 1번째 줄: " + messages::TOO_FLAT_SENTENCE},
+        // DIPPR-101: a D needs its E.
+        CommandCase{false, {"--form", "dippr101", "--unit", "Pa", "101325", "82.718", "-6904.5", "-8.8622", "7.4664e-6"},
+                    "", 2, "", "",
+                    "boilcalc: dippr101 식에는 계수를 2개, 3개, 5개 적으세요. 적은 계수: 4개\n" + messages::MISSING_EXPONENT +
+                        "예: boilcalc --form dippr101 --unit Pa 1atm 73.649 -7258.2 -7.3037 4.1653e-6 2\n"},
+        CommandCase{false, {"--form", "dippr101", "--unit", "Pa", "101325", "82.718", "-6904.5", "-8.8622", "7.4664e-6", "2"},
+                    "", 0, "337.684760\n", ""},
+        CommandCase{false, {"--form", "dippr101", "-"}, "1 1 2 3 4\n", 1, "nan\n", "",
+                    "boilcalc: 1번째 줄: 값이 5개입니다.\np 뒤에 계수를 2개, 3개, 5개 적으세요.\n" + messages::MISSING_EXPONENT},
+        // The metal tables' D·10⁻³·T: iron's solid line gives 1 Pa near 1729 K.
+        CommandCase{false, {"--form", "log10", "1Pa", "7.100", "-21723", "0.4536", "-0.5846"}, "", 0, "1729.044551\n", ""},
         // A unit on the pressure of the design's form; the equation's unit stays atm.
         CommandCase{false, {"101.325kPa", "4000", "1.5", "-8"}, "", 0, "1397.049601\n", ""},
-        CommandCase{false, {"--full", "760Torr", "4000", "1.5", "-8"}, "", 0, "1397.0496008953025\n", ""},
+        CommandCase{false, {"--full", "760Torr", "4000", "1.5", "-8"}, "", 0, "1397.0496009004332\n", ""},
         // The curve: p in FROM's unit, a line each, nan where the rising part's maximum is below p;
         // the ends as typed, the pressures between them to 6 significant digits.
         CommandCase{false, {"--form", "log10", "--curve", "1e-4", "1", "5", "4.911", "-9701"}, "", 0,
@@ -239,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "boilcalc: ln 식에는 계수를 3개 적으세요. 적은 계수: 2개\n"
                     "예: boilcalc --curve 0.01 1 20 4000 1.5 -8\n"},
         CommandCase{false, {"--form", "dippr101", "--curve", "1", "2", "3", "4000"}, "", 2, "", "",
-                    "boilcalc: dippr101 식에는 계수를 2개에서 5개까지 적으세요. 적은 계수: 1개\n"
+                    "boilcalc: dippr101 식에는 계수를 2개, 3개, 5개 적으세요. 적은 계수: 1개\n"
                     "예: boilcalc --form dippr101 --unit Pa --curve 1e3 1e5 20 \\\n"
                     "    73.649 -7258.2 -7.3037 4.1653e-6 2\n"},
         // A decimal comma in a pressure: the decimal point is named, in both places a pressure stands.

@@ -40,7 +40,9 @@ echo "package: $(basename "$deb")"
 info=$(dpkg-deb -I "$deb")
 echo "$info" | grep -E '^ (Package|Version|Maintainer|Depends|Section):'
 echo "$info" | grep -q '^ Package: chemtools$' || fail "package name"
-echo "$info" | grep -q '^ Version: 1\.0\.0$' || fail "version"
+# The project's own version, as CMakeLists.txt declares it.
+version=$(sed -n 's/^project(chemtools VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
+echo "$info" | grep -qx " Version: $version" || fail "version $version"
 echo "$info" | grep -q '^ Maintainer: chemtools developers <chemtools@example.org>$' || fail "maintainer"
 echo "$info" | grep -q '^ Depends: .*libc6' || fail "no computed run-time dependencies"
 

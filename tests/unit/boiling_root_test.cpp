@@ -25,7 +25,7 @@ std::string coefficients_name(const BoilingCoefficients& c, std::size_t index)
 // The root finder as the dialogue calls it.
 BoilingResult solve(const BoilingCoefficients& c)
 {
-    return solve_boiling_temperature(ln_equation(c), c.p);
+    return dialogue_boiling_temperature(ln_equation(c), c.p);
 }
 
 std::string six_decimals(double T)

@@ -35,10 +35,10 @@ VapourEquation equation(EquationForm form, std::vector<double> coefficients, Pre
 
 // ---------------------------------------------------------------- an independent solution
 
-// The log10 form's fourth term, as the program reads it: D / T^3.
+// The log10 form's fourth term, as the metal tables print it: D·10⁻³·T.
 long double log10_fourth_term(long double d, long double T)
 {
-    return d / (T * T * T);
+    return d * 1e-3L * T;
 }
 
 // log10 p (or ln p) of an equation as its source prints it, in long double and with the
@@ -152,13 +152,46 @@ TEST(PublishedEquations, GiveTheirOwnRootAndATabulatedBoilingPoint)
     EXPECT_GT(without_boiling_point, 0) << "no line without a tabulated boiling point";
 }
 
+// The metal table's solid and liquid lines of one element meet at its melting point: the
+// fourth term D·10⁻³·T of iron's solid line carries it there (read as D/T³, the two lines miss
+// each other by a factor of 11).
+TEST(PublishedEquations, SolidAndLiquidLinesMeetAtTheMeltingPoint)
+{
+    std::vector<PublishedRow> rows = published_rows();
+    auto find = [&](const char* substance) -> const VapourEquation* {
+        for (const PublishedRow& row : rows) {
+            if (row.line.find(substance) != std::string::npos) return &row.e;
+        }
+        ADD_FAILURE() << "no line for " << substance;
+        return nullptr;
+    };
+    struct Pair {
+        const char* solid;
+        const char* liquid;
+        double melting_point;
+    };
+    for (const Pair& pair : {Pair{"iron (solid", "iron (liquid", 1808}, Pair{"titanium (solid", "titanium (liquid", 1941}}) {
+        const VapourEquation* solid = find(pair.solid);
+        const VapourEquation* liquid = find(pair.liquid);
+        ASSERT_TRUE(solid && liquid);
+        double ratio = std::exp(ln_pressure(*solid, pair.melting_point) - ln_pressure(*liquid, pair.melting_point));
+        EXPECT_NEAR(ratio, 1.0, 0.05) << pair.solid;
+    }
+    // Iron's solid line gives 1 Pa near 1729 K.
+    const VapourEquation* iron = find("iron (solid");
+    ASSERT_TRUE(iron);
+    BoilingResult one_pascal = solve_boiling_temperature(*iron, convert_pressure(1, PressureUnit::Pa, PressureUnit::atm));
+    ASSERT_EQ(one_pascal.status, BoilingStatus::bracketed);
+    EXPECT_NEAR(one_pascal.temperature, 1729.0, 2.0);
+}
+
 // ---------------------------------------------------------------- the slope
 
 TEST(EquationSlope, IsTheDerivativeOfLnP)
 {
     const VapourEquation equations[] = {
         equation(EquationForm::ln, {4000, 1.5, -8}),
-        equation(EquationForm::log10, {4.911, -9701, -1.2, 3e8}),
+        equation(EquationForm::log10, {4.911, -9701, -1.2, -0.5846}),
         equation(EquationForm::antoine, {5.08354, 1663.125, -45.622}),
         equation(EquationForm::antoine, {8.07131, 1730.63, 233.426}, PressureUnit::mmHg, true),
         equation(EquationForm::dippr101, {73.649, -7258.2, -7.3037, 4.1653e-6, 2}),
@@ -246,9 +279,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Lead, the metal table's two-term line.
         RootCase{"Log10TwoTerms", equation(EquationForm::log10, {4.911, -9701}), 1, 1900, 2100, 0},
-        // D/T³ > 0 makes p fall towards T = 0, where it also meets p: the root is on the
-        // rising part above the curve's minimum at T = sqrt(3D/-B) = 556.
-        RootCase{"Log10FallingNearZero", equation(EquationForm::log10, {4.911, -9701, 0, 1e9}), 1, 556, 2500, 556.1},
+        // D·10⁻³·T < 0 makes p fall past the curve's maximum at T = sqrt(1000·B/D) = 6964,
+        // where it meets p once more: the root is the one on the rising part below it.
+        RootCase{"Log10FallingAtHighT", equation(EquationForm::log10, {4.911, -9701, 0, -0.2}), 1, 1900, 2500, 0},
         // Antoine in °C below zero and in kelvin with T + C near its pole.
         RootCase{"AntoineBelowZeroCelsius", equation(EquationForm::antoine, {8.07131, 1730.63, 233.426},
                                                      PressureUnit::mmHg, true),
@@ -291,10 +324,10 @@ TEST(RisingParts, EndInTheMaximumThatTheNoRootResultGives)
 
 TEST(RisingParts, AreTwoWhereTheSlopeChangesSignTwice)
 {
-    // T²·slope = (C/ln 10)·T - B - 3D/T². With B = 3000, C = 1, D = -1e9 it is positive near
-    // 0 (the D term), dips below zero around its turning point, and is positive again where
-    // the C term takes over.
-    VapourEquation e = equation(EquationForm::log10, {10, 3000, 1, -1e9});
+    // T²/ln 10 · slope = -B + (C/ln 10)·T + (D/1000)·T². With B = -3000, C = -10, D = 1 it
+    // is positive near 0 (the B term), dips below zero between 862 K and 3481 K, and is
+    // positive again where the D term takes over.
+    VapourEquation e = equation(EquationForm::log10, {10, -3000, -10, 1});
     RisingParts parts = rising_parts(e);
     ASSERT_EQ(parts.count, 2);
     EXPECT_EQ(parts.low[0], 0.0);
@@ -302,6 +335,8 @@ TEST(RisingParts, AreTwoWhereTheSlopeChangesSignTwice)
     EXPECT_TRUE(std::isinf(parts.high[1]));
     for (double T : {parts.high[0] * 0.99, parts.low[1] * 1.01}) EXPECT_GT(ln_pressure_slope(e, T), 0.0);
     EXPECT_LT(ln_pressure_slope(e, (parts.high[0] + parts.low[1]) / 2), 0.0);
+    EXPECT_NEAR(parts.high[0], 862.0, 1.0);
+    EXPECT_NEAR(parts.low[1], 3481.0, 1.0);
 }
 
 // ---------------------------------------------------------------- only roots
@@ -310,12 +345,12 @@ TEST(RisingParts, AreTwoWhereTheSlopeChangesSignTwice)
 // is not printed.
 TEST(NewtonResult, StandsOnlyWhereTheCurveCrossesP)
 {
-    BoilingResult creeping = solve_boiling_temperature(equation(EquationForm::ln, {22337, 0, 0}), 1);
+    BoilingResult creeping = dialogue_boiling_temperature(equation(EquationForm::ln, {22337, 0, 0}), 1);
     EXPECT_EQ(creeping.status, BoilingStatus::no_root);
     EXPECT_EQ(creeping.newton_end, NewtonEnd::no_crossing);
     EXPECT_GT(creeping.newton_steps, 1);
 
-    BoilingResult far = solve_boiling_temperature(equation(EquationForm::ln, {4000, 0, 1e-12}), 1);
+    BoilingResult far = dialogue_boiling_temperature(equation(EquationForm::ln, {4000, 0, 1e-12}), 1);
     EXPECT_EQ(far.status, BoilingStatus::bracketed);
     EXPECT_EQ(far.newton_end, NewtonEnd::no_crossing);
     EXPECT_EQ(far.temperature, 4e15);
@@ -323,7 +358,7 @@ TEST(NewtonResult, StandsOnlyWhereTheCurveCrossesP)
     // The residual at 1000 is exactly -1e-10 (+1e-10): the bounds are strict, so a second
     // step is taken (each step doubles T); the curve never reaches p.
     for (double A : {1.0000000000000001e-7, -1.0000000000000001e-7}) {
-        BoilingResult strict = solve_boiling_temperature(equation(EquationForm::ln, {A, 0, 0}), 1);
+        BoilingResult strict = dialogue_boiling_temperature(equation(EquationForm::ln, {A, 0, 0}), 1);
         EXPECT_EQ(strict.newton_steps, 2) << A;
         EXPECT_EQ(strict.newton_end, NewtonEnd::no_crossing) << A;
         EXPECT_EQ(strict.status, BoilingStatus::no_root) << A;
@@ -345,7 +380,7 @@ TEST(NewtonResult, SaysWhyTheIterationGaveUpAndKeepsItsSteps)
         {{1, 1000, -2.30258509299405, 16.9056943314652}, NewtonEnd::left_root, 1},
     };
     for (const Row& row : rows) {
-        BoilingResult result = solve_boiling_temperature(ln_equation(row.c), row.c.p);
+        BoilingResult result = dialogue_boiling_temperature(ln_equation(row.c), row.c.p);
         EXPECT_EQ(result.newton_end, row.end) << row.c.A;
         EXPECT_EQ(result.newton_steps, row.steps) << row.c.A;
     }

@@ -499,7 +499,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ""},
         CommandCase{true, {"--full", "--mass", "Fe", "Cr(CFe)2", "Ni[CCu]3"}, "", 0,
                     "Fe\t55.845\nCr(CFe)2\t187.708\nNi[CCu]3\t285.3764\n", ""},
-        CommandCase{true, {"--standard", "--mass", "CuSO4·5H2O"}, "", 0, "CuSO4·5H2O\t249.677000\n", ""},
+        // The hydrate's dot on a line: arguments reach a Windows program in its ANSI code page.
+        CommandCase{true, {"--standard", "--mass", "-"}, "CuSO4·5H2O\nCuSO4*5H2O\n", 0,
+                    "CuSO4·5H2O\t249.677000\nCuSO4*5H2O\t249.677000\n", ""},
         CommandCase{true, {"--mass", "Fe", "Xx", "Ni"}, "", 1, "Fe\t55.845000\nnan\nNi\t58.693400\n",
                     "compconv: file1.txt에 없는 원소 기호입니다: Xx\n"},
         CommandCase{true, {"--mass", "ZzFe"}, "", 1, "nan\n",

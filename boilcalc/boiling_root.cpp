@@ -22,6 +22,19 @@ double residual_at(const VapourEquation& e, double ln_p, double T)
     return ln_pressure(e, T) - ln_p;
 }
 
+// ln p, kept for the last p: the search and the answer's check that follows it take the same
+// pressure's logarithm.
+double ln_of_pressure(double p)
+{
+    static double last_p = 1;
+    static double last_ln_p = 0;
+    if (std::bit_cast<std::uint64_t>(p) != std::bit_cast<std::uint64_t>(last_p)) {
+        last_ln_p = correct_log(p);
+        last_p = p;
+    }
+    return last_ln_p;
+}
+
 bool inside_tolerance(double residual)
 {
     return -RESIDUAL_TOLERANCE < residual && residual < RESIDUAL_TOLERANCE;
@@ -485,7 +498,7 @@ bool too_flat(const VapourEquation& e, double ln_p, double T)
 // The result as an answer: a root where the curve is too flat to determine it is none.
 BoilingResult determined(const VapourEquation& e, double p, BoilingResult found)
 {
-    if (found.status == BoilingStatus::no_root || !too_flat(e, correct_log(p), found.temperature)) return found;
+    if (found.status == BoilingStatus::no_root || !too_flat(e, ln_of_pressure(p), found.temperature)) return found;
     found.temperature = NOT_A_NUMBER;
     found.status = BoilingStatus::no_root;
     found.too_flat = true;
@@ -526,7 +539,7 @@ BoilingResult bracket_boiling_temperature(const VapourEquation& e, double p)
 BoilingResult search_boiling_temperature(const VapourEquation& e, double p)
 {
     if (!usable(e, p)) return result(NOT_A_NUMBER, BoilingStatus::no_root);
-    double ln_p = correct_log(p);
+    double ln_p = ln_of_pressure(p);
     const RisingParts& parts = rising_parts_of_equation(e);
     int evaluations = 0;
     for (int i = 0; i < parts.count; ++i) {

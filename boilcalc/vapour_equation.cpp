@@ -5,7 +5,9 @@
 #include "console.h"
 #include "elementary.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -257,7 +259,12 @@ namespace {
 // order: the same double everywhere.
 double estimated_exp(double x)
 {
-    if (!(x > -700 && x < 700)) return correct_exp(x);
+    // The last argument's value, kept: the check of a root takes it twice at the same T.
+    static double last_x = 0;
+    static double last_exp = 1;
+    if (std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(last_x)) return last_exp;
+    last_x = x;
+    if (!(x > -700 && x < 700)) return last_exp = correct_exp(x);
     constexpr double LN2_HIGH = 0x1.62e42fefa3800p-1;
     constexpr double LN2_LOW = 0x1.ef35793c76730p-45;
     double k = std::nearbyint(x / std::numbers::ln2);
@@ -265,7 +272,34 @@ double estimated_exp(double x)
     // e^r = 1 + r/1·(1 + r/2·(1 + ... (1 + r/13))), from the inside out.
     double sum = 1.0;
     for (int n = 13; n >= 1; --n) sum = 1.0 + sum * r / n;
-    return std::ldexp(sum, static_cast<int>(k));
+    // Times 2^k, |k| < 1010: a normal power of two made from its exponent bits, the product exact.
+    auto exponent = static_cast<std::uint64_t>(static_cast<std::int64_t>(k) + 1023);
+    return last_exp = sum * std::bit_cast<double>(exponent << 52);
+}
+
+// The correctly rounded e^x and ln x of the last argument, kept: the temperatures a search
+// evaluates near a root lie a few doubles apart, and their ln T, and E·ln T, are most often
+// the same double. The value for an argument is the same however often it is asked for.
+double remembered_exp(double x)
+{
+    static double last_x = 0;
+    static double last_exp = 1;
+    if (std::bit_cast<std::uint64_t>(x) != std::bit_cast<std::uint64_t>(last_x)) {
+        last_exp = correct_exp(x);
+        last_x = x;
+    }
+    return last_exp;
+}
+
+double remembered_log(double x)
+{
+    static double last_x = 1;
+    static double last_log = 0;
+    if (std::bit_cast<std::uint64_t>(x) != std::bit_cast<std::uint64_t>(last_x)) {
+        last_log = correct_log(x);
+        last_x = x;
+    }
+    return last_log;
 }
 
 // D·T^E of the dippr101 form, and T^E itself into power: E = 2 as T·T, E = 1 and E = 0
@@ -276,7 +310,7 @@ double dippr_power(double T, double ln_T, double E, bool estimate = false)
     if (E == 2) return T * T;
     if (E == 1) return T;
     if (E == 0) return 1;
-    return estimate ? estimated_exp(E * ln_T) : correct_exp(E * ln_T);
+    return estimate ? estimated_exp(E * ln_T) : remembered_exp(E * ln_T);
 }
 
 // The dippr101 form's ln p = A + B/T + C ln T + D·T^E at T, its slope into slope where given.
@@ -284,7 +318,7 @@ double dippr_ln_pressure(const double* c, double T, double* slope, bool estimate
 {
     bool power = c[3] != 0;
     bool logarithm = c[2] != 0 || (power && c[4] != 0 && c[4] != 1 && c[4] != 2);
-    double ln_T = logarithm ? correct_log(T) : 0;
+    double ln_T = logarithm ? remembered_log(T) : 0;
     double ln_p = c[0] + c[1] / T;
     if (c[2] != 0) ln_p += c[2] * ln_T;
     double d = power ? c[3] * dippr_power(T, ln_T, c[4], estimate) : 0;
@@ -379,7 +413,7 @@ double ln_pressure_terms_bound(const VapourEquation& e, double T)
     case EquationForm::antoine:
         return LN10 * (std::fabs(c[0]) + std::fabs(c[1] / (T + c[2])));
     case EquationForm::dippr101: {
-        double d = c[3] != 0 ? c[3] * dippr_power(T, correct_log(T), c[4], true) : 0;
+        double d = c[3] != 0 ? c[3] * dippr_power(T, remembered_log(T), c[4], true) : 0;
         // The estimate is within a few units in the last place: twice it bounds the term.
         return std::fabs(c[0]) + std::fabs(c[1] / T) + std::fabs(c[2]) * ln_T + 2 * std::fabs(d);
     }

@@ -26,13 +26,8 @@ double residual_at(const VapourEquation& e, double ln_p, double T)
 // pressure's logarithm.
 double ln_of_pressure(double p)
 {
-    static double last_p = 1;
-    static double last_ln_p = 0;
-    if (std::bit_cast<std::uint64_t>(p) != std::bit_cast<std::uint64_t>(last_p)) {
-        last_ln_p = correct_log(p);
-        last_p = p;
-    }
-    return last_ln_p;
+    static KeptValue kept = {1, 0};
+    return kept_log(kept, p);
 }
 
 bool inside_tolerance(double residual)

@@ -503,3 +503,21 @@ double correct_exp_exact(double x)
     if (x != x || x > 710 || x < -746 || (x < 0 ? -x : x) <= 0x1p-54) return correct_exp(x);
     return slow_exp(x, nearest_multiple_of_log2(x));
 }
+
+double kept_log(KeptValue& kept, double x)
+{
+    if (std::bit_cast<std::uint64_t>(x) != std::bit_cast<std::uint64_t>(kept.argument)) {
+        kept.value = correct_log(x);
+        kept.argument = x;
+    }
+    return kept.value;
+}
+
+double kept_exp(KeptValue& kept, double x)
+{
+    if (std::bit_cast<std::uint64_t>(x) != std::bit_cast<std::uint64_t>(kept.argument)) {
+        kept.value = correct_exp(x);
+        kept.argument = x;
+    }
+    return kept.value;
+}

@@ -282,24 +282,14 @@ double estimated_exp(double x)
 // the same double. The value for an argument is the same however often it is asked for.
 double remembered_exp(double x)
 {
-    static double last_x = 0;
-    static double last_exp = 1;
-    if (std::bit_cast<std::uint64_t>(x) != std::bit_cast<std::uint64_t>(last_x)) {
-        last_exp = correct_exp(x);
-        last_x = x;
-    }
-    return last_exp;
+    static KeptValue kept = {0, 1};
+    return kept_exp(kept, x);
 }
 
 double remembered_log(double x)
 {
-    static double last_x = 1;
-    static double last_log = 0;
-    if (std::bit_cast<std::uint64_t>(x) != std::bit_cast<std::uint64_t>(last_x)) {
-        last_log = correct_log(x);
-        last_x = x;
-    }
-    return last_log;
+    static KeptValue kept = {1, 0};
+    return kept_log(kept, x);
 }
 
 // D·T^E of the dippr101 form, and T^E itself into power: E = 2 as T·T, E = 1 and E = 0

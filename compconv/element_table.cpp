@@ -85,7 +85,6 @@ LoadReport load_element_table(ElementTable& table, const char* directory)
         report.status = LoadStatus::symbols_unreadable;
         return report;
     }
-    skip_byte_order_mark(reader);
     Token token;
     ReadStatus status;
     while ((status = read_token(reader, token)) == ReadStatus::ok) {
@@ -112,7 +111,6 @@ LoadReport load_element_table(ElementTable& table, const char* directory)
         report.status = LoadStatus::weights_unreadable;
         return report;
     }
-    skip_byte_order_mark(reader);
     for (int i = 0; i < count; ++i) {
         peek_token(reader, report.failed_weight);  // what a message shows where it is no number
         status = read_number(reader, table.weights[i]);

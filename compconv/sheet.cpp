@@ -215,7 +215,7 @@ void start_sheet(Sheet& sheet, InputReader& input)
     sheet.marking = false;
     sheet.quoted_line_end_length = 0;
     sheet.ran_on = false;
-    sheet.byte_order_mark = skip_byte_order_mark(input);
+    sheet.byte_order_mark = had_byte_order_mark(input);
 }
 
 bool read_record(Sheet& sheet, SheetRecord& record)

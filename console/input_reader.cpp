@@ -275,7 +275,7 @@ bool reader_open_file(InputReader& reader, const char* path)
     return true;
 }
 
-bool skip_byte_order_mark(InputReader& reader)
+bool had_byte_order_mark(InputReader& reader)
 {
     if (!reader.start_looked_at) take_byte_order_mark(reader);
     return reader.byte_order_mark;

@@ -167,7 +167,7 @@ bool reader_open_file(InputReader& reader, const char* path);
 // before its first read, as editors put one there in a file saved as "UTF-8 with BOM":
 // the answers typed or piped to a dialogue, the lines forms and the files alike. Returns
 // true where there was one (looking at the start now if no read has yet).
-bool skip_byte_order_mark(InputReader& reader);
+bool had_byte_order_mark(InputReader& reader);
 
 // Closes a file that reader_open_file opened.
 void reader_close_file(InputReader& reader);

@@ -290,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct MarkCase {
     std::string input;
     std::string token;  // the first token read
-    bool mark;          // what skip_byte_order_mark says after that read
+    bool mark;          // what had_byte_order_mark says after that read
 };
 
 class ByteOrderMark : public testing::TestWithParam<MarkCase> {};
@@ -302,7 +302,7 @@ TEST_P(ByteOrderMark, IsTakenAtTheStartAlone)
     Token token{};
     ReadStatus status = read_token(in.reader, token);
     EXPECT_EQ(std::string(token.bytes, status == ReadStatus::ok ? token.length : 0), k.token);
-    EXPECT_EQ(skip_byte_order_mark(in.reader), k.mark);
+    EXPECT_EQ(had_byte_order_mark(in.reader), k.mark);
 }
 
 const std::string MARK = "\xEF\xBB\xBF";

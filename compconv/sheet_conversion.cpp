@@ -276,14 +276,20 @@ bool convert_row(const Sheet& sheet, const SheetRecord& record, SheetHeader& hea
     return true;
 }
 
+// A number's text as the sheet writes it: its decimal point as the sheet's decimal mark.
+void use_decimal_mark(const Sheet& sheet, char* text, std::size_t length)
+{
+    for (std::size_t i = 0; i < length; ++i) {
+        if (text[i] == '.') text[i] = decimal_mark(sheet);
+    }
+}
+
 // A sum as precise as its shares were typed (99.98, not 99.97999999999999), with the
 // sheet's decimal mark.
 void write_typed_sum(const Sheet& sheet, const SheetRow& row, char (&out)[VALUE_TEXT_SIZE])
 {
     write_share_sum(row.sum, row.entry.typed.decimals, out);
-    for (char* c = out; *c != '\0'; ++c) {
-        if (*c == '.') *c = decimal_mark(sheet);
-    }
+    use_decimal_mark(sheet, out, std::strlen(out));
 }
 
 void report_row(const Sheet& sheet, const SheetRecord& record, const SheetHeader& header, const SheetRow& row,
@@ -331,9 +337,7 @@ void write_row(const Sheet& sheet, const SheetRecord& record, const SheetHeader&
         double value = header.basis.n > 0 ? header.basis.results[v] : row->entry.results[v];
         char text[VALUE_TEXT_SIZE];
         std::size_t length = format_value(value, full, text);
-        for (std::size_t i = 0; i < length; ++i) {
-            if (text[i] == '.') text[i] = decimal_mark(sheet);
-        }
+        use_decimal_mark(sheet, text, length);
         console_bytes(text, length);
     }
     write_line_end(record);

@@ -8,17 +8,6 @@
 
 namespace {
 
-// The character, from 1, that byte `at` of a text begins: UTF-8 continuation bytes do not
-// count.
-int character_number(const Token& token, std::size_t at)
-{
-    int n = 1;
-    for (std::size_t i = 0; i < at && i < TOKEN_KEPT_BYTES; ++i) {
-        if ((static_cast<unsigned char>(token.bytes[i]) & 0xC0) != 0x80) ++n;
-    }
-    return n;
-}
-
 // Why a formula could not be read, on the line after the one that names it.
 void report_formula_fault(const ElementTable& table, const Token& token, const FormulaResult& result,
                           const char* where)

@@ -315,17 +315,6 @@ void read_part(Parser& p, double multiplier, std::size_t end)
 
 // ---------------------------------------------------------------- the formula as meant
 
-// The character, from 1, that byte at of a token begins: UTF-8 continuation bytes do not
-// count.
-int character_number(const Token& token, std::size_t at)
-{
-    int n = 1;
-    for (std::size_t i = 0; i < at && i < TOKEN_KEPT_BYTES; ++i) {
-        if ((static_cast<unsigned char>(token.bytes[i]) & 0xC0) != 0x80) ++n;
-    }
-    return n;
-}
-
 // True where the count at byte at follows a symbol or a group, where the letter O fits.
 bool after_group(const Token& token, std::size_t at)
 {
@@ -479,4 +468,13 @@ void print_meant_formula(const ElementTable& table, const Token& token, const Fo
     } else {
         console_error("수화물이면 마침표 대신 · 또는 *를 적으세요(예: CuSO4·5H2O).\n");
     }
+}
+
+int character_number(const Token& token, std::size_t at)
+{
+    int n = 1;
+    for (std::size_t i = 0; i < at && i < TOKEN_KEPT_BYTES; ++i) {
+        if ((static_cast<unsigned char>(token.bytes[i]) & 0xC0) != 0x80) ++n;
+    }
+    return n;
 }

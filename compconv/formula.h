@@ -91,6 +91,10 @@ bool formula_with_letter_o(const ElementTable& table, const Token& token, Token&
 void print_formula_notes(const ElementTable& table, const Token& token, const FormulaResult& result,
                          const char* where, long line);
 
+// The character, from 1, that byte at of a token begins: UTF-8 continuation bytes do not
+// count. Messages name a place in a formula by it.
+int character_number(const Token& token, std::size_t at);
+
 // The line after a fault of a full stop or a zero (bad_count, ambiguous_stop,
 // leading_zero): what to type where a hydrate or the letter O was meant.
 void print_meant_formula(const ElementTable& table, const Token& token, const FormulaResult& result);

@@ -5,13 +5,6 @@
 
 namespace {
 
-// True where two components were written the same: the same text.
-bool same_text(const Token& a, const Token& b)
-{
-    std::size_t kept = a.length < TOKEN_KEPT_BYTES ? a.length : TOKEN_KEPT_BYTES;
-    return a.length == b.length && std::memcmp(a.bytes, b.bytes, kept) == 0;
-}
-
 // The results per element, where they are asked for, after the components'.
 void convert_elements(Composition& c)
 {
@@ -126,6 +119,12 @@ bool read_component(const ElementTable& table, const Token& token, Formula& form
                                            result.fault == FormulaFault::unexpected);
     set_fault(report, as_symbol ? Fault::unknown_symbol : Fault::formula, k);
     return false;
+}
+
+bool same_text(const Token& a, const Token& b)
+{
+    std::size_t kept = a.length < TOKEN_KEPT_BYTES ? a.length : TOKEN_KEPT_BYTES;
+    return a.length == b.length && std::memcmp(a.bytes, b.bytes, kept) == 0;
 }
 
 double typed_sum(const CompositionEntry& entry, int remainder)

@@ -50,3 +50,7 @@ bool read_component(const ElementTable& table, const Token& token, Formula& form
 // The sum of the shares typed: every one but the remainder's (NO_REMAINDER for none), in
 // entry order.
 double typed_sum(const CompositionEntry& entry, int remainder);
+
+// True where two components were written the same: the same text (as far as a token keeps
+// it, and of the same length). The arguments, the lines and a sheet's header alike.
+bool same_text(const Token& a, const Token& b);

@@ -36,11 +36,6 @@ Token cell_token(const SheetCell& cell)
     return token;
 }
 
-bool same_text(const Token& a, const Token& b)
-{
-    return a.length == b.length && a.length <= TOKEN_KEPT_BYTES && std::memcmp(a.bytes, b.bytes, a.length) == 0;
-}
-
 // True where text[from, length) is a unit as spreadsheets write it after a component: in
 // parentheses or brackets, or a percent word (wt%, wt.%, at%, mol%, mass%, %).
 bool is_unit(const char* text, std::size_t from, std::size_t length)

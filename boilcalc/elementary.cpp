@@ -5,8 +5,8 @@
 // Method. A fast path finds the result as an unevaluated sum hi + lo of two doubles (double-double
 // arithmetic: exact sums and products by Knuth's two-sum and Dekker's splitting) within a relative
 // error that the terms it sums in plain doubles bound: below 2^-70.8 for log (the largest seen over
-// 3 * 10^7 inputs: 2^-72.2), below 2^-85 for exp (2^-88.8 seen over 3 * 10^5). The rounding test
-// allows four times the bound for log (`log_fast_error`, 2^-68) and 2^-78 for exp (`fast_error`):
+// 3 * 10^7 inputs: 2^-72.2), below 2^-80.3 for exp. The rounding test allows four times the bound
+// or more: 2^-68 for log (`log_fast_error`) and 2^-78 for exp (`fast_error`):
 // where hi + lo - err and hi + lo + err round to the same double, that double is the answer, for
 // all but about one input in 2 * 10^4 for log and in 10^7 for exp. Otherwise the exact value lies too
 // near the midpoint between two doubles, and a slow path computes it again in fixed point, 256 bits
@@ -20,8 +20,11 @@
 //        log(1 + u) = u - u^2/2 + u^3/3 - ... (the error is argued at `fast_log`). The slow path
 //        takes x = 2^e m, m in [sqrt(1/2), sqrt(2)), log m = 2 atanh t with t = (m - 1) / (m + 1),
 //        and atanh t = t + t^3/3 + t^5/5 + ...
-//   exp: k = the integer nearest to x / log 2, r = x - k log 2 (|r| < 0.35);
-//        exp x = 2^k exp r, and exp r = 1 + r + r^2/2! + ...
+//   exp: n = the integer nearest to x / (log 2 / 256) = 256 m + j, r = x - n log 2 / 256
+//        (|r| < 2^-9.52); exp x = 2^m 2^(j/256) exp r with 2^(j/256) from a table of 256 steps
+//        (`exp_steps`) and exp r = 1 + r + r^2/2! + ... to r^7 (the error is argued at
+//        `fast_exp`). The slow path takes k = the integer nearest to x / log 2, r = x - k log 2
+//        (|r| < 0.35), exp x = 2^k exp r, and the whole series.
 //
 // Compiled without contraction (cmake/floating_point.cmake): each operation rounds as written,
 // on every target.
@@ -67,44 +70,6 @@ constexpr Pair two_product(double a, double b)
     Pair y = split(b);
     return {p, ((x.hi * y.hi - p) + x.hi * y.lo + x.lo * y.hi) + x.lo * y.lo};
 }
-
-constexpr Pair add(Pair a, Pair b)
-{
-    Pair s = two_sum(a.hi, b.hi);
-    Pair t = two_sum(a.lo, b.lo);
-    s = fast_two_sum(s.hi, s.lo + t.hi);
-    return fast_two_sum(s.hi, s.lo + t.lo);
-}
-
-constexpr Pair multiply(Pair a, Pair b)
-{
-    Pair p = two_product(a.hi, b.hi);
-    return fast_two_sum(p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi));
-}
-
-// 1 / n in double-double, evaluated where the program is compiled.
-constexpr Pair reciprocal(double n)
-{
-    double q = 1 / n;
-    Pair p = two_product(q, n);
-    return fast_two_sum(q, ((1 - p.hi) - p.lo) / n);
-}
-
-struct InverseFactorials {
-    Pair of[23];
-};
-
-// 1 / n! for n = 0 to 22, each within 2^-100 of its value (relative).
-constexpr InverseFactorials make_inverse_factorials()
-{
-    InverseFactorials f{};
-    f.of[0] = {1, 0};
-    for (int n = 1; n < 23; ++n) f.of[n] = multiply(f.of[n - 1], reciprocal(n));
-    return f;
-}
-
-constexpr InverseFactorials inverse_factorials_table = make_inverse_factorials();
-constexpr const Pair* inverse_factorials = inverse_factorials_table.of;
 
 // log 2 in three parts (within 2^-144 of it): the first two have 42 bits, so that their
 // products with an exponent (below 2^11) are exact.
@@ -420,19 +385,57 @@ int nearest_multiple_of_log2(double x)
     return static_cast<int>(k < 0 ? k - 0.5 : k + 0.5);
 }
 
-Pair fast_exp_reduced(double x, int k)  // exp(x - k log 2)
+// The fast path's reduction: n = the integer nearest to x / (log 2 / 256) (a rounding of the
+// product may give its neighbour), x = n log 2 / 256 + r with |r| < 2^-9.52, and n = 256 m + j
+// with 0 <= j < 256, so that exp x = 2^m 2^(j/256) exp r. |n| < 2^18.1, and log 2 / 256 is
+// in three parts, the first two of 34 bits, so that n times each of them is exact.
+constexpr int exp_steps_bits = 8;
+constexpr double exp_steps_per_log2 = 0x1.71547652b82fep+8;  // 256 / log 2
+constexpr double log2_step_high = 0x1.62e42fef80000p-9;
+constexpr double log2_step_middle = 0x1.1cf79abc80000p-44;
+constexpr double log2_step_low = 0x1.e3b39803f2f6bp-80;  // the three within 2^-136 of log 2 / 256
+
+int nearest_exp_step(double x)
 {
-    double kd = k;
-    Pair r = two_sum(x, -(kd * log2_high));
-    r = add(r, Pair{-(kd * log2_middle), 0});
-    r = fast_two_sum(r.hi, r.lo - kd * log2_low);
-    // The sum of r^n / n! by Horner's rule: the terms from n = 10 on (below 2^-37) in doubles,
-    // the rest in double-double.
-    double tail = 0;
-    for (int n = 22; n >= 10; --n) tail = tail * r.hi + inverse_factorials[n].hi;
-    Pair sum = {tail, 0};
-    for (int n = 9; n >= 0; --n) sum = add(multiply(sum, r), inverse_factorials[n]);
-    return sum;
+    double n = x * exp_steps_per_log2;
+    return static_cast<int>(n < 0 ? n - 0.5 : n + 0.5);
+}
+
+// 2^(j/256) as hi + lo, within 2^-106 of it (relative); written by make_exp_table.py.
+struct ExpStep {
+    double hi;
+    double lo;
+};
+
+constexpr ExpStep exp_steps[1 << exp_steps_bits] = {
+#include "elementary_exp_table.inc"
+};
+
+// exp(x) / 2^m for n = nearest_exp_step(x) = 256 m + j: 2^(j/256) (1 + e), e = exp r - 1 =
+// r + r^2/2 + r^3 q(r), q(r) = 1/6 + r/24 + ... + r^4/5040 (the rest below 2^-91.4).
+//
+// The error, relative to the result (at least 2^(-1/512)): r = r_hi + r_lo is exact but for
+// 2^-110; the term r^3 q, below 2^-31.1, is summed in plain doubles from r_hi alone, within 8
+// roundings of it (q within two, r_hi^3 times q three, r_hi for r three), 2^-81.1 at most; r^2 /
+// 2 is exact but for 2^-120, and the smaller parts of e are summed first, so that e's sum
+// errs by one rounding of r^3 q, 2^-84.1. In the product with 2^(j/256) the parts below
+// 2^-51 are summed first and the rest in two roundings of at most 2^-30.1 (2^-82.1), and
+// 2^(j/256)'s lo times r^3 q, dropped, is below 2^-84.1. In all below 2^-80.3; the rounding
+// test allows `fast_error`, more than four times that.
+Pair fast_exp(double x, int n)
+{
+    double nd = n;
+    // x - n log2_step_high is exact: both have x's sign, and within a factor 2 of each other.
+    Pair r = two_sum(x - nd * log2_step_high, -(nd * log2_step_middle));
+    r = two_sum(r.hi, r.lo - nd * log2_step_low);
+    Pair square = two_product(r.hi, r.hi);
+    double q = 1.0 / 6 + r.hi * (1.0 / 24 + r.hi * (1.0 / 120 + r.hi * (1.0 / 720 + r.hi * (1.0 / 5040))));
+    Pair e = fast_two_sum(r.hi, 0.5 * square.hi);
+    double e_lo = (square.hi * r.hi) * q + (e.lo + (r.lo + (0.5 * square.lo + r.hi * r.lo)));
+    const ExpStep& step = exp_steps[n & ((1 << exp_steps_bits) - 1)];
+    Pair p = two_product(step.hi, e.hi);
+    Pair s = fast_two_sum(step.hi, p.hi);
+    return {s.hi, step.hi * e_lo + (s.lo + (p.lo + (step.lo + step.lo * e.hi)))};
 }
 
 Fixed slow_exp_reduced(double x, int k)  // exp(x - k log 2)
@@ -480,16 +483,17 @@ double correct_exp(double x)
     if (x > 710) return std::numeric_limits<double>::infinity();
     if (x < -746) return 0;
     if ((x < 0 ? -x : x) <= 0x1p-54) return 1;  // 1 + x rounds to 1
-    int k = nearest_multiple_of_log2(x);
-    if (k >= -1021) {
-        double y = rounded_or_nan(fast_exp_reduced(x, k), fast_error);
+    int n = nearest_exp_step(x);
+    int m = n >> exp_steps_bits;  // the floor of n / 256
+    if (m >= -1021) {
+        double y = rounded_or_nan(fast_exp(x, n), fast_error);
         if (y == y) {
-            // 2^k y is y's exact scaling for every normal result; 2^1024 in two steps.
-            if (k > 1023) return y * 2 * power_of_two(k - 1);
-            return y * power_of_two(k);
+            // 2^m y is y's exact scaling for every normal result; 2^1024 in two steps.
+            if (m > 1023) return y * 2 * power_of_two(m - 1);
+            return y * power_of_two(m);
         }
     }
-    return slow_exp(x, k);  // also every result that may be subnormal
+    return slow_exp(x, nearest_multiple_of_log2(x));  // also every result that may be subnormal
 }
 
 double correct_log_exact(double x)

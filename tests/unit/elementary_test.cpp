@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <numbers>
 #include <random>
 #include <string>
 
@@ -72,6 +73,29 @@ TEST(CorrectRounding, LogFastPathAgreesWithTheSlowPath)
             check(std::bit_cast<double>(start));
             check(std::bit_cast<double>(start - 1));
         }
+    }
+}
+
+// The exponential's fast path against its slow path on inputs drawn over the whole range, in
+// [-1, 1] and small, and on both sides of the edges between the fast path's steps (x at
+// (n + 1/2) log 2 / 256, where the step's index changes and |r| is largest).
+TEST(CorrectRounding, ExpFastPathAgreesWithTheSlowPath)
+{
+    std::mt19937_64 random(29);
+    auto check = [](double x) {
+        EXPECT_TRUE(same_double(correct_exp(x), correct_exp_exact(x))) << "exp(" << std::hexfloat << x << ")";
+    };
+    for (int i = 0; i < 3000; ++i) {
+        double uniform = static_cast<double>(random() >> 11) * 0x1p-53;
+        check(-745 + uniform * 1455);
+        check(2 * uniform - 1);
+        check((random() & 1 ? -1 : 1) * std::ldexp(1 + uniform, -1 - static_cast<int>(random() % 53)));
+    }
+    for (int n = -275000; n <= 262000; n += 997) {
+        double edge = (n + 0.5) * (std::numbers::ln2 / 256);
+        check(edge);
+        check(std::nextafter(edge, -INFINITY));
+        check(std::nextafter(edge, INFINITY));
     }
 }
 

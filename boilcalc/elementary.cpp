@@ -309,16 +309,14 @@ constexpr LogStep log_steps[512] = {
 #include "elementary_log_table.inc"
 };
 
-// log(1 + u) = u - u^2/2 + u^3 q(u), q(u) = 1/3 - u/4 + ... + u^6/9 (the rest is below
-// |u|^10/10 < 2^-97 |u|). u^2 is split exactly (p + p_lo); the term u^3 q, below 2^-20.4 |u|, is
-// summed in plain doubles with a relative error below 6 * 2^-53 (q and u q: two roundings
-// each, p q one, the dropped p_lo q one, its sum with p_lo / 2 one), that is 2^-71.2 |u| at most
-// (2^-50.4 |u|^3 / 3 with |u| < 2^-9.41). Every other step is exact or errs by 2^-104 of the result.
-// Relative to the result: where c = 1 and e = 0 the result is within 2^-9.4 of u; in the other
-// steps |u| < 1.003 |log z| (the script checks this and the bound step by step), and with
-// e != 0, |log x| > 0.34. So the error stays below 2^-70.8 of the result; the rounding test
-// allows `log_fast_error`, more than four times that.
-Pair fast_log(double x)
+// x = 2^e z with z's step of the table, and u = z c - 1, exact.
+struct StepReduced {
+    int e;
+    const LogStep* step;
+    double u;
+};
+
+StepReduced reduce_by_step(double x)
 {
     std::uint64_t n = std::bit_cast<std::uint64_t>(x);
     int e = 0;
@@ -332,7 +330,24 @@ Pair fast_log(double x)
     double z = std::bit_cast<double>(n - (t & (std::uint64_t{0xfff} << 52)));
     // u = z c - 1 exactly: z_hi c is exact (26 + 10 bits) and near 1, and so is z_lo c.
     double z_hi = std::bit_cast<double>(std::bit_cast<std::uint64_t>(z) & ~((std::uint64_t{1} << 27) - 1));
-    double u = (z_hi * step.c - 1) + (z - z_hi) * step.c;
+    return {e, &step, (z_hi * step.c - 1) + (z - z_hi) * step.c};
+}
+
+// log(1 + u) = u - u^2/2 + u^3 q(u), q(u) = 1/3 - u/4 + ... + u^6/9 (the rest is below
+// |u|^10/10 < 2^-97 |u|). u^2 is split exactly (p + p_lo); the term u^3 q, below 2^-20.4 |u|, is
+// summed in plain doubles with a relative error below 6 * 2^-53 (q and u q: two roundings
+// each, p q one, the dropped p_lo q one, its sum with p_lo / 2 one), that is 2^-71.2 |u| at most
+// (2^-50.4 |u|^3 / 3 with |u| < 2^-9.41). Every other step is exact or errs by 2^-104 of the result.
+// Relative to the result: where c = 1 and e = 0 the result is within 2^-9.4 of u; in the other
+// steps |u| < 1.003 |log z| (the script checks this and the bound step by step), and with
+// e != 0, |log x| > 0.34. So the error stays below 2^-70.8 of the result; the rounding test
+// allows `log_fast_error`, more than four times that.
+Pair fast_log(double x)
+{
+    StepReduced reduced = reduce_by_step(x);
+    const LogStep& step = *reduced.step;
+    double u = reduced.u;
+    int e = reduced.e;
     Pair su = split(u);
     double p = u * u;
     double p_lo = ((su.hi * su.hi - p) + 2 * su.hi * su.lo) + su.lo * su.lo;
@@ -506,6 +521,31 @@ double correct_exp_exact(double x)
 {
     if (x != x || x > 710 || x < -746 || (x < 0 ? -x : x) <= 0x1p-54) return correct_exp(x);
     return slow_exp(x, nearest_multiple_of_log2(x));
+}
+
+// In plain doubles from the fast path's step: log(1 + u) to u^6 (the rest below 2^-59 |u|),
+// its sum with e log 2 - log c in one rounding.
+double estimated_log(double x)
+{
+    if (!(x > 0) || x == std::numeric_limits<double>::infinity()) return correct_log(x);
+    StepReduced reduced = reduce_by_step(x);
+    double u = reduced.u;
+    double log1p = u + (u * u) * (-0.5 + u * (1.0 / 3 + u * (-0.25 + u * (0.2 + u * (-1.0 / 6)))));
+    double de = reduced.e;
+    return (de * log2_high + reduced.step->minus_log_hi) + (log1p + (reduced.step->minus_log_lo + de * log2_middle));
+}
+
+// In plain doubles from the fast path's step: exp r - 1 to r^5 (the rest below 2^-66), times
+// 2^(j/256) in one rounding; |x| < 700 keeps 2^m normal, and the rest is the correct one.
+double estimated_exp(double x)
+{
+    if (!(x > -700 && x < 700)) return correct_exp(x);
+    int n = nearest_exp_step(x);
+    double nd = n;
+    double r = (x - nd * log2_step_high) - nd * log2_step_middle;
+    double p = r * (1 + r * (0.5 + r * (1.0 / 6 + r * (1.0 / 24 + r * (1.0 / 120)))));
+    const ExpStep& step = exp_steps[n & ((1 << exp_steps_bits) - 1)];
+    return (step.hi + (step.hi * p + step.lo)) * power_of_two(n >> exp_steps_bits);
 }
 
 double kept_log(KeptValue& kept, double x)

@@ -9,6 +9,13 @@ double correct_log(double x);
 // e to the power x: +inf past the largest double, 0 below the smallest, NaN for NaN.
 double correct_exp(double x);
 
+// ln x and e^x within a few units in the last place, at a fraction of the correctly rounded
+// ones' cost, for a search's steps towards a root: plain double arithmetic in a fixed order,
+// the same double everywhere. Where x is outside what they estimate (x not above zero or not
+// finite for the logarithm, |x| >= 700 for the exponential), the correctly rounded value.
+double estimated_log(double x);
+double estimated_exp(double x);
+
 // The last argument of a function and its value: a search that asks for the same argument
 // again (ln T of neighbouring doubles' E·ln T, a line's ln p) takes the value kept. Bits of
 // the argument are compared, so that -0 and NaN are arguments of their own.

@@ -5,9 +5,7 @@
 #include "console.h"
 #include "elementary.h"
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -252,31 +250,6 @@ const char* form_name(EquationForm form)
 
 namespace {
 
-// e^x to within a few units in the last place, for the search's steps towards a root: x
-// reduced by the nearest multiple k of ln 2 (ln 2 in two parts, the first with trailing
-// zeros so that k times it is exact) to |r| <= ln 2 / 2, e^r by its Taylor series to the
-// 13th power (the remainder below 1e-17), times 2^k. Plain double arithmetic in a fixed
-// order: the same double everywhere.
-double estimated_exp(double x)
-{
-    // The last argument's value, kept: the check of a root takes it twice at the same T.
-    static double last_x = 0;
-    static double last_exp = 1;
-    if (std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(last_x)) return last_exp;
-    last_x = x;
-    if (!(x > -700 && x < 700)) return last_exp = correct_exp(x);
-    constexpr double LN2_HIGH = 0x1.62e42fefa3800p-1;
-    constexpr double LN2_LOW = 0x1.ef35793c76730p-45;
-    double k = std::nearbyint(x / std::numbers::ln2);
-    double r = (x - k * LN2_HIGH) - k * LN2_LOW;
-    // e^r = 1 + r/1·(1 + r/2·(1 + ... (1 + r/13))), from the inside out.
-    double sum = 1.0;
-    for (int n = 13; n >= 1; --n) sum = 1.0 + sum * r / n;
-    // Times 2^k, |k| < 1010: a normal power of two made from its exponent bits, the product exact.
-    auto exponent = static_cast<std::uint64_t>(static_cast<std::int64_t>(k) + 1023);
-    return last_exp = sum * std::bit_cast<double>(exponent << 52);
-}
-
 // The correctly rounded e^x and ln x of the last argument, kept: the temperatures a search
 // evaluates near a root lie a few doubles apart, and their ln T, and E·ln T, are most often
 // the same double. The value for an argument is the same however often it is asked for.
@@ -294,7 +267,7 @@ double remembered_log(double x)
 
 // D·T^E of the dippr101 form, and T^E itself into power: E = 2 as T·T, E = 1 and E = 0
 // exactly, any other E through one logarithm (ln T, given) and one exponential (the correctly
-// rounded one, or the estimate).
+// rounded ones, or the estimates).
 double dippr_power(double T, double ln_T, double E, bool estimate = false)
 {
     if (E == 2) return T * T;
@@ -308,7 +281,7 @@ double dippr_ln_pressure(const double* c, double T, double* slope, bool estimate
 {
     bool power = c[3] != 0;
     bool logarithm = c[2] != 0 || (power && c[4] != 0 && c[4] != 1 && c[4] != 2);
-    double ln_T = logarithm ? remembered_log(T) : 0;
+    double ln_T = logarithm ? (estimate ? estimated_log(T) : remembered_log(T)) : 0;
     double ln_p = c[0] + c[1] / T;
     if (c[2] != 0) ln_p += c[2] * ln_T;
     double d = power ? c[3] * dippr_power(T, ln_T, c[4], estimate) : 0;
@@ -318,7 +291,7 @@ double dippr_ln_pressure(const double* c, double T, double* slope, bool estimate
 }
 
 // ln p at T and, where slope is given, d ln p / dT beside it; with estimate, dippr101's
-// exponential is the estimate.
+// logarithm and exponential are the estimates.
 double evaluate(const VapourEquation& e, double T, double* slope, bool estimate = false)
 {
     const double* c = e.coefficient;
@@ -403,7 +376,7 @@ double ln_pressure_terms_bound(const VapourEquation& e, double T)
     case EquationForm::antoine:
         return LN10 * (std::fabs(c[0]) + std::fabs(c[1] / (T + c[2])));
     case EquationForm::dippr101: {
-        double d = c[3] != 0 ? c[3] * dippr_power(T, remembered_log(T), c[4], true) : 0;
+        double d = c[3] != 0 ? c[3] * dippr_power(T, estimated_log(T), c[4], true) : 0;
         // The estimate is within a few units in the last place: twice it bounds the term.
         return std::fabs(c[0]) + std::fabs(c[1] / T) + std::fabs(c[2]) * ln_T + 2 * std::fabs(d);
     }

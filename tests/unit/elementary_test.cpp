@@ -41,6 +41,9 @@ const LogReference log_hard_references[] = {
 #include "log_hard_reference.inc"
 };
 
+constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
 // The same double, bit for bit (a zero's sign and a NaN included).
 bool same_double(double a, double b)
 {
@@ -96,6 +99,41 @@ TEST(CorrectRounding, ExpFastPathAgreesWithTheSlowPath)
         check(edge);
         check(std::nextafter(edge, -INFINITY));
         check(std::nextafter(edge, INFINITY));
+    }
+}
+
+// Doubles between a and b, both finite and of one sign.
+std::uint64_t doubles_apart(double a, double b)
+{
+    std::uint64_t x = std::bit_cast<std::uint64_t>(std::fabs(a));
+    std::uint64_t y = std::bit_cast<std::uint64_t>(std::fabs(b));
+    return x > y ? x - y : y - x;
+}
+
+// The search's estimates lie within two doubles of the correctly rounded values (one is the
+// most seen), over the whole range, near 1 for the logarithm and near 0 for the exponential,
+// subnormal arguments and results included; outside what they estimate they are the correct ones.
+TEST(Estimates, LieWithinTwoDoublesOfTheCorrectlyRoundedValues)
+{
+    std::mt19937_64 random(30);
+    for (int i = 0; i < 20000; ++i) {
+        double uniform = static_cast<double>(random() >> 11) * 0x1p-53;
+        double bits;
+        do {
+            bits = std::bit_cast<double>(random() >> 1);
+        } while (!(bits > 0) || std::isinf(bits));
+        for (double x : {bits, std::exp(-10 + 30 * uniform), 1 + (2 * uniform - 1) * std::ldexp(1.0, -1 - static_cast<int>(random() % 40))}) {
+            EXPECT_LE(doubles_apart(estimated_log(x), correct_log(x)), 2u) << "log(" << std::hexfloat << x << ")";
+        }
+        for (double x : {-745 + uniform * 1455, (2 * uniform - 1) * std::ldexp(1.0, -static_cast<int>(random() % 60))}) {
+            EXPECT_LE(doubles_apart(estimated_exp(x), correct_exp(x)), 2u) << "exp(" << std::hexfloat << x << ")";
+        }
+    }
+    for (double x : {0.0, -1.0, inf, -inf, nan}) {
+        EXPECT_TRUE(same_double(estimated_log(x), correct_log(x))) << "log(" << x << ")";
+    }
+    for (double x : {700.0, 709.7, 1000.0, -700.0, -745.2, -1000.0, inf, -inf, nan}) {
+        EXPECT_TRUE(same_double(estimated_exp(x), correct_exp(x))) << "exp(" << x << ")";
     }
 }
 
@@ -160,8 +198,6 @@ struct Special {
     double result;
 };
 
-constexpr double inf = std::numeric_limits<double>::infinity();
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 class SpecialValues : public testing::TestWithParam<Special> {};
 

@@ -318,6 +318,20 @@ ReadStatus read_number_or_token(InputReader& reader, double& value, Token& bad)
 {
     if (!skip_space(reader)) return no_more_input(reader);
     bad.length = 0;
+    // A token that the buffer holds whole, with the whitespace or the input's end after it,
+    // is read from there: the same bytes taken and the same status, without a look at the
+    // input for each byte.
+    std::size_t end = reader.position;
+    while (end < reader.length && !is_space(reader.buffer[end])) ++end;
+    if (end < reader.length || reader.at_end) {
+        std::size_t length = end - reader.position;
+        TextSource text{reader.buffer + reader.position, length, 0};
+        ReadStatus status = scan_number(text, value);
+        std::memcpy(bad.bytes, reader.buffer + reader.position, length < TOKEN_KEPT_BYTES ? length : TOKEN_KEPT_BYTES);
+        bad.length = length;
+        reader.position = end;
+        return status;
+    }
     RecordingSource source{reader, bad};
     ReadStatus status = scan_number(source, value);
     if (status == ReadStatus::invalid) {

@@ -7,7 +7,10 @@
 
 #include <cmath>
 #include <ostream>
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -165,6 +168,42 @@ TEST(TokenRead, KeepsTheFirstBytesOfATokenOfAnyLength)
     EXPECT_EQ(token.length, 1u);
     EXPECT_EQ(token.bytes[0], 'C');
     EXPECT_EQ(read_token(in.reader, token), ReadStatus::end);
+}
+
+// Numbers and tokens that are no numbers, of every length up to past the kept bytes, read
+// one after another: many lie across the edge of the reader's buffer, whose bytes come from
+// the input only as the reads need them. Each read gives what parse_number gives for its
+// token alone (the value, or invalid) and keeps its bytes, wherever the token lies; the last
+// token has no whitespace after it.
+TEST(NumberOrTokenRead, GivesTheSameWhereverATokenLiesInTheBuffer)
+{
+    std::vector<std::string> tokens;
+    const char* shapes[] = {"1", "-2.5", "0.000123", "6.02214076e23", "1e", "1.5x", "Fe", "+.5", "-0"};
+    for (std::size_t i = 0; tokens.size() < 3000; ++i) {
+        std::string token = shapes[i % std::size(shapes)];
+        if (i % 7 == 0) token = std::to_string(i) + "." + std::string(i % 150, '3');
+        if (i % 11 == 0) token = std::string(i % 200 + 1, 'x');
+        tokens.push_back(token);
+    }
+    std::string input;
+    for (std::size_t i = 0; i < tokens.size(); ++i) input += (i == 0 ? "" : i % 5 == 0 ? "\n" : " ") + tokens[i];
+    FileReader in(input);
+    for (const std::string& token : tokens) {
+        double value = -12345.0;
+        Token read{};
+        ReadStatus status = read_number_or_token(in.reader, value, read);
+        double expected = 0;
+        bool number = parse_number(token.data(), token.size(), expected);
+        ASSERT_EQ(status, number ? ReadStatus::ok : ReadStatus::invalid) << token;
+        if (number) {
+            EXPECT_EQ(value, expected) << token;
+        }
+        ASSERT_EQ(read.length, token.size()) << token;
+        EXPECT_EQ(std::string(read.bytes, std::min(read.length, TOKEN_KEPT_BYTES)), token.substr(0, TOKEN_KEPT_BYTES));
+    }
+    double value = 0;
+    Token read{};
+    EXPECT_EQ(read_number_or_token(in.reader, value, read), ReadStatus::end);
 }
 
 // On a file or a pipe, discarding drops the rest of the line the reads have reached, and keeps a

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <random>
 #include <ostream>
 #include <string>
 
@@ -86,6 +90,31 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{"Subnormal", "4", "-320", 4e-320},
         ConversionCase{"UnderflowsToZero", "1", "-400", 0.0}),
     [](const testing::TestParamInfo<ConversionCase>& k) { return k.param.name; });
+
+// Numbers of 1 to 17 significant digits with exponents from -40 to 40: those of at most 15
+// digits with a power of ten up to 10^22 take one exact product or quotient, the rest the full
+// conversion; both give the double that std::from_chars gives for the same text.
+TEST(DecimalConversion, AgreesWithTheLibraryOnEitherSideOfTheExactOperands)
+{
+    std::mt19937_64 random(31);
+    for (int i = 0; i < 20000; ++i) {
+        int count = 1 + static_cast<int>(random() % 17);
+        std::string digits;
+        for (int k = 0; k < count; ++k) digits += static_cast<char>('0' + random() % 10);
+        if (digits[0] == '0') digits[0] = '7';
+        int exponent = static_cast<int>(random() % 81) - 40;
+        std::size_t point = random() % (digits.size() + 1);
+        std::string typed = digits.substr(0, point) + "." + digits.substr(point);
+        if (point == 0) typed = "0" + typed;
+        std::string text = typed + "e" + std::to_string(exponent);
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        std::string magnitude = std::to_string(exponent < 0 ? -exponent : exponent);
+        std::optional<double> value = decimal_value(collected(typed, (exponent < 0 ? "-" : "") + magnitude));
+        ASSERT_TRUE(value.has_value()) << text;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*value), std::bit_cast<std::uint64_t>(expected)) << text;
+    }
+}
 
 TEST(DecimalConversion, KeepsTheSignOfZero)
 {

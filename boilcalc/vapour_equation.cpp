@@ -265,6 +265,12 @@ double remembered_log(double x)
     return kept_log(kept, x);
 }
 
+// Whether T^E takes a logarithm: every E but 0, 1 and 2.
+bool power_takes_log(double E)
+{
+    return E != 0 && E != 1 && E != 2;
+}
+
 // D·T^E of the dippr101 form, and T^E itself into power: E = 2 as T·T, E = 1 and E = 0
 // exactly, any other E through one logarithm (ln T, given) and one exponential (the correctly
 // rounded ones, or the estimates).
@@ -280,7 +286,7 @@ double dippr_power(double T, double ln_T, double E, bool estimate = false)
 double dippr_ln_pressure(const double* c, double T, double* slope, bool estimate)
 {
     bool power = c[3] != 0;
-    bool logarithm = c[2] != 0 || (power && c[4] != 0 && c[4] != 1 && c[4] != 2);
+    bool logarithm = c[2] != 0 || (power && power_takes_log(c[4]));
     double ln_T = logarithm ? (estimate ? estimated_log(T) : remembered_log(T)) : 0;
     double ln_p = c[0] + c[1] / T;
     if (c[2] != 0) ln_p += c[2] * ln_T;
@@ -347,7 +353,7 @@ double ln_pressure_estimate(const VapourEquation& e, double T, double& slope)
 bool estimate_is_exact(const VapourEquation& e)
 {
     const double* c = e.coefficient;
-    return e.form != EquationForm::dippr101 || c[3] == 0 || c[4] == 0 || c[4] == 1 || c[4] == 2;
+    return e.form != EquationForm::dippr101 || c[3] == 0 || !power_takes_log(c[4]);
 }
 
 namespace {
@@ -376,7 +382,8 @@ double ln_pressure_terms_bound(const VapourEquation& e, double T)
     case EquationForm::antoine:
         return LN10 * (std::fabs(c[0]) + std::fabs(c[1] / (T + c[2])));
     case EquationForm::dippr101: {
-        double d = c[3] != 0 ? c[3] * dippr_power(T, estimated_log(T), c[4], true) : 0;
+        double ln_T_for_power = c[3] != 0 && power_takes_log(c[4]) ? estimated_log(T) : 0;
+        double d = c[3] != 0 ? c[3] * dippr_power(T, ln_T_for_power, c[4], true) : 0;
         // The estimate is within a few units in the last place: twice it bounds the term.
         return std::fabs(c[0]) + std::fabs(c[1] / T) + std::fabs(c[2]) * ln_T + 2 * std::fabs(d);
     }

@@ -20,6 +20,18 @@ inline double from_order_key(std::uint64_t key)
     return std::bit_cast<double>((key & SIGN_BIT) ? key & ~SIGN_BIT : ~key);
 }
 
+// The next double above x and the one below it, for any x but NaN: +inf above the largest,
+// -0 and +0 as neighbours.
+inline double next_up(double x)
+{
+    return from_order_key(order_key(x) + 1);
+}
+
+inline double next_down(double x)
+{
+    return from_order_key(order_key(x) - 1);
+}
+
 // The double halfway between lo and hi (lo <= hi), counted in the order of the doubles, not
 // in their values: halfway between 1e-300 and 1 is near 1e-150.
 inline double halfway_between(double lo, double hi)

@@ -410,8 +410,8 @@ SearchEnd refine_part(const VapourEquation& e, double ln_p, double low_end, doub
 bool crosses_near(const VapourEquation& e, double ln_p, double T)
 {
     double reach = 2 * RESIDUAL_TOLERANCE / std::fabs(ln_pressure_slope(e, T));
-    double below = std::fmin(T - reach, std::nextafter(T, -INFINITY));
-    double above = std::fmax(T + reach, std::nextafter(T, INFINITY));
+    double below = std::fmin(T - reach, next_down(T));
+    double above = std::fmax(T + reach, next_up(T));
     if (!(below > domain_lowest(e)) || !std::isfinite(above)) return false;
     double f_below = residual_at(e, ln_p, below);
     double f_above = residual_at(e, ln_p, above);

@@ -5,7 +5,9 @@
 #include "console.h"
 #include "elementary.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -362,8 +364,16 @@ namespace {
 // (k - 1)·ln 2 <= ln T < k·ln 2.
 double ln_magnitude_bound(double T)
 {
+    // k from T's exponent bits, as frexp gives it (0 for a zero, an infinity or NaN).
+    double magnitude = std::fabs(T);
     int k = 0;
-    std::frexp(T, &k);
+    if (magnitude > 0 && magnitude < INF) {
+        if (magnitude < 0x1p-1022) {  // subnormal: scaled into the normal range, exactly
+            magnitude *= 0x1p64;
+            k = -64;
+        }
+        k += static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1022;
+    }
     int larger = std::abs(k) > std::abs(k - 1) ? std::abs(k) : std::abs(k - 1);
     return larger * std::numbers::ln2;
 }

@@ -313,14 +313,16 @@ if [ -n "$scipy_python" ]; then
   # Every form's root, the ln form's too, is closed to neighbouring doubles.
   peer_row brentq "boilcalc -, 100000 lines" 1e-9 lines-boilcalc.in \
     --ours "$boilcalc" - --peer "$scipy_python" "$source_dir/bench/peer_boiling.py" ln
-  for form in log10 antoine dippr101; do
+  for form in log10 antoine dippr101 dippr101-e07; do
     case $form in
       log10) options=(--form log10) ;;
       antoine) options=(--form antoine --unit mmHg --celsius) ;;
-      dippr101) options=(--form dippr101 --unit Pa) ;;
+      dippr101 | dippr101-e07) options=(--form dippr101 --unit Pa) ;;
     esac
-    peer_row brentq "boilcalc --form $form -, 100000 lines" 1e-9 "lines-$form.in" \
-      --ours "$boilcalc" "${options[@]}" - --peer "$scipy_python" "$source_dir/bench/peer_boiling.py" "$form"
+    label="--form $form"
+    [ "$form" = dippr101-e07 ] && label="--form dippr101 (E = 0.7)"
+    peer_row brentq "boilcalc $label -, 100000 lines" 1e-9 "lines-$form.in" \
+      --ours "$boilcalc" "${options[@]}" - --peer "$scipy_python" "$source_dir/bench/peer_boiling.py" "${form%-e07}"
   done
 else
   echo "peers: boilcalc against scipy brentq skipped: no python3 here imports scipy (Debian: python3-scipy)" >>"$notes"

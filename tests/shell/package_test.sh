@@ -60,6 +60,15 @@ for file in usr/bin/boilcalc usr/bin/compconv \
   [ -f "$root/$file" ] || fail "missing $file"
 done
 
+# The programs load the C library alone, and take nothing from its private interface (which
+# another build of the same library may change): a libm function linked in from the static
+# libm may ask for it.
+for program in boilcalc compconv; do
+  needed=$(readelf -d "$root/usr/bin/$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | paste -sd' ')
+  case "$needed" in "libc.so.6" | "libc.so.6 ld-linux-x86-64.so.2" | "ld-linux-x86-64.so.2 libc.so.6") ;; *) fail "$program loads: $needed" ;; esac
+  if nm -D --undefined-only "$root/usr/bin/$program" | grep -q 'GLIBC_PRIVATE'; then fail "$program takes a private symbol of the C library"; fi
+done
+
 # No terminal for either program, so boilcalc does not wait for a key.
 out=$(echo "1 4000 1.5 -8" | LC_ALL=C.UTF-8 setsid -w "$root/usr/bin/boilcalc")
 case "$out" in *"비등온도 : 1397.049601"*) ;; *) fail "boilcalc printed: $out" ;; esac

@@ -178,14 +178,24 @@ awk 'BEGIN { srand(7); for (i = 0; i < 100000; i++) printf "%.6g 4.911 -9701\n",
 awk 'BEGIN { srand(7); for (i = 0; i < 100000; i++) printf "%.6g 8.07131 1730.63 233.426\n", exp(log(10) + rand() * log(76)) }' >lines-antoine.in
 awk 'BEGIN { srand(7); for (i = 0; i < 100000; i++) printf "%.6g 73.649 -7258.2 -7.3037 4.1653e-6 2\n", exp(log(1e3) + rand() * log(100)) }' >lines-dippr101.in
 awk 'BEGIN { srand(7); for (i = 0; i < 100000; i++) printf "%.6g 70 -7000 -7 1e-3 0.7\n", exp(log(1e3) + rand() * log(100)) }' >lines-dippr101-e07.in
-for form in log10 antoine dippr101 dippr101-e07; do
-  case $form in
+# 1-butanol as the handbook prints it: E = 6, as for many of its organic liquids.
+awk 'BEGIN { srand(7); for (i = 0; i < 100000; i++) printf "%.6g 106.29 -9866.4 -11.655 1.0832e-17 6\n", exp(log(1e3) + rand() * log(100)) }' >lines-dippr101-e6.in
+forms="log10 antoine dippr101 dippr101-e07 dippr101-e6"
+# The options and the report's label of a form's lines.
+form_options() {
+  case $1 in
     log10) options=(--form log10) ;;
     antoine) options=(--form antoine --unit mmHg --celsius) ;;
-    dippr101 | dippr101-e07) options=(--form dippr101 --unit Pa) ;;
+    dippr101*) options=(--form dippr101 --unit Pa) ;;
   esac
-  label="--form $form"
-  [ "$form" = dippr101-e07 ] && label="--form dippr101 (E = 0.7)"
+  case $1 in
+    dippr101-e07) label="--form dippr101 (E = 0.7)" ;;
+    dippr101-e6) label="--form dippr101 (E = 6)" ;;
+    *) label="--form $1" ;;
+  esac
+}
+for form in $forms; do
+  form_options "$form"
   f_ours=$(per_line "lines-$form.in" "$boilcalc" "${options[@]}" -)
   row "boilcalc $label -, 100000 lines: instructions per line" "$f_ours" "ln: $bl_ours" "$(ratio "$f_ours" "$bl_ours")"
 done
@@ -313,16 +323,10 @@ if [ -n "$scipy_python" ]; then
   # Every form's root, the ln form's too, is closed to neighbouring doubles.
   peer_row brentq "boilcalc -, 100000 lines" 1e-9 lines-boilcalc.in \
     --ours "$boilcalc" - --peer "$scipy_python" "$source_dir/bench/peer_boiling.py" ln
-  for form in log10 antoine dippr101 dippr101-e07; do
-    case $form in
-      log10) options=(--form log10) ;;
-      antoine) options=(--form antoine --unit mmHg --celsius) ;;
-      dippr101 | dippr101-e07) options=(--form dippr101 --unit Pa) ;;
-    esac
-    label="--form $form"
-    [ "$form" = dippr101-e07 ] && label="--form dippr101 (E = 0.7)"
+  for form in $forms; do
+    form_options "$form"
     peer_row brentq "boilcalc $label -, 100000 lines" 1e-9 "lines-$form.in" \
-      --ours "$boilcalc" "${options[@]}" - --peer "$scipy_python" "$source_dir/bench/peer_boiling.py" "${form%-e07}"
+      --ours "$boilcalc" "${options[@]}" - --peer "$scipy_python" "$source_dir/bench/peer_boiling.py" "${form%-e*}"
   done
 else
   echo "peers: boilcalc against scipy brentq skipped: no python3 here imports scipy (Debian: python3-scipy)" >>"$notes"

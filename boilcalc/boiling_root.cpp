@@ -275,12 +275,27 @@ double close_search(const VapourEquation& e, double ln_p, Search& s, bool estima
     return std::fabs(s.hi.f) <= std::fabs(s.lo.f) ? s.hi.T : s.lo.T;
 }
 
-// Where the search starts on a rising part: 1000 (in the equation's scale), or a point
-// inside the part where 1000 is not, or lies in the upper half of a part that ends in a
-// maximum (where the curve flattens and a Newton step goes far).
-double start_on(double low_end, double high_end)
+// The highest temperature the search starts at: 1000 (in the equation's scale), or half the
+// temperature where the dippr101 form's terms besides D·T^E have their maximum (T = B/C, with
+// B and C below zero). Above that maximum D·T^E alone carries the curve's rise, and a Newton
+// step from there shortens T by a factor near e^(1/E) only; a vapour-pressure curve has its
+// roots well below it, as on a part that ends in its maximum.
+double highest_start(const VapourEquation& e)
 {
-    double start = START_TEMPERATURE;
+    const double* c = e.coefficient;
+    if (e.form == EquationForm::dippr101 && c[1] < 0 && c[2] < 0) {
+        double half = c[1] / c[2] / 2;
+        if (half < START_TEMPERATURE) return half;
+    }
+    return START_TEMPERATURE;
+}
+
+// Where the search starts on a rising part: the highest start, or a point inside the part
+// where the highest start is not, or lies in the upper half of a part that ends in a maximum
+// (where the curve flattens and a Newton step goes far).
+double start_on(double highest, double low_end, double high_end)
+{
+    double start = highest;
     if (std::isfinite(high_end) && start > high_end / 2 && high_end / 2 > low_end) return high_end / 2;
     if (start > low_end && start < high_end) return start;
     if (std::isfinite(high_end)) return halfway_between(low_end > 0 ? low_end : high_end / 4, high_end);
@@ -310,13 +325,16 @@ double next_outside(const Search& s, double low_end, double high_end)
 
 enum class SearchEnd { root, none, open };
 
-// The ends of a rising part as the plain bracket takes them: a start of the part inside the
-// domain must lie below p (or be the root), and an end in a maximum at or above it. Sets
-// what they give of the bracket; returns the search's end where they decide it.
+// The end of a rising part on the root's side of the first point, as the plain bracket takes
+// it: a start of the part inside the domain must lie below p (or be the root), and an end in
+// a maximum at or above it. Where the first point lies below p, the part's start does too,
+// and where it lies at or above p, so does the part's end: those are not evaluated (both are,
+// where the first point's value is not a number). Sets what the end gives of the bracket;
+// returns the search's end where it decides it.
 std::optional<SearchEnd> take_ends(const VapourEquation& e, double ln_p, double low_end, double high_end,
                                    bool estimate, Search& s, double& root)
 {
-    if (low_end != 0) {
+    if (low_end != 0 && !(s.last.f < 0)) {
         Point low = point_at(e, ln_p, low_end, estimate);
         ++s.evaluations;
         if (low.f == 0) {
@@ -327,7 +345,7 @@ std::optional<SearchEnd> take_ends(const VapourEquation& e, double ln_p, double 
         s.lo = low;
         s.have_lo = true;
     }
-    if (std::isfinite(high_end)) {
+    if (std::isfinite(high_end) && !(s.last.f >= 0)) {
         Point high = point_at(e, ln_p, high_end, estimate);
         ++s.evaluations;
         if (!(high.f >= 0)) return SearchEnd::none;
@@ -357,19 +375,17 @@ std::optional<SearchEnd> find_bracket(const VapourEquation& e, double ln_p, doub
     return std::nullopt;
 }
 
-// The safeguarded search on one rising part (low_end, high_end): the ends as the plain
-// bracket takes them, then Newton steps inside what is known of the bracket, until a step
+// The safeguarded search on one rising part (low_end, high_end): the first point, the part's
+// end on the root's side of it as the plain bracket takes it, then Newton steps inside what is known of the bracket, until a step
 // arrives within ARRIVAL_KEYS doubles of the root: root is its target. open where the
 // search gave up outside a bracket (the plain one decides then).
 SearchEnd search_part(const VapourEquation& e, double ln_p, double low_end, double high_end, double& root,
                       int& evaluations, bool estimate)
 {
     Search s{};
+    take(s, point_at(e, ln_p, start_on(highest_start(e), low_end, high_end), estimate));
     std::optional<SearchEnd> end = take_ends(e, ln_p, low_end, high_end, estimate, s, root);
-    if (!end) {
-        take(s, point_at(e, ln_p, start_on(low_end, high_end), estimate));
-        end = find_bracket(e, ln_p, low_end, high_end, estimate, s, root);
-    }
+    if (!end) end = find_bracket(e, ln_p, low_end, high_end, estimate, s, root);
     if (!end) {
         root = close_search(e, ln_p, s, estimate, true);
         end = SearchEnd::root;

@@ -295,6 +295,46 @@ INSTANTIATE_TEST_SUITE_P(
                  101325, 100, 2000, 0}),
     [](const testing::TestParamInfo<RootCase>& k) { return std::string(k.param.name); });
 
+// The command forms' search: a handful of evaluations for every line of a handbook's curve,
+// whatever its exponent (at most 12, 8.5 on average over twenty pressures across two
+// decades), with the end of a rising part evaluated only where the root may lie beyond the
+// first point, and dippr101's first point below the temperatures where D·T^E alone carries
+// the curve.
+TEST(SafeguardedSearch, TakesFewEvaluationsOnHandbookCurves)
+{
+    struct Row {
+        const char* name;
+        VapourEquation e;
+        double lowest_p;  // twenty pressures from here to 100 times it, evenly in ln p
+    };
+    const Row rows[] = {
+        {"water, E = 2", equation(EquationForm::dippr101, {73.649, -7258.2, -7.3037, 4.1653e-6, 2}, PressureUnit::Pa),
+         1e3},
+        {"1-butanol, E = 6",
+         equation(EquationForm::dippr101, {106.29, -9866.4, -11.655, 1.0832e-17, 6}, PressureUnit::Pa), 1e3},
+        {"nitrogen, E = 1", equation(EquationForm::dippr101, {58.282, -1084.1, -8.3144, 4.4127e-2, 1}, PressureUnit::Pa),
+         1e3},
+        {"E = 0.7", equation(EquationForm::dippr101, {70, -7000, -7, 1e-3, 0.7}, PressureUnit::Pa), 1e3},
+        // Rising between a minimum near 28 K and a maximum near 966 K.
+        {"E = -2", equation(EquationForm::dippr101, {73.649, -7258.2, -7.3037, 1e5, -2}, PressureUnit::Pa), 1e3},
+        {"log10 up to a maximum", equation(EquationForm::log10, {4.911, -9701, 0, -0.2}), 1e-4},
+        {"ln up to a maximum", equation(EquationForm::ln, {6000, -3, 30}), 1e-3},
+    };
+    for (const Row& row : rows) {
+        int most = 0;
+        int total = 0;
+        for (int i = 0; i < 20; ++i) {
+            double p = row.lowest_p * std::exp(std::log(100.0) * i / 19);
+            BoilingResult result = solve_boiling_temperature(row.e, convert_pressure(p, row.e.unit, PressureUnit::atm));
+            ASSERT_EQ(result.status, BoilingStatus::bracketed) << row.name << " at " << p;
+            if (result.newton_steps > most) most = result.newton_steps;
+            total += result.newton_steps;
+        }
+        EXPECT_LE(most, 12) << row.name;
+        EXPECT_LE(total, 170) << row.name;
+    }
+}
+
 TEST(RisingParts, EndInTheMaximumThatTheNoRootResultGives)
 {
     // log10 p = 4.911 - 9701/T - log10 T rises up to T = 9701·ln 10, then falls.

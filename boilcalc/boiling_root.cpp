@@ -1,5 +1,5 @@
 // The vapour-pressure root finder: a safeguarded Newton search inside the root's bracket for
-// every form in the command forms, the design's Newton iteration from 1000 K in the dialogue,
+// every form in the command forms, the dialogue's Newton iteration from 1000 K,
 // and the plain bracketing search where neither can end.
 #include "boiling_root.h"
 #include "bisection.h"
@@ -275,19 +275,23 @@ double close_search(const VapourEquation& e, double ln_p, Search& s, bool estima
     return std::fabs(s.hi.f) <= std::fabs(s.lo.f) ? s.hi.T : s.lo.T;
 }
 
-// The highest temperature the search starts at: 1000 (in the equation's scale), or half the
-// temperature where the dippr101 form's terms besides D·T^E have their maximum (T = B/C, with
-// B and C below zero). Above that maximum D·T^E alone carries the curve's rise, and a Newton
-// step from there shortens T by a factor near e^(1/E) only; a vapour-pressure curve has its
-// roots well below it, as on a part that ends in its maximum.
+// The highest temperature the search starts at: 1000 (in the equation's scale), and for the
+// dippr101 form no higher than where D·T^E would carry the curve's rise: above it a Newton
+// step shortens T by a factor near e^(1/E) only, and a vapour-pressure curve has its roots
+// below it. That is half the temperature where the other terms have their maximum (T = B/C,
+// with B and C below zero), as on a part that ends in one, and, for a rising D·T^E, where
+// its slope E·D·T^(E-1) is as steep as that of B/T (T^(E+1) = -B/(E·D)), within an estimate.
 double highest_start(const VapourEquation& e)
 {
     const double* c = e.coefficient;
-    if (e.form == EquationForm::dippr101 && c[1] < 0 && c[2] < 0) {
-        double half = c[1] / c[2] / 2;
-        if (half < START_TEMPERATURE) return half;
+    double highest = START_TEMPERATURE;
+    if (e.form != EquationForm::dippr101 || !(c[1] < 0)) return highest;
+    if (c[2] < 0 && c[1] / c[2] / 2 < highest) highest = c[1] / c[2] / 2;
+    if (c[3] > 0 && c[4] > 0) {
+        double as_steep = estimated_exp(estimated_log(-c[1] / (c[4] * c[3])) / (c[4] + 1));
+        if (as_steep > 0 && as_steep < highest) highest = as_steep;
     }
-    return START_TEMPERATURE;
+    return highest;
 }
 
 // Where the search starts on a rising part: the highest start, or a point inside the part
@@ -375,15 +379,16 @@ std::optional<SearchEnd> find_bracket(const VapourEquation& e, double ln_p, doub
     return std::nullopt;
 }
 
-// The safeguarded search on one rising part (low_end, high_end): the first point, the part's
-// end on the root's side of it as the plain bracket takes it, then Newton steps inside what is known of the bracket, until a step
-// arrives within ARRIVAL_KEYS doubles of the root: root is its target. open where the
-// search gave up outside a bracket (the plain one decides then).
-SearchEnd search_part(const VapourEquation& e, double ln_p, double low_end, double high_end, double& root,
-                      int& evaluations, bool estimate)
+// The safeguarded search on one rising part (low_end, high_end) from no higher than highest:
+// the first point, the part's end on the root's side of it as the plain bracket takes it,
+// then Newton steps inside what is known of the bracket, until a step arrives within
+// ARRIVAL_KEYS doubles of the root: root is its target. open where the search gave up
+// outside a bracket (the plain one decides then).
+SearchEnd search_part(const VapourEquation& e, double ln_p, double low_end, double high_end, double highest,
+                      double& root, int& evaluations, bool estimate)
 {
     Search s{};
-    take(s, point_at(e, ln_p, start_on(highest_start(e), low_end, high_end), estimate));
+    take(s, point_at(e, ln_p, start_on(highest, low_end, high_end), estimate));
     std::optional<SearchEnd> end = take_ends(e, ln_p, low_end, high_end, estimate, s, root);
     if (!end) end = find_bracket(e, ln_p, low_end, high_end, estimate, s, root);
     if (!end) {
@@ -453,21 +458,32 @@ double newton_step(double T, double ln_p, double& residual, const BoilingCoeffic
 
 // ---------------------------------------------------------------- the parts and the answer
 
-// The rising parts of the equation: found again only where the equation differs from the
+// What the search takes of an equation's curve: its rising parts and its highest start.
+struct CurveFacts {
+    RisingParts parts;
+    double highest_start;
+};
+
+// The facts of the equation's curve: found again only where the equation differs from the
 // last one asked about (the lines of one table share theirs).
-const RisingParts& rising_parts_of_equation(const VapourEquation& e)
+const CurveFacts& curve_facts(const VapourEquation& e)
 {
     static VapourEquation last{};
-    static RisingParts parts = rising_parts(last);
+    static CurveFacts facts = {rising_parts(last), highest_start(last)};
     bool same = last.form == e.form && last.celsius == e.celsius;
     for (int i = 0; same && i < MAX_COEFFICIENTS; ++i) {
         same = std::bit_cast<std::uint64_t>(last.coefficient[i]) == std::bit_cast<std::uint64_t>(e.coefficient[i]);
     }
     if (!same) {
         last = e;
-        parts = rising_parts(e);
+        facts = {rising_parts(e), highest_start(e)};
     }
-    return parts;
+    return facts;
+}
+
+const RisingParts& rising_parts_of_equation(const VapourEquation& e)
+{
+    return curve_facts(e).parts;
 }
 
 constexpr double ZERO_CELSIUS = 273.15;
@@ -551,12 +567,14 @@ BoilingResult search_boiling_temperature(const VapourEquation& e, double p)
 {
     if (!usable(e, p)) return result(NOT_A_NUMBER, BoilingStatus::no_root);
     double ln_p = ln_of_pressure(p);
-    const RisingParts& parts = rising_parts_of_equation(e);
+    const CurveFacts& facts = curve_facts(e);
+    const RisingParts& parts = facts.parts;
     int evaluations = 0;
     for (int i = 0; i < parts.count; ++i) {
         double root = NOT_A_NUMBER;
         bool estimate = !estimate_is_exact(e);
-        SearchEnd end = search_part(e, ln_p, parts.low[i], parts.high[i], root, evaluations, estimate);
+        SearchEnd end =
+            search_part(e, ln_p, parts.low[i], parts.high[i], facts.highest_start, root, evaluations, estimate);
         // The search ends where a Newton step arrives within a few doubles of the root (of the
         // estimate, where it led the way): the correctly rounded curve decides the root there.
         if (end == SearchEnd::root) end = refine_part(e, ln_p, parts.low[i], parts.high[i], root, root, evaluations);

@@ -238,6 +238,61 @@ ReadStatus scan_number(Source& in, double& value)
     return ReadStatus::ok;
 }
 
+// The number most tokens are, read in one pass from bytes the buffer holds: [sign] digits
+// [. digits] [e [sign] digits] with at most EXACT_DIGITS significant digits, a small
+// exponent and a value that exact_decimal gives, followed by whitespace (or the input's
+// end, where `ends` says it is there). taken is the bytes read; false where the token is
+// anything else, and the whole grammar must decide.
+bool scan_short_number(const char* text, std::size_t available, bool ends, double& value, std::size_t& taken)
+{
+    std::size_t i = 0;
+    bool negative = available > 0 && text[0] == '-';
+    if (available > 0 && (text[0] == '-' || text[0] == '+')) ++i;
+    unsigned long long w = 0;
+    int count = 0;       // significant digits, leading zeros dropped
+    int point = 0;       // the value is 0.digits × 10^(point + exponent)
+    int digits = 0;      // every digit before the exponent
+    bool fraction = false;
+    for (; i < available; ++i) {
+        char c = text[i];
+        if (c == '.' && !fraction) {
+            fraction = true;
+            continue;
+        }
+        if (!is_digit(c)) break;
+        ++digits;
+        if (count == 0 && c == '0') {
+            if (fraction) --point;
+            continue;
+        }
+        if (count == static_cast<int>(EXACT_DIGITS)) return false;
+        w = w * 10 + static_cast<unsigned>(c - '0');
+        ++count;
+        if (!fraction) ++point;
+    }
+    if (digits == 0) return false;
+    int exponent = 0;
+    if (i < available && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t at = i + 1;
+        bool exponent_negative = at < available && text[at] == '-';
+        if (at < available && (text[at] == '-' || text[at] == '+')) ++at;
+        std::size_t first = at;
+        for (; at < available && is_digit(text[at]); ++at) {
+            if (at - first == 4) return false;
+            exponent = exponent * 10 + (text[at] - '0');
+        }
+        if (at == first) return false;
+        if (exponent_negative) exponent = -exponent;
+        i = at;
+    }
+    if (i < available ? !is_space(text[i]) : !ends) return false;
+    int q = point + exponent - count;
+    if (count > 0 && (q <= -EXACT_POWERS || q >= EXACT_POWERS)) return false;
+    value = exact_decimal(negative, w, count > 0 ? q : 0);
+    taken = i;
+    return true;
+}
+
 // ---------------------------------------------------------------- lines
 
 bool is_line_space(int c)
@@ -320,16 +375,24 @@ ReadStatus read_number_or_token(InputReader& reader, double& value, Token& bad)
     bad.length = 0;
     // A token that the buffer holds whole, with the whitespace or the input's end after it,
     // is read from there: the same bytes taken and the same status, without a look at the
-    // input for each byte.
-    std::size_t end = reader.position;
-    while (end < reader.length && !is_space(reader.buffer[end])) ++end;
-    if (end < reader.length || reader.at_end) {
-        std::size_t length = end - reader.position;
-        TextSource text{reader.buffer + reader.position, length, 0};
-        ReadStatus status = scan_number(text, value);
-        std::memcpy(bad.bytes, reader.buffer + reader.position, length < TOKEN_KEPT_BYTES ? length : TOKEN_KEPT_BYTES);
-        bad.length = length;
-        reader.position = end;
+    // input for each byte; the common short number in one pass.
+    const char* text = reader.buffer + reader.position;
+    std::size_t available = reader.length - reader.position;
+    std::size_t taken = 0;
+    if (scan_short_number(text, available, reader.at_end, value, taken)) {
+        reader.position += taken;
+        return ReadStatus::ok;
+    }
+    std::size_t length = 0;
+    while (length < available && !is_space(text[length])) ++length;
+    if (length < available || reader.at_end) {
+        TextSource source{text, length, 0};
+        ReadStatus status = scan_number(source, value);
+        if (status != ReadStatus::ok) {
+            std::memcpy(bad.bytes, text, length < TOKEN_KEPT_BYTES ? length : TOKEN_KEPT_BYTES);
+            bad.length = length;
+        }
+        reader.position += length;
         return status;
     }
     RecordingSource source{reader, bad};

@@ -22,15 +22,12 @@ double with_sign(const DecimalNumber& number, double magnitude)
 }
 
 // The powers of ten that a double holds exactly.
-constexpr double EXACT_POWERS_OF_TEN[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr int EXACT_POWERS = sizeof EXACT_POWERS_OF_TEN / sizeof EXACT_POWERS_OF_TEN[0];
-// Digits whose whole number a double holds exactly: below 10^15 < 2^53.
-constexpr std::size_t EXACT_DIGITS = 15;
+constexpr double EXACT_POWERS_OF_TEN[EXACT_POWERS] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// The number as w × 10^q with w its digits' whole number: where w and 10^|q| are both exact
-// doubles, the one product or quotient that IEEE arithmetic rounds correctly is the nearest
-// double (most numbers typed are such). Nothing otherwise.
+// The number as w × 10^q with w its digits' whole number, where w and 10^|q| are both exact
+// doubles (most numbers typed are such). Nothing otherwise.
 std::optional<double> exact_operands_value(const DecimalNumber& number, long long decimal_exponent)
 {
     if (number.more_nonzero || number.count > EXACT_DIGITS) return std::nullopt;
@@ -38,12 +35,17 @@ std::optional<double> exact_operands_value(const DecimalNumber& number, long lon
     if (q <= -EXACT_POWERS || q >= EXACT_POWERS) return std::nullopt;
     std::uint64_t w = 0;
     for (std::size_t i = 0; i < number.count; ++i) w = w * 10 + static_cast<std::uint64_t>(number.digits[i] - '0');
-    auto whole = static_cast<double>(w);
-    double magnitude = q >= 0 ? whole * EXACT_POWERS_OF_TEN[q] : whole / EXACT_POWERS_OF_TEN[-q];
-    return with_sign(number, magnitude);
+    return exact_decimal(number.negative, w, static_cast<int>(q));
 }
 
 }  // namespace
+
+double exact_decimal(bool negative, unsigned long long w, int q)
+{
+    auto whole = static_cast<double>(w);
+    double magnitude = q >= 0 ? whole * EXACT_POWERS_OF_TEN[q] : whole / EXACT_POWERS_OF_TEN[-q];
+    return negative ? -magnitude : magnitude;
+}
 
 void add_digit(DecimalNumber& number, char digit, bool fraction)
 {

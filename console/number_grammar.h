@@ -31,6 +31,16 @@ void add_digit(DecimalNumber& number, char digit, bool fraction);
 // Adds one digit character to the exponent, which stops at POSITION_SATURATION.
 void add_exponent_digit(DecimalNumber& number, char digit);
 
+// Significant digits whose whole number a double holds exactly (below 10^15 < 2^53), and the
+// powers of ten it holds exactly (10^22 at most).
+constexpr std::size_t EXACT_DIGITS = 15;
+constexpr int EXACT_POWERS = 23;
+
+// w × 10^q with its sign, where w < 10^EXACT_DIGITS and |q| < EXACT_POWERS: both operands
+// are exact doubles, so the one product or quotient that IEEE arithmetic rounds correctly
+// is the nearest double.
+double exact_decimal(bool negative, unsigned long long w, int q);
+
 // The double nearest the number; nothing where it is too large for a double. A number too
 // small for one is zero, with its sign.
 std::optional<double> decimal_value(const DecimalNumber& number);

@@ -8,7 +8,10 @@
 #include <cmath>
 #include <ostream>
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -178,11 +181,23 @@ TEST(TokenRead, KeepsTheFirstBytesOfATokenOfAnyLength)
 TEST(NumberOrTokenRead, GivesTheSameWhereverATokenLiesInTheBuffer)
 {
     std::vector<std::string> tokens;
-    const char* shapes[] = {"1", "-2.5", "0.000123", "6.02214076e23", "1e", "1.5x", "Fe", "+.5", "-0"};
+    // Around the one-pass reading of short numbers too: 15 and 16 significant digits, 10^22
+    // and 10^23, a four- and a five-digit exponent, leading and trailing zeros, a point alone.
+    const char* shapes[] = {"1", "-2.5", "0.000123", "6.02214076e23", "1e", "1.5x", "Fe", "+.5", "-0",
+                            "123456789012345", "1234567890123456", "9007199254740993", "0.000000000000000001e-5",
+                            "1e22", "1e23", "4.5e-22", "7e-23", "1E+0005", "1e0005", "1e-", "5.", ".", "-.e5",
+                            "007.500", "-0.000e9", "1.2.3", "+-5", "1e5e5", "12345678901234.5e-30"};
+    std::mt19937_64 random(29);
     for (std::size_t i = 0; tokens.size() < 3000; ++i) {
         std::string token = shapes[i % std::size(shapes)];
         if (i % 7 == 0) token = std::to_string(i) + "." + std::string(i % 150, '3');
         if (i % 11 == 0) token = std::string(i % 200 + 1, 'x');
+        if (i % 3 == 0) {
+            // A random decimal of up to 17 digits with a random exponent.
+            std::string digits = std::to_string(random() % 100000000000000000ULL);
+            std::size_t point = random() % (digits.size() + 1);
+            token = digits.substr(0, point) + "." + digits.substr(point) + "e" + std::to_string(static_cast<int>(random() % 61) - 30);
+        }
         tokens.push_back(token);
     }
     std::string input;
@@ -196,10 +211,11 @@ TEST(NumberOrTokenRead, GivesTheSameWhereverATokenLiesInTheBuffer)
         bool number = parse_number(token.data(), token.size(), expected);
         ASSERT_EQ(status, number ? ReadStatus::ok : ReadStatus::invalid) << token;
         if (number) {
-            EXPECT_EQ(value, expected) << token;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected)) << token;
+        } else {
+            ASSERT_EQ(read.length, token.size()) << token;
+            EXPECT_EQ(std::string(read.bytes, std::min(read.length, TOKEN_KEPT_BYTES)), token.substr(0, TOKEN_KEPT_BYTES));
         }
-        ASSERT_EQ(read.length, token.size()) << token;
-        EXPECT_EQ(std::string(read.bytes, std::min(read.length, TOKEN_KEPT_BYTES)), token.substr(0, TOKEN_KEPT_BYTES));
     }
     double value = 0;
     Token read{};

@@ -241,7 +241,7 @@ void report_coefficient_count(const CommandLine& command, int first)
     const VapourEquation& e = command.equation;
     int given = command.count - first;
     if (e.form == EquationForm::ln && !command.curve) {
-        // The design's four numbers, as the form has always named them.
+        // The dialogue's four numbers, as the ln form has always named them.
         if (given > 3) {
             char shown[TOKEN_SHOWN_SIZE];
             describe_token(argument_token(command.values[first + 3]), shown);
@@ -345,7 +345,7 @@ std::optional<int> read_command_line(int argc, char** argv, CommandLine& command
 std::optional<int> read_arguments(CommandLine& command, Pressure& pressure)
 {
     if (command.count == 0) {
-        // Nothing at all: the design's four numbers are asked for.
+        // Nothing at all: the dialogue's four numbers are asked for.
         if (command.equation.form == EquationForm::ln) {
             console_error("boilcalc: p, A, B, C 네 숫자를 적으세요%s.\n", EXAMPLE);
         } else {

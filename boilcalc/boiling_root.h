@@ -1,7 +1,7 @@
 // The vapour-pressure root finder: the temperature at which an equation of vapour-pressure
 // gives the pressure p, on the part of the curve that rises with T. The command forms take
 // every form's root from a safeguarded Newton search inside the root's bracket; the dialogue
-// keeps the design's Newton iteration from START_TEMPERATURE for ln p = -A/T + B ln T + C.
+// keeps its own Newton iteration from START_TEMPERATURE for ln p = -A/T + B ln T + C.
 #pragma once
 
 #include "vapour_equation.h"
@@ -29,7 +29,7 @@ enum class BoilingStatus {
 // Why the Newton iteration ended.
 enum class NewtonEnd {
     converged,     // its result solves the equation: f changes sign within the tolerance's reach
-    not_run,       // the form is not the design's, or p is not a number above zero
+    not_run,       // the form is not the ln form, or p is not a number above zero
     left_domain,   // an estimate fell to zero or below
     not_finite,    // a residual or an estimate was not finite (a zero slope among them)
     step_limit,    // MAX_NEWTON_STEPS steps without meeting the tolerance
@@ -57,7 +57,7 @@ struct BoilingResult {
 // the next estimate T - f(T)/s(T), where s(T) = (B/ln 10)/T + (A/T)/T.
 double boiling_newton_step(double T, double& residual, const BoilingCoefficients& c);
 
-// The design's equation in the dialogue's units: ln p, p in atm, T in kelvin.
+// The ln form in the dialogue's units: ln p, p in atm, T in kelvin.
 VapourEquation ln_equation(const BoilingCoefficients& c);
 
 // The command forms' entry: the boiling temperature of equation e at pressure p (in the

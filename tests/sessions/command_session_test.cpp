@@ -20,7 +20,7 @@ namespace {
 const std::string BOILCALC = program_under_test("CHEMTOOLS_BOILCALC", BOILCALC_PATH);
 const std::string COMPCONV = program_under_test("CHEMTOOLS_COMPCONV", COMPCONV_PATH);
 
-// A table with the design's weights, one of them not above zero.
+// A table of real elements and made-up ones, one of them with a weight not above zero.
 const std::string& table_directory()
 {
     static const std::string directory = make_table_directory(
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "boilcalc: 1번째 줄: 값이 5개입니다.\np 뒤에 계수를 2개, 3개, 5개 적으세요.\n" + messages::MISSING_EXPONENT},
         // The metal tables' D·10⁻³·T: iron's solid line gives 1 Pa near 1729 K.
         CommandCase{false, {"--form", "log10", "1Pa", "7.100", "-21723", "0.4536", "-0.5846"}, "", 0, "1729.044551\n", ""},
-        // A unit on the pressure of the design's form; the equation's unit stays atm.
+        // A unit on the pressure of the ln form; the equation's unit stays atm.
         CommandCase{false, {"101.325kPa", "4000", "1.5", "-8"}, "", 0, "1397.049601\n", ""},
         CommandCase{false, {"--full", "760Torr", "4000", "1.5", "-8"}, "", 0, "1397.0496009004332\n", ""},
         // The curve: p in FROM's unit, a line each, nan where the rising part's maximum is below p;

@@ -297,7 +297,7 @@ TEST(CutSymbolScripted, IsNamedAtLoadAndFoundOnlyByTheDialogue)
     EXPECT_EQ(run.err, warning);
 }
 
-// The dialogue converts as designed, and says where a share was negative or not used.
+// The dialogue converts as it always has, and says where a share was negative or not used.
 TEST(DialogueNotesScripted, WarnOfANegativeShareAndOfAShareAfterTheLastSymbol)
 {
     RunOptions options;

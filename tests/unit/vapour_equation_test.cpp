@@ -381,7 +381,7 @@ TEST(RisingParts, AreTwoWhereTheSlopeChangesSignTwice)
 
 // ---------------------------------------------------------------- only roots
 
-// The design's stop test also accepts a curve that only creeps towards p; such a result
+// The dialogue's stop test also accepts a curve that only creeps towards p; such a result
 // is not printed.
 TEST(NewtonResult, StandsOnlyWhereTheCurveCrossesP)
 {

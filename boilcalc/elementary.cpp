@@ -34,42 +34,17 @@
 #include <cstdint>
 #include <limits>
 
+#include "double_double.h"
+
 namespace {
 
 // ---- Double-double arithmetic: a value hi + lo with |lo| at most half an ulp of hi.
 
-struct Pair {
-    double hi;
-    double lo;
-};
-
-constexpr Pair fast_two_sum(double a, double b)  // |a| >= |b|, or a == 0
-{
-    double s = a + b;
-    return {s, b - (s - a)};
-}
-
-constexpr Pair two_sum(double a, double b)
-{
-    double s = a + b;
-    double b_part = s - a;
-    return {s, (a - (s - b_part)) + (b - b_part)};
-}
-
-constexpr Pair split(double a)  // into two halves of 26 bits each; |a| < 2^995
-{
-    double c = 134217729.0 * a;  // 2^27 + 1
-    double hi = c - (c - a);
-    return {hi, a - hi};
-}
-
-constexpr Pair two_product(double a, double b)
-{
-    double p = a * b;
-    Pair x = split(a);
-    Pair y = split(b);
-    return {p, ((x.hi * y.hi - p) + x.hi * y.lo + x.lo * y.hi) + x.lo * y.lo};
-}
+using double_double::fast_two_sum;
+using double_double::Pair;
+using double_double::split;
+using double_double::two_product;
+using double_double::two_sum;
 
 // log 2 in three parts (within 2^-144 of it): the first two have 42 bits, so that their
 // products with an exponent (below 2^11) are exact.

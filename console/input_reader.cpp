@@ -240,7 +240,7 @@ ReadStatus scan_number(Source& in, double& value)
 
 // The number most tokens are, read in one pass from bytes the buffer holds: [sign] digits
 // [. digits] [e [sign] digits] with at most EXACT_DIGITS significant digits, a small
-// exponent and a value that exact_decimal gives, followed by whitespace (or the input's
+// exponent and a value that exact_decimal decides, followed by whitespace (or the input's
 // end, where `ends` says it is there). taken is the bytes read; false where the token is
 // anything else, and the whole grammar must decide.
 bool scan_short_number(const char* text, std::size_t available, bool ends, double& value, std::size_t& taken)
@@ -286,9 +286,15 @@ bool scan_short_number(const char* text, std::size_t available, bool ends, doubl
         i = at;
     }
     if (i < available ? !is_space(text[i]) : !ends) return false;
-    int q = point + exponent - count;
-    if (count > 0 && (q <= -EXACT_POWERS || q >= EXACT_POWERS)) return false;
-    value = exact_decimal(negative, w, count > 0 ? q : 0);
+    if (count == 0) {
+        value = negative ? -0.0 : 0.0;
+    } else {
+        int q = point + exponent - count;
+        if (q < -SUMMED_POWER || q > SUMMED_POWER) return false;
+        std::optional<double> exact = exact_decimal(negative, w, q);
+        if (!exact) return false;
+        value = *exact;
+    }
     taken = i;
     return true;
 }

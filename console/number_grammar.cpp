@@ -1,9 +1,12 @@
 // The digits of a decimal number to the nearest double, whatever their count and exponent.
 #include "number_grammar.h"
 
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+
+#include "double_double.h"
 
 namespace {
 
@@ -21,18 +24,26 @@ double with_sign(const DecimalNumber& number, double magnitude)
     return number.negative ? -magnitude : magnitude;
 }
 
-// The powers of ten that a double holds exactly.
-constexpr double EXACT_POWERS_OF_TEN[EXACT_POWERS] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// The double nearest hi + rest, where |rest| is below an ulp of hi and errs by less than
+// 2^-98 |hi|; nothing where hi + rest lies so near a midpoint between two doubles that the
+// error could put it on the other side.
+std::optional<double> rounded_sum(double hi, double rest)
+{
+    double y = hi + rest;
+    double t = (hi - y) + rest;  // hi - y is exact: y is hi or a neighbour of it
+    auto bits = std::bit_cast<std::uint64_t>(y);
+    double ulp = t >= 0 ? std::bit_cast<double>(bits + 1) - y : y - std::bit_cast<double>(bits - 1);
+    if ((t < 0 ? -t : t) >= ulp / 2 - y * 0x1p-98) return std::nullopt;
+    return y;
+}
 
-// The number as w × 10^q with w its digits' whole number, where w and 10^|q| are both exact
-// doubles (most numbers typed are such). Nothing otherwise.
+// The number as w × 10^q with w its digits' whole number, where exact_decimal takes it.
+// Nothing otherwise.
 std::optional<double> exact_operands_value(const DecimalNumber& number, long long decimal_exponent)
 {
     if (number.more_nonzero || number.count > EXACT_DIGITS) return std::nullopt;
     long long q = decimal_exponent - static_cast<long long>(number.count);
-    if (q <= -EXACT_POWERS || q >= EXACT_POWERS) return std::nullopt;
+    if (q < -SUMMED_POWER || q > SUMMED_POWER) return std::nullopt;
     std::uint64_t w = 0;
     for (std::size_t i = 0; i < number.count; ++i) w = w * 10 + static_cast<std::uint64_t>(number.digits[i] - '0');
     return exact_decimal(number.negative, w, static_cast<int>(q));
@@ -40,11 +51,25 @@ std::optional<double> exact_operands_value(const DecimalNumber& number, long lon
 
 }  // namespace
 
-double exact_decimal(bool negative, unsigned long long w, int q)
+// 10^|q| = 10^22 × 10^(|q| - 22) is the exact sum P = Ph + Pl of two doubles. A product: w Ph
+// exactly (two doubles) and w Pl. A quotient: q0 = w / Ph rounded, and the rest (w - q0 P) / Ph,
+// where w - q0 Ph is exact (q0 Ph lies within 2^-52 of w). Either rest errs by less than 2^-100
+// of the result.
+std::optional<double> summed_power_value(unsigned long long w, int q)
 {
+    using double_double::Pair;
+    using double_double::two_product;
+    int n = q < 0 ? -q : q;
+    Pair power = two_product(EXACT_POWERS_OF_TEN[EXACT_POWERS - 1], EXACT_POWERS_OF_TEN[n - (EXACT_POWERS - 1)]);
     auto whole = static_cast<double>(w);
-    double magnitude = q >= 0 ? whole * EXACT_POWERS_OF_TEN[q] : whole / EXACT_POWERS_OF_TEN[-q];
-    return negative ? -magnitude : magnitude;
+    if (q > 0) {
+        Pair product = two_product(whole, power.hi);
+        return rounded_sum(product.hi, product.lo + whole * power.lo);
+    }
+    double q0 = whole / power.hi;
+    Pair back = two_product(q0, power.hi);
+    double rest = (((whole - back.hi) - back.lo) - q0 * power.lo) / power.hi;
+    return rounded_sum(q0, rest);
 }
 
 void add_digit(DecimalNumber& number, char digit, bool fraction)

@@ -31,15 +31,40 @@ void add_digit(DecimalNumber& number, char digit, bool fraction);
 // Adds one digit character to the exponent, which stops at POSITION_SATURATION.
 void add_exponent_digit(DecimalNumber& number, char digit);
 
-// Significant digits whose whole number a double holds exactly (below 10^15 < 2^53), and the
-// powers of ten it holds exactly (10^22 at most).
+// Significant digits whose whole number a double holds exactly (below 10^15 < 2^53), the
+// powers of ten it holds exactly (10^22 at most), and the largest power of ten that is the
+// exact sum of two doubles as a product of two of those.
 constexpr std::size_t EXACT_DIGITS = 15;
 constexpr int EXACT_POWERS = 23;
+constexpr int SUMMED_POWER = 2 * (EXACT_POWERS - 1);
 
-// w × 10^q with its sign, where w < 10^EXACT_DIGITS and |q| < EXACT_POWERS: both operands
-// are exact doubles, so the one product or quotient that IEEE arithmetic rounds correctly
-// is the nearest double.
-double exact_decimal(bool negative, unsigned long long w, int q);
+// The powers of ten that a double holds exactly.
+inline constexpr double EXACT_POWERS_OF_TEN[EXACT_POWERS] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The double nearest w × 10^q for 0 < w < 10^EXACT_DIGITS and EXACT_POWERS <= |q| <=
+// SUMMED_POWER; nothing where the arithmetic cannot tell (w × 10^q lies too near the
+// midpoint between two doubles).
+std::optional<double> summed_power_value(unsigned long long w, int q);
+
+// The double nearest w × 10^q, with its sign, where 0 < w < 10^EXACT_DIGITS and
+// |q| <= SUMMED_POWER; nothing where the fast arithmetic cannot tell, and the whole
+// conversion must decide.
+inline std::optional<double> exact_decimal(bool negative, unsigned long long w, int q)
+{
+    std::optional<double> magnitude;
+    if (q > -EXACT_POWERS && q < EXACT_POWERS) {
+        // Both operands are exact doubles: the one product or quotient that IEEE arithmetic
+        // rounds correctly is the nearest double.
+        auto whole = static_cast<double>(w);
+        magnitude = q >= 0 ? whole * EXACT_POWERS_OF_TEN[q] : whole / EXACT_POWERS_OF_TEN[-q];
+    } else {
+        magnitude = summed_power_value(w, q);
+    }
+    if (!magnitude) return std::nullopt;
+    return negative ? -*magnitude : *magnitude;
+}
 
 // The double nearest the number; nothing where it is too large for a double. A number too
 // small for one is zero, with its sign.

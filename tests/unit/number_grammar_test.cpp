@@ -86,23 +86,27 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{"ZeroWithAHugeExponent", "0", std::string(30, '9'), 0.0},
         ConversionCase{"HugeExponent", "1", std::string(30, '9'), std::nullopt},
         ConversionCase{"ExponentTwoToTheSixtyFourPlusOne", "1", "18446744073709551617", std::nullopt},
+        // 10^23 lies exactly halfway between two doubles (5^23 has 54 bits, the last one 1): the
+        // sum of two doubles cannot tell, and the full conversion rounds to even.
+        ConversionCase{"HalfwayAtTenToTheTwentyThree", "1", "23", 0x1.52d02c7e14af6p+76},
         ConversionCase{"TooLarge", "1", "400", std::nullopt},
         ConversionCase{"Subnormal", "4", "-320", 4e-320},
         ConversionCase{"UnderflowsToZero", "1", "-400", 0.0}),
     [](const testing::TestParamInfo<ConversionCase>& k) { return k.param.name; });
 
-// Numbers of 1 to 17 significant digits with exponents from -40 to 40: those of at most 15
-// digits with a power of ten up to 10^22 take one exact product or quotient, the rest the full
-// conversion; both give the double that std::from_chars gives for the same text.
+// Numbers of 1 to 17 significant digits with exponents from -60 to 60: those of at most 15
+// digits with a power of ten up to 10^22 take one exact product or quotient, up to 10^44 the
+// power as an exact sum of two doubles, the rest the full conversion; all give the double that
+// std::from_chars gives for the same text.
 TEST(DecimalConversion, AgreesWithTheLibraryOnEitherSideOfTheExactOperands)
 {
     std::mt19937_64 random(31);
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 60000; ++i) {
         int count = 1 + static_cast<int>(random() % 17);
         std::string digits;
         for (int k = 0; k < count; ++k) digits += static_cast<char>('0' + random() % 10);
         if (digits[0] == '0') digits[0] = '7';
-        int exponent = static_cast<int>(random() % 81) - 40;
+        int exponent = static_cast<int>(random() % 121) - 60;
         std::size_t point = random() % (digits.size() + 1);
         std::string typed = digits.substr(0, point) + "." + digits.substr(point);
         if (point == 0) typed = "0" + typed;

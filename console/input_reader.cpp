@@ -238,20 +238,18 @@ ReadStatus scan_number(Source& in, double& value)
     return ReadStatus::ok;
 }
 
-// The number most tokens are, read in one pass from bytes the buffer holds: [sign] digits
-// [. digits] [e [sign] digits] with at most EXACT_DIGITS significant digits, a small
-// exponent and a value that exact_decimal decides, followed by whitespace (or the input's
-// end, where `ends` says it is there). taken is the bytes read; false where the token is
-// anything else, and the whole grammar must decide.
-bool scan_short_number(const char* text, std::size_t available, bool ends, double& value, std::size_t& taken)
-{
-    std::size_t i = 0;
-    bool negative = available > 0 && text[0] == '-';
-    if (available > 0 && (text[0] == '-' || text[0] == '+')) ++i;
+// A short number's mantissa as it is read: its significant digits' whole number.
+struct ShortNumber {
     unsigned long long w = 0;
-    int count = 0;       // significant digits, leading zeros dropped
-    int point = 0;       // the value is 0.digits × 10^(point + exponent)
-    int digits = 0;      // every digit before the exponent
+    int count = 0;   // significant digits, leading zeros dropped
+    int point = 0;   // the value is 0.digits × 10^(point + exponent)
+    int digits = 0;  // every digit, leading zeros too
+};
+
+// The digits and the point of a short number's mantissa from text[i] on; false past
+// EXACT_DIGITS significant digits, or where there is no digit.
+bool scan_short_mantissa(const char* text, std::size_t available, std::size_t& i, ShortNumber& n)
+{
     bool fraction = false;
     for (; i < available; ++i) {
         char c = text[i];
@@ -260,41 +258,61 @@ bool scan_short_number(const char* text, std::size_t available, bool ends, doubl
             continue;
         }
         if (!is_digit(c)) break;
-        ++digits;
-        if (count == 0 && c == '0') {
-            if (fraction) --point;
+        ++n.digits;
+        if (n.count == 0 && c == '0') {
+            if (fraction) --n.point;
             continue;
         }
-        if (count == static_cast<int>(EXACT_DIGITS)) return false;
-        w = w * 10 + static_cast<unsigned>(c - '0');
-        ++count;
-        if (!fraction) ++point;
+        if (n.count == static_cast<int>(EXACT_DIGITS)) return false;
+        n.w = n.w * 10 + static_cast<unsigned>(c - '0');
+        ++n.count;
+        if (!fraction) ++n.point;
     }
-    if (digits == 0) return false;
+    return n.digits > 0;
+}
+
+// A short number's exponent where one comes next, at text[i]: e [sign] digits, four digits at
+// most; false where an e is not followed by such an exponent.
+bool scan_short_exponent(const char* text, std::size_t available, std::size_t& i, int& exponent)
+{
+    exponent = 0;
+    if (i >= available || (text[i] != 'e' && text[i] != 'E')) return true;
+    std::size_t at = i + 1;
+    bool negative = at < available && text[at] == '-';
+    if (at < available && (text[at] == '-' || text[at] == '+')) ++at;
+    std::size_t first = at;
+    for (; at < available && is_digit(text[at]); ++at) {
+        if (at - first == 4) return false;
+        exponent = exponent * 10 + (text[at] - '0');
+    }
+    if (at == first) return false;
+    if (negative) exponent = -exponent;
+    i = at;
+    return true;
+}
+
+// The number most tokens are, read in one pass from bytes the buffer holds: [sign] digits
+// [. digits] [e [sign] digits] with at most EXACT_DIGITS significant digits, a short
+// exponent and a value that exact_decimal decides, followed by whitespace (or the input's
+// end, where `ends` says it is there). taken is the bytes read; false where the token is
+// anything else, and the whole grammar must decide.
+bool scan_short_number(const char* text, std::size_t available, bool ends, double& value, std::size_t& taken)
+{
+    std::size_t i = 0;
+    bool negative = available > 0 && text[0] == '-';
+    if (available > 0 && (text[0] == '-' || text[0] == '+')) ++i;
+    ShortNumber n;
     int exponent = 0;
-    if (i < available && (text[i] == 'e' || text[i] == 'E')) {
-        std::size_t at = i + 1;
-        bool exponent_negative = at < available && text[at] == '-';
-        if (at < available && (text[at] == '-' || text[at] == '+')) ++at;
-        std::size_t first = at;
-        for (; at < available && is_digit(text[at]); ++at) {
-            if (at - first == 4) return false;
-            exponent = exponent * 10 + (text[at] - '0');
-        }
-        if (at == first) return false;
-        if (exponent_negative) exponent = -exponent;
-        i = at;
-    }
+    if (!scan_short_mantissa(text, available, i, n) || !scan_short_exponent(text, available, i, exponent)) return false;
     if (i < available ? !is_space(text[i]) : !ends) return false;
-    if (count == 0) {
-        value = negative ? -0.0 : 0.0;
-    } else {
-        int q = point + exponent - count;
+    std::optional<double> exact = negative ? -0.0 : 0.0;
+    if (n.count > 0) {
+        int q = n.point + exponent - n.count;
         if (q < -SUMMED_POWER || q > SUMMED_POWER) return false;
-        std::optional<double> exact = exact_decimal(negative, w, q);
-        if (!exact) return false;
-        value = *exact;
+        exact = exact_decimal(negative, n.w, q);
     }
+    if (!exact) return false;
+    value = *exact;
     taken = i;
     return true;
 }

@@ -12,6 +12,9 @@
 export WINEDEBUG=${CHEMTOOLS_WINEDEBUG:--all,err+all,err-winediag,err-systray}
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 export WINEPREFIX=${CHEMTOOLS_WINEPREFIX:-$source_dir/build/windows/wine-prefix}
+# Wine's menu builder writes desktop entries for the prefix's programs into the user's
+# configuration and data folders: they are kept beside the prefix, out of the home folder.
+export XDG_CONFIG_HOME=$WINEPREFIX-xdg/config XDG_DATA_HOME=$WINEPREFIX-xdg/data
 if ! command -v wine >/dev/null; then
   echo "wine_run.sh: wine cannot start: no wine on this machine" >&2
   exit 125

@@ -47,19 +47,24 @@ wall_us() {
   echo $(((end - start) / runs / 1000))
 }
 
-# Wall time of one run, in microseconds: the best of $1 runs. Started directly, without
-# the detaching wrappers, whose own start-up would drown the smaller runs.
-wall_best_us() {
-  local tries=$1 input=$2; shift 2
+# Wall time of one run, in microseconds: the best of $1 runs, the output into $3 (the last
+# run's stays there). Started directly, without the detaching wrappers, whose own start-up
+# would drown the smaller runs.
+wall_best_into() {
+  local tries=$1 input=$2 output=$3; shift 3
   local best=0 start end t
   for ((k = 0; k < tries; k++)); do
     start=$(date +%s%N)
-    LC_ALL=C.UTF-8 "$@" <"$input" >/dev/null
+    LC_ALL=C.UTF-8 "$@" <"$input" >"$output"
     end=$(date +%s%N)
     t=$(((end - start) / 1000))
     if [ "$best" = 0 ] || [ "$t" -lt "$best" ]; then best=$t; fi
   done
   echo "$best"
+}
+wall_best_us() {
+  local tries=$1 input=$2; shift 2
+  wall_best_into "$tries" "$input" /dev/null "$@"
 }
 
 # Peak resident memory of one run, in kB, with address-space randomisation off so that
@@ -91,6 +96,17 @@ cmp -s <(run "$boilcalc" - <lines-boilcalc.in) <(run "$build/bench/floor_boilcal
   { echo "boilcalc - and its floor differ" >&2; exit 1; }
 cmp -s <(run "$compconv" --to-wt - <lines-compconv.in) <(run "$build/bench/floor_compconv_lines" <lines-compconv.in) ||
   { echo "compconv --to-wt - and its floor differ" >&2; exit 1; }
+# The dialogue's whole run on a table of the five elements its three conversions use, where
+# the table's reading no longer hides the rest of the run.
+mkdir -p five
+paste file1.txt file2.txt | awk -F '\t' '$1 == "C" || $1 == "Al" || $1 == "Fe" || $1 == "Ni" || $1 == "Cu"' >five/table
+cut -f 1 five/table >five/file1.txt
+cut -f 2 five/table >five/file2.txt
+(
+  cd five
+  cmp -s <(run "$compconv" <../compconv.in) <(run "$build/bench/floor_compconv" <../compconv.in) ||
+    { echo "compconv and its floor differ on the five-element table" >&2; exit 1; }
+)
 if [ "$check" = 1 ]; then
   echo "bench: the benchmark builds, and its floors write the programs' bytes"
   exit 0
@@ -107,16 +123,8 @@ row "boilcalc, one run: instructions" "$b_ours" "$b_floor" "$(ratio "$b_ours" "$
 c_ours=$(instructions compconv.in "$compconv")
 c_floor=$(instructions compconv.in "$build/bench/floor_compconv")
 row "compconv, sample table, 3 conversions: instructions" "$c_ours" "$c_floor" "$(ratio "$c_ours" "$c_floor")"
-# The dialogue's whole run on a table of the five elements its three conversions use, where
-# the table's reading no longer hides the rest of the run.
-mkdir -p five
-paste file1.txt file2.txt | awk -F '\t' '$1 == "C" || $1 == "Al" || $1 == "Fe" || $1 == "Ni" || $1 == "Cu"' >five/table
-cut -f 1 five/table >five/file1.txt
-cut -f 2 five/table >five/file2.txt
 (
   cd five
-  cmp -s <(run "$compconv" <../compconv.in) <(run "$build/bench/floor_compconv" <../compconv.in) ||
-    { echo "compconv and its floor differ on the five-element table" >&2; exit 1; }
   f_ours=$(instructions ../compconv.in "$compconv")
   f_floor=$(instructions ../compconv.in "$build/bench/floor_compconv")
   row "compconv, five-element table, 3 conversions: instructions" "$f_ours" "$f_floor" "$(ratio "$f_ours" "$f_floor")"
@@ -183,15 +191,13 @@ awk 'BEGIN { srand(7); for (i = 0; i < 100000; i++) printf "%.6g 106.29 -9866.4 
 forms="log10 antoine dippr101 dippr101-e07 dippr101-e6"
 # The options and the report's label of a form's lines.
 form_options() {
+  label="--form $1"
   case $1 in
     log10) options=(--form log10) ;;
     antoine) options=(--form antoine --unit mmHg --celsius) ;;
-    dippr101*) options=(--form dippr101 --unit Pa) ;;
-  esac
-  case $1 in
-    dippr101-e07) label="--form dippr101 (E = 0.7)" ;;
-    dippr101-e6) label="--form dippr101 (E = 6)" ;;
-    *) label="--form $1" ;;
+    dippr101) options=(--form dippr101 --unit Pa) ;;
+    dippr101-e07) options=(--form dippr101 --unit Pa) label="--form dippr101 (E = 0.7)" ;;
+    dippr101-e6) options=(--form dippr101 --unit Pa) label="--form dippr101 (E = 6)" ;;
   esac
 }
 for form in $forms; do
@@ -282,18 +288,6 @@ python_with() {
     fi
   done
   return 1
-}
-wall_best_into() {
-  local tries=$1 input=$2 output=$3; shift 3
-  local best=0 start end t
-  for ((k = 0; k < tries; k++)); do
-    start=$(date +%s%N)
-    LC_ALL=C.UTF-8 "$@" <"$input" >"$output"
-    end=$(date +%s%N)
-    t=$(((end - start) / 1000))
-    if [ "$best" = 0 ] || [ "$t" -lt "$best" ]; then best=$t; fi
-  done
-  echo "$best"
 }
 peer_faults=0
 # peer_row PEER LABEL TOLERANCE INPUT [--header] --ours COMMAND... --peer COMMAND...

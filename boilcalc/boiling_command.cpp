@@ -53,17 +53,7 @@ int answer_curve(CommandLine& command)
         std::string_view p = shown_pressure(point);
         console_bytes(p.data(), p.size());
         console_bytes("\t", 1);
-        if (point.boiling.status == BoilingStatus::no_root) {
-            write_no_answer();
-            report_no_boiling_temperature(point_prefix(i + 1).text, point.boiling, e, false);
-            status = 1;
-        } else if (!within_range(command.range, point.boiling.temperature)) {
-            write_no_answer();
-            report_outside_range(point_prefix(i + 1).text, point.boiling.temperature, command.range, e, command.full);
-            status = 1;
-        } else {
-            write_answer(point.boiling.temperature, command.full);
-        }
+        if (!write_result(point.boiling, e, command.range, point_prefix(i + 1).text, command.full)) status = 1;
     }
     return status;
 }

@@ -72,7 +72,7 @@ LineReading read_line(InputReader& input, VapourEquation& e)
     if (line.fault == LineFault::none) {
         // The coefficients not given are 0.
         for (int i = line.count - 1; i >= 0 && i < MAX_COEFFICIENTS; ++i) e.coefficient[i] = 0;
-        if (line.count == 0 || !coefficient_count_fits(e.form, line.count - 1)) line.fault = LineFault::wrong_count;
+        if (line.count == 0 || !coefficient_count_allowed(e.form, line.count - 1)) line.fault = LineFault::wrong_count;
     }
     return line;
 }
@@ -96,19 +96,7 @@ bool answer_line(InputReader& input, VapourEquation& e, const TemperatureRange& 
 {
     LineReading line = read_line(input, e);
     if (line.fault == LineFault::none) {
-        BoilingResult result = solve_boiling_temperature(e, line.p);
-        if (result.status == BoilingStatus::no_root) {
-            write_no_answer();
-            report_no_boiling_temperature(line_prefix(number).text, result, e, false);
-            return false;
-        }
-        if (within_range(range, result.temperature)) {
-            write_answer(result.temperature, full);
-            return true;
-        }
-        write_no_answer();
-        report_outside_range(line_prefix(number).text, result.temperature, range, e, full);
-        return false;
+        return write_result(solve_boiling_temperature(e, line.p), e, range, line_prefix(number).text, full);
     }
     write_no_answer();
     LinePrefix prefix = line_prefix(number);
@@ -165,16 +153,41 @@ void write_no_answer()
     console_bytes("nan\n", 4);
 }
 
-LinePrefix line_prefix(long number)
+bool write_result(const BoilingResult& result, const VapourEquation& e, const TemperatureRange& range,
+                  const char* prefix, bool full)
+{
+    if (result.status == BoilingStatus::no_root) {
+        write_no_answer();
+        report_no_boiling_temperature(prefix, result, e, false);
+        return false;
+    }
+    if (!within_range(range, result.temperature)) {
+        write_no_answer();
+        report_outside_range(prefix, result.temperature, range, e, full);
+        return false;
+    }
+    write_answer(result.temperature, full);
+    return true;
+}
+
+namespace {
+
+// "boilcalc: N번째 줄: " with the thing counted as `what`.
+LinePrefix numbered_prefix(long number, const char* what)
 {
     LinePrefix prefix;
-    std::snprintf(prefix.text, sizeof prefix.text, "boilcalc: %ld번째 줄: ", number);
+    std::snprintf(prefix.text, sizeof prefix.text, "boilcalc: %ld번째 %s: ", number, what);
     return prefix;
+}
+
+}  // namespace
+
+LinePrefix line_prefix(long number)
+{
+    return numbered_prefix(number, "줄");
 }
 
 LinePrefix point_prefix(long number)
 {
-    LinePrefix prefix;
-    std::snprintf(prefix.text, sizeof prefix.text, "boilcalc: %ld번째 점: ", number);
-    return prefix;
+    return numbered_prefix(number, "점");
 }

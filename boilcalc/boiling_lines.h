@@ -27,3 +27,9 @@ LinePrefix line_prefix(long number);
 
 // The prefix of a message about point `number` of a curve: the program and the point.
 LinePrefix point_prefix(long number);
+
+// The answer line of a solved equation: its temperature, or "nan" with the reason after
+// `prefix` on standard error where it has none (no root, or one outside range). Returns
+// true where it wrote a temperature.
+bool write_result(const BoilingResult& result, const VapourEquation& e, const TemperatureRange& range,
+                  const char* prefix, bool full);

@@ -273,7 +273,7 @@ std::optional<int> read_coefficients(CommandLine& command, int first)
             return 2;
         }
     }
-    if (coefficient_count_fits(e.form, given)) return std::nullopt;
+    if (coefficient_count_allowed(e.form, given)) return std::nullopt;
     report_coefficient_count(command, first);
     return 2;
 }
@@ -376,11 +376,6 @@ std::optional<int> read_curve(CommandLine& command, BoilingCurve& curve)
 }
 
 // ---------------------------------------------------------------- shared with the lines reader
-
-bool coefficient_count_fits(EquationForm form, int count)
-{
-    return coefficient_count_allowed(form, count);
-}
 
 CountText coefficient_count_text(EquationForm form)
 {

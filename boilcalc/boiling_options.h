@@ -47,9 +47,6 @@ std::optional<int> read_curve(CommandLine& command, BoilingCurve& curve);
 
 // ---------------------------------------------------------------- shared with the lines reader
 
-// Whether a form takes `count` coefficients.
-bool coefficient_count_fits(EquationForm form, int count);
-
 // "3개" or "2개, 3개, 5개": how many coefficients a form takes.
 struct CountText {
     char text[32];

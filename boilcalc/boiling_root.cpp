@@ -5,8 +5,8 @@
 #include "bisection.h"
 #include "elementary.h"
 
-#include <cmath>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <numbers>
@@ -167,7 +167,7 @@ struct Point {
 double curve_shift(const VapourEquation& e)
 {
     if (e.form == EquationForm::antoine) return e.coefficient[2];
-    return e.celsius ? 273.15 : 0;
+    return e.celsius ? ZERO_CELSIUS : 0;
 }
 
 // The point at T; with estimate, from the estimate of ln p that the steps towards the root
@@ -486,7 +486,6 @@ const RisingParts& rising_parts_of_equation(const VapourEquation& e)
     return curve_facts(e).parts;
 }
 
-constexpr double ZERO_CELSIUS = 273.15;
 // The share of T that the rounding of the equation's terms may move it by, at most, for T
 // to count as the boiling temperature.
 constexpr double DETERMINED_SHARE = 1e-6;
@@ -551,7 +550,7 @@ VapourEquation ln_equation(const BoilingCoefficients& c)
 BoilingResult bracket_boiling_temperature(const VapourEquation& e, double p)
 {
     if (!usable(e, p)) return result(NOT_A_NUMBER, BoilingStatus::no_root);
-    double ln_p = correct_log(p);
+    double ln_p = ln_of_pressure(p);
     const RisingParts& parts = rising_parts_of_equation(e);
     for (int i = 0; i < parts.count; ++i) {
         Bounds bounds = find_bounds(e, ln_p, parts.low[i], parts.high[i]);
@@ -607,7 +606,7 @@ BoilingResult newton_boiling_temperature(const VapourEquation& e, double p)
 {
     if (e.form != EquationForm::ln) return search_boiling_temperature(e, p);
     BoilingCoefficients c{p, e.coefficient[0], e.coefficient[1], e.coefficient[2]};
-    double ln_p = correct_log(p);
+    double ln_p = ln_of_pressure(p);
     NewtonEnd end = NewtonEnd::step_limit;
     int steps = 0;
     double T = START_TEMPERATURE;

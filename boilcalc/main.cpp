@@ -62,13 +62,12 @@ int main(int argc, char** argv)
 {
     console_init();
     int status = 0;
-    if (argc >= 2) console_set_program("boilcalc");
     if (argc < 2) {
         status = boiling_dialogue(standard_input());
-    } else if (std::optional<int> answered = answer_help_or_version(argc, argv, "boilcalc", USAGE)) {
-        status = *answered;
     } else {
-        status = boiling_command(argc, argv, standard_input());
+        console_set_program("boilcalc");
+        std::optional<int> answered = answer_help_or_version(argc, argv, "boilcalc", USAGE);
+        status = answered ? *answered : boiling_command(argc, argv, standard_input());
     }
     console_end();
     return status;

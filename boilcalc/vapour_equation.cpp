@@ -17,7 +17,6 @@ namespace {
 
 constexpr double INF = std::numeric_limits<double>::infinity();
 constexpr double LN10 = std::numbers::ln10;
-constexpr double ZERO_CELSIUS = 273.15;
 
 // ---------------------------------------------------------------- names
 
@@ -67,11 +66,6 @@ const UnitEntry& unit_entry(PressureUnit unit)
 bool is_letter(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-char lower_case(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 // ---------------------------------------------------------------- the slope's sign
@@ -278,9 +272,7 @@ bool power_takes_log(double E)
 // rounded ones, or the estimates).
 double dippr_power(double T, double ln_T, double E, bool estimate = false)
 {
-    if (E == 2) return T * T;
-    if (E == 1) return T;
-    if (E == 0) return 1;
+    if (!power_takes_log(E)) return power_of(T, E);
     return estimate ? estimated_exp(E * ln_T) : remembered_exp(E * ln_T);
 }
 
@@ -467,7 +459,7 @@ std::optional<PressureUnit> unit_named_in_other_case(const char* name, std::size
     for (const UnitEntry& entry : UNITS) {
         if (std::strlen(entry.name) != length) continue;
         std::size_t i = 0;
-        while (i < length && lower_case(entry.name[i]) == lower_case(name[i])) ++i;
+        while (i < length && ascii_lower_case(entry.name[i]) == ascii_lower_case(name[i])) ++i;
         if (i == length) return entry.unit;
     }
     return std::nullopt;

@@ -17,6 +17,9 @@ enum class PressureUnit { atm, Pa, hPa, kPa, MPa, bar, mbar, Torr, mmHg, psi };
 
 constexpr int MAX_COEFFICIENTS = 5;
 
+// 0 °C in kelvin: T = t + ZERO_CELSIUS.
+constexpr double ZERO_CELSIUS = 273.15;
+
 // One equation: its form, its coefficients in the order the sources print them (those not
 // given are 0), the unit of p in it, and whether its temperature is in degrees Celsius
 // (T = t + 273.15) rather than kelvin.

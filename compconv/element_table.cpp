@@ -8,11 +8,6 @@
 
 namespace {
 
-char lower_case(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // Longer than any path the system opens.
 constexpr std::size_t PATH_CAPACITY = 8192;
 
@@ -188,8 +183,8 @@ std::optional<ElementSymbol> find_symbol_in_other_case(const ElementTable& table
     std::optional<ElementSymbol> found;
     for (int i = 0; i < table.count; ++i) {
         ElementSymbol entry = table.symbols[i];
-        if (lower_case(entry.bytes[0]) == lower_case(symbol.bytes[0]) &&
-            lower_case(entry.bytes[1]) == lower_case(symbol.bytes[1]) && !same_symbol(entry, symbol)) {
+        if (ascii_lower_case(entry.bytes[0]) == ascii_lower_case(symbol.bytes[0]) &&
+            ascii_lower_case(entry.bytes[1]) == ascii_lower_case(symbol.bytes[1]) && !same_symbol(entry, symbol)) {
             found = entry;
         }
     }

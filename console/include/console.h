@@ -248,6 +248,12 @@ void discard_pending_input();
 
 // ---------------------------------------------------------------- token display
 
+// An ASCII letter in lower case; every other byte as it is.
+inline char ascii_lower_case(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // Columns of a token that a message shows at most; a longer one is cut and marked "...".
 constexpr int TOKEN_SHOWN_COLUMNS = 24;
 

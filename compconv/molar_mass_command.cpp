@@ -12,13 +12,14 @@
 
 namespace {
 
-// A formula's molar mass on its line of output, or nan with the reason after where.
-// Returns true where it gave one.
+// A formula's molar mass on its line of output, or nan with the reason after where (which
+// names the line, if any). Returns true where it gave one. The notes on how the formula was
+// read name the line themselves.
 bool answer_formula(const ElementTable& table, const Token& token, const char* where, long line, bool full)
 {
     Formula formula;
     FaultReport report;
-    if (!read_component(table, token, formula, report, 0, where, line)) {
+    if (!read_component(table, token, formula, report, 0, "compconv: ", line)) {
         console_bytes("nan\n", 4);
         report_fault(report, table, MOLE_TO_WT, where);
         return false;

@@ -509,6 +509,9 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{true, {"--mass", "-"}, "Fe\n\nNi C\nAl2\r\nQq\n", 1, "Fe\t55.845000\n\nnan\nAl2\t53.960000\nnan\n", "",
                     "compconv: 3번째 줄: 한 줄에 화학식을 하나만 적으세요.\n"
                     "compconv: 5번째 줄: file1.txt에 없는 원소 기호입니다: Qq\n" + messages::OTHER_SYMBOL},
+        // A note on how a line's formula was read names the line once.
+        CommandCase{true, {"--standard", "--mass", "-"}, "Fe\nNI\n", 0, "Fe\t55.845000\nNI\t140.907000\n", "",
+                    messages::read_as_written("compconv: 2번째 줄: ", "NI") + messages::two_elements(1, 'N', 'I', "Ni")},
         CommandCase{true, {"--mass"}, "", 2, "",
                     "compconv: 몰질량을 구할 화학식이 없습니다. --mass 뒤에 화학식을 적거나,\n"},
         CommandCase{true, {"--mass", "--to-wt", "Fe"}, "", 2, "",

@@ -252,7 +252,7 @@ void note_capitals(Parser& p, std::size_t start, std::size_t end)
     std::size_t second = start + 1;
     if (second >= end || !is_capital(p.text[second])) return;
     if (second + 1 < end && is_small(p.text[second + 1])) return;
-    ElementSymbol other{{p.text[start], static_cast<char>(p.text[second] - 'A' + 'a')}};
+    ElementSymbol other{{p.text[start], ascii_lower_case(p.text[second])}};
     if (find_whole_symbol(*p.table, other)) note(p, FormulaNoteKind::capitals, start, 2);
 }
 
@@ -426,7 +426,7 @@ void print_formula_notes(const ElementTable& table, const Token& token, const Fo
         if (n.kind == FormulaNoteKind::capitals) {
             char first = token.bytes[n.at];
             char second = token.bytes[n.at + 1];
-            char small = static_cast<char>(second - 'A' + 'a');
+            char small = ascii_lower_case(second);
             meant = token;
             meant.bytes[n.at + 1] = small;
             describe_token(meant, shown);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 inline std::string name_from(const std::string& text, std::size_t index)
 {
@@ -28,4 +29,12 @@ inline std::string name_from(const std::string& text, std::size_t index)
         }
     }
     return name;
+}
+
+// A row's name from the program's command: "boilcalc" or "compconv" and its arguments.
+inline std::string command_row_name(bool compconv, const std::vector<std::string>& arguments, std::size_t index)
+{
+    std::string text = compconv ? "compconv" : "boilcalc";
+    for (const std::string& argument : arguments) text += " " + argument;
+    return name_from(text, index);
 }

@@ -44,9 +44,7 @@ struct CommandCase {
 
 std::string command_name(const testing::TestParamInfo<CommandCase>& k)
 {
-    std::string text = k.param.compconv ? "compconv" : "boilcalc";
-    for (const std::string& argument : k.param.arguments) text += " " + argument;
-    return name_from(text, k.index);
+    return command_row_name(k.param.compconv, k.param.arguments, k.index);
 }
 
 class CommandScripted : public testing::TestWithParam<CommandCase> {};

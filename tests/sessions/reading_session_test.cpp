@@ -35,9 +35,7 @@ struct ReadingCase {
 
 std::string reading_name(const testing::TestParamInfo<ReadingCase>& k)
 {
-    std::string text = k.param.compconv ? "compconv" : "boilcalc";
-    for (const std::string& argument : k.param.arguments) text += " " + argument;
-    return name_from(text, k.index);
+    return command_row_name(k.param.compconv, k.param.arguments, k.index);
 }
 
 class ReadingScripted : public testing::TestWithParam<ReadingCase> {};

@@ -161,7 +161,9 @@ std::optional<int> read_range_option(int argc, char** argv, int& i, TemperatureR
                       "낮은 온도를 먼저 적으세요(예: --range 379 573).\n");
         return 2;
     }
-    range = {true, value[0], value[1], {range.typed[0], range.typed[1]}};
+    range.given = true;
+    range.low = value[0];
+    range.high = value[1];
     return std::nullopt;
 }
 

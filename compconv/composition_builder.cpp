@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "table_columns.h"
+
 namespace {
 
 // The results per element, where they are asked for, after the components'.
@@ -107,8 +109,11 @@ void finish_composition(Composition& c)
 bool read_component(const ElementTable& table, const Token& token, Formula& formula, FaultReport& report, int k,
                     const char* where, long line)
 {
-    FormulaResult result = read_formula(token.bytes, token.length, table, formula);
-    print_formula_notes(table, token, result, where, line);
+    // Total iron and the waters under their own names are read before any formula.
+    const char* named = named_formula(token);
+    FormulaResult result = named != nullptr ? read_formula(named, std::strlen(named), table, formula)
+                                            : read_formula(token.bytes, token.length, table, formula);
+    if (named == nullptr) print_formula_notes(table, token, result, where, line);
     if (result.fault == FormulaFault::none) return true;
     report.token = token;
     report.formula = result;

@@ -532,7 +532,7 @@ bool convert_row(const Sheet& sheet, const SheetRecord& record, SheetHeader& hea
         row.total_off = true;
         return false;
     }
-    if (remainder == NO_REMAINDER && normalize) {
+    if (verdict.sum_off) {
         if (header.normalized == 0 || row.sum < header.smallest_sum) header.smallest_sum = row.sum;
         if (header.normalized == 0 || row.sum > header.largest_sum) header.largest_sum = row.sum;
         if (header.normalized == 0 || row.entry.typed.decimals > header.sum_decimals) {
@@ -838,7 +838,7 @@ void report_normalized(const Sheet& sheet, const SheetHeader& header, const Dire
     write_typed_sum(sheet, header.smallest_sum, header.sum_decimals, smallest);
     write_typed_sum(sheet, header.largest_sum, header.sum_decimals, largest);
     console_error("compconv: --normalize: %ld줄을 적은 값의 비율대로 %s에 맞췄습니다.\n"
-                  "  %s 가장 작은 값 %s, 가장 큰 값 %s\n",
+                  "  %s: 가장 작은 값 %s, 가장 큰 값 %s\n",
                   header.normalized, direction_texts(direction).total, direction_texts(direction).share_sum_name,
                   smallest, largest);
 }

@@ -147,15 +147,16 @@ Heading split_heading(const Token& cell)
     }
     std::size_t space = 0;
     while (space < n && t[space] != ' ') ++space;
-    if (head == n && space > 0 && space < n) {
+    // An underscore before the first space starts the unit (Rb_mol ppm).
+    std::size_t underscore = n;
+    for (std::size_t i = 0; i < space; ++i) {
+        if (t[i] == '_') underscore = i;
+    }
+    if (head == n && underscore == n && space > 0 && space < n) {
         head = space;
         from = space;
     }
     if (head == n) {
-        std::size_t underscore = n;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (t[i] == '_') underscore = i;
-        }
         if (underscore > 0 && underscore + 1 < n) {
             head = underscore;
             from = underscore + 1;

@@ -108,7 +108,7 @@ bool read_component(const ElementTable& table, const Token& token, Formula& form
                     const char* where, long line)
 {
     FormulaResult result = read_formula(token.bytes, token.length, table, formula);
-    print_formula_notes(table, token, result, where, line);
+    report_formula_notes(table, token, result, where, line);
     if (result.fault == FormulaFault::none) return true;
     report.token = token;
     report.formula = result;

@@ -1,5 +1,7 @@
 // Chemical formulas over the element table's symbols, as the command form reads a
 // component: SiO2, Ca3(PO4)2, K4[Fe(CN)6], CuSO4·5H2O, KAl(SO4)2*12H2O, Ni0.8Cr0.2.
+// The reader says nothing: it returns what it found (a fault, notes, the formula as
+// likely meant), and conversion_faults.cpp puts that into words.
 #pragma once
 
 #include <cstddef>
@@ -84,17 +86,3 @@ FormulaResult read_formula(const char* text, std::size_t length, const ElementTa
 bool formula_with_star(const ElementTable& table, const Token& token, std::size_t stop, Token& meant);
 bool formula_with_letter_o(const ElementTable& table, const Token& token, Token& meant);
 
-// On standard error, after where (the program's name) and the line's number where line is
-// above 0 (a line of standard input, formatted only where a note is printed): the notes
-// of a formula that read, each with what to type where it was meant otherwise. Nothing
-// where it has none, or where the formula did not read.
-void print_formula_notes(const ElementTable& table, const Token& token, const FormulaResult& result,
-                         const char* where, long line);
-
-// The character, from 1, that byte at of a token begins: UTF-8 continuation bytes do not
-// count. Messages name a place in a formula by it.
-int character_number(const Token& token, std::size_t at);
-
-// The line after a fault of a full stop or a zero (bad_count, ambiguous_stop,
-// leading_zero): what to type where a hydrate or the letter O was meant.
-void print_meant_formula(const ElementTable& table, const Token& token, const FormulaResult& result);

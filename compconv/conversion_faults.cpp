@@ -29,12 +29,14 @@ void print_meant_formula(const ElementTable& table, const Token& token, const Fo
 {
     char shown[TOKEN_SHOWN_SIZE];
     Token meant;
-    if (result.fault == FormulaFault::leading_zero) {
+    if (result.fault == FormulaFault::leading_zero || result.fault == FormulaFault::zero_for_o) {
         if (formula_with_letter_o(table, token, meant)) {
             describe_token(meant, shown);
             console_error("글자 O를 숫자 0으로 적었다면 이렇게 적으세요: %s\n", shown);
-        } else {
+        } else if (result.fault == FormulaFault::leading_zero) {
             console_error("개수 앞의 0을 빼고 적으세요(소수는 0.8처럼).\n");
+        } else {
+            console_error("글자 O는 O로, 개수는 맞는 개수로 고쳐 적으세요.\n");
         }
         return;
     }
@@ -107,6 +109,10 @@ void report_formula_fault(const ElementTable& table, const Token& token, const F
         return;
     case FormulaFault::leading_zero:
         console_error("%d번째 글자: 개수는 0으로 시작하지 않습니다.\n", at);
+        print_meant_formula(table, token, result);
+        return;
+    case FormulaFault::zero_for_o:
+        console_error("%d번째 글자의 0은 숫자가 아니라 글자 O로 보입니다.\n", at);
         print_meant_formula(table, token, result);
         return;
     case FormulaFault::long_count:
@@ -214,6 +220,13 @@ void report_formula_notes(const ElementTable& table, const Token& token, const F
             console_error("%d번째 글자부터 %c, %c 두 원소로 읽었습니다.\n"
                           "원소 하나(%c%c)를 뜻했다면 이렇게 적으세요: %s\n",
                           at, first, second, first, small, shown);
+        } else if (n.kind == FormulaNoteKind::cobalt) {
+            meant = token;
+            meant.bytes[n.at + 1] = 'O';
+            describe_token(meant, shown);
+            console_error("%d번째 글자부터 Co3을 코발트(Co) 3개로 읽었습니다.\n"
+                          "탄산염(CO3)을 뜻했다면 이렇게 적으세요: %s\n",
+                          at, shown);
         } else {
             static_assert(LARGE_COUNT == 100.0, "the note names the limit");
             console_error("%d번째 글자: 개수가 100 이상입니다.\n", at);

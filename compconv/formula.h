@@ -45,18 +45,22 @@ enum class FormulaFault {
     // the count (CuSO4.5H2O): a hydrate's dot as well as a decimal point. `at` is the stop.
     ambiguous_stop,
     leading_zero,  // a count that starts with 0 and a digit (Si02): the letter O typed as 0
+    // One element other than carbon with a count of two or three digits whose second is 0
+    // (K20, Fe203, the H20 of CuSO4·5H20): the letter O typed as 0. `at` is the zero.
+    zero_for_o,
 };
 
 // What a formula that reads may not say as it was meant.
 enum class FormulaNoteKind {
-    large_count,  // a count of LARGE_COUNT or more (Fe203): the first of them alone
-    capitals,     // two capitals read as two symbols that spell one in other case (NI: Ni)
+    large_count,  // a count of LARGE_COUNT or more in a formula of one element (Fe213): the first alone
+    capitals,     // a bare pair of capitals read as two symbols that spell one in other case (NI: Ni)
+    cobalt,       // Co3 after a carbonate's metal in a formula without O (CaCo3: CaCO3)
 };
 
 struct FormulaNote {
     FormulaNoteKind kind;
-    std::size_t at;      // the byte where the count or the first capital begins
-    std::size_t length;  // the count's bytes, or 2
+    std::size_t at;      // the byte where the count, the first capital or Co3 begins
+    std::size_t length;  // the count's bytes, 2, or 3
 };
 
 // The notes of one formula, in the order of the text; a formula with more keeps the first.
@@ -80,8 +84,8 @@ FormulaResult read_formula(const char* text, std::size_t length, const ElementTa
 
 // The formula as it was likely meant, where a reading was refused or noted, in the bytes
 // of the text with a few replaced (so in the set they came in): for a full stop that
-// stands for a hydrate's dot, the stop as *; for a count of the leading_zero fault or
-// the large_count note, the letter O for each zero that stands where O fits (Si02: SiO2,
+// stands for a hydrate's dot, the stop as *; for a count of the leading_zero or zero_for_o
+// fault or the large_count note, the letter O for each zero that stands where O fits (Si02: SiO2,
 // Fe203: Fe2O3). False where no such formula reads without that fault or note.
 bool formula_with_star(const ElementTable& table, const Token& token, std::size_t stop, Token& meant);
 bool formula_with_letter_o(const ElementTable& table, const Token& token, Token& meant);

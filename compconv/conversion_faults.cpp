@@ -328,6 +328,11 @@ void report_fault(const FaultReport& r, const ElementTable& table, const Directi
     case Fault::negative_last:
         report_negative_last(r, texts, where);
         return;
+    case Fault::two_remainders:
+        console_error("%s나머지인 성분이 둘 이상입니다. bal은 한 성분에만 적고,\n"
+                      "다른 성분에는 모두 값을 적으세요.\n",
+                      where);
+        return;
     }
 }
 

@@ -36,6 +36,7 @@ enum class Fault {
     weight_not_above_zero,  // an atomic weight in component `element`
     not_convertible,        // a sum of zero, or a result that is not finite
     negative_last,          // the remainder is below zero beyond rounding: `sum` is the others'
+    two_remainders,         // bal twice, or bal and a last component without a share
 };
 
 struct FaultReport {

@@ -102,36 +102,10 @@ void note(Parser& p, FormulaNoteKind kind, std::size_t at, std::size_t length)
     notes.note[notes.n++] = FormulaNote{kind, at, length};
 }
 
-bool starts_with(const Parser& p, std::size_t at, const char* bytes)
-{
-    std::size_t n = std::strlen(bytes);
-    return at + n <= p.length && std::memcmp(p.text + at, bytes, n) == 0;
-}
-
-// The hydrate dot at byte at: its bytes, or 0 where there is none. The middle dot and the
-// characters that look like it, in UTF-8: · U+00B7, ⋅ U+22C5 (what a manual page's \(md
-// shows), ∙ U+2219, • U+2022, and the middle dots of Korean and Japanese input methods,
-// ㆍ U+318D, ・ U+30FB, ･ U+FF65; in CP949 and EUC-KR, where two of them exist (A1 A4,
-// A4 FD); and a Latin code page's B7 (an argument on Windows). The bytes come as the
-// terminal's set or a file has them, and a file may be in a set other than the locale's,
-// so each spelling is taken in every locale: none of them is a byte of a formula.
-// The multiplication sign × serves as the dot too, U+00D7 and CP949's A1 BF.
+// The hydrate dot at byte at, without spaces: its bytes, or 0 where there is none.
 std::size_t dot_glyph_length(const Parser& p, std::size_t at)
 {
-    if (at >= p.length) return 0;
-    const char* three[] = {"\xE2\x8B\x85", "\xE2\x88\x99", "\xE2\x80\xA2", "\xE3\x86\x8D", "\xE3\x83\xBB",
-                           "\xEF\xBD\xA5"};
-    const char* two[] = {"\xC2\xB7", "\xA1\xA4", "\xA4\xFD", "\xC3\x97", "\xA1\xBF"};
-    char c = p.text[at];
-    if (c == '*' || (c == '\xB7')) return 1;
-    if (static_cast<unsigned char>(c) < 0x80) return 0;
-    for (const char* dot : three) {
-        if (starts_with(p, at, dot)) return 3;
-    }
-    for (const char* dot : two) {
-        if (starts_with(p, at, dot)) return 2;
-    }
-    return 0;
+    return hydrate_dot_length(p.text, p.length, at);
 }
 
 // The dot with the spaces around it (MgSO4 · 7H2O, as papers print it): its bytes from at,
@@ -506,6 +480,40 @@ const FormulaNote* large_count_note(const FormulaResult& result)
 }
 
 }  // namespace
+
+std::size_t hydrate_dot_length(const char* text, std::size_t length, std::size_t at)
+{
+    if (at >= length) return 0;
+    const char* three[] = {"\xE2\x8B\x85", "\xE2\x88\x99", "\xE2\x80\xA2", "\xE3\x86\x8D", "\xE3\x83\xBB",
+                           "\xEF\xBD\xA5"};
+    // And the multiplication sign ×, U+00D7 and CP949's A1 BF.
+    const char* two[] = {"\xC2\xB7", "\xA1\xA4", "\xA4\xFD", "\xC3\x97", "\xA1\xBF"};
+    char c = text[at];
+    if (c == '*' || c == '\xB7') return 1;
+    if (static_cast<unsigned char>(c) < 0x80) return 0;
+    for (const char* dot : three) {
+        if (at + 3 <= length && std::memcmp(text + at, dot, 3) == 0) return 3;
+    }
+    for (const char* dot : two) {
+        if (at + 2 <= length && std::memcmp(text + at, dot, 2) == 0) return 2;
+    }
+    return 0;
+}
+
+bool starts_with_hydrate_dot(const Token& token)
+{
+    std::size_t kept = token.length < TOKEN_KEPT_BYTES ? token.length : TOKEN_KEPT_BYTES;
+    return hydrate_dot_length(token.bytes, kept, 0) > 0;
+}
+
+bool ends_with_hydrate_dot(const Token& token)
+{
+    if (token.length > TOKEN_KEPT_BYTES) return false;
+    for (std::size_t n = 1; n <= 3 && n <= token.length; ++n) {
+        if (hydrate_dot_length(token.bytes, token.length, token.length - n) == n) return true;
+    }
+    return false;
+}
 
 FormulaResult read_formula(const char* text, std::size_t length, const ElementTable& table, Formula& formula)
 {

@@ -90,3 +90,17 @@ FormulaResult read_formula(const char* text, std::size_t length, const ElementTa
 bool formula_with_star(const ElementTable& table, const Token& token, std::size_t stop, Token& meant);
 bool formula_with_letter_o(const ElementTable& table, const Token& token, Token& meant);
 
+// The hydrate dot at byte at of text: its bytes, or 0 where there is none. The middle dot and the
+// characters that look like it, in UTF-8: · U+00B7, ⋅ U+22C5 (what a manual page's \(md
+// shows), ∙ U+2219, • U+2022, and the middle dots of Korean and Japanese input methods,
+// ㆍ U+318D, ・ U+30FB, ･ U+FF65; in CP949 and EUC-KR, where two of them exist (A1 A4,
+// A4 FD); and a Latin code page's B7 (an argument on Windows). The bytes come as the
+// terminal's set or a file has them, and a file may be in a set other than the locale's,
+// so each spelling is taken in every locale: none of them is a byte of a formula. And the
+// multiplication sign × as papers print it, U+00D7 and CP949's A1 BF.
+std::size_t hydrate_dot_length(const char* text, std::size_t length, std::size_t at);
+
+// A hydrate's dot at the start of a token (or alone), or at its end: a component typed
+// apart (MgSO4 · 7H2O, unquoted) is joined to its neighbours into one at such a dot.
+bool starts_with_hydrate_dot(const Token& token);
+bool ends_with_hydrate_dot(const Token& token);

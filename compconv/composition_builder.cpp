@@ -2,6 +2,7 @@
 #include "composition_builder.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "table_columns.h"
 
@@ -32,6 +33,7 @@ void start_composition(Composition& c, const ElementTable& table, const Directio
     c.entry.remainder_as_it_comes = false;
     c.components = 0;
     c.wants_share = false;
+    c.balance = NO_REMAINDER;
     c.report.fault = Fault::none;
     c.report.token.length = 0;
 }
@@ -78,12 +80,30 @@ void add_share(Composition& c, std::optional<double> share, const Token& shown)
     note_typed_share(c.entry.typed, shown.bytes, shown.length < TOKEN_KEPT_BYTES ? shown.length : TOKEN_KEPT_BYTES);
 }
 
+void add_balance(Composition& c)
+{
+    int k = c.components - 1;
+    c.wants_share = false;
+    if (failed(c) || k >= MAX_COMPONENTS) return;
+    if (c.balance != NO_REMAINDER) {
+        set_fault(c.report, Fault::two_remainders, k);
+        return;
+    }
+    c.balance = k;
+    c.entry.shares[k] = 0.0;
+}
+
 void finish_composition(Composition& c)
 {
     if (failed(c)) return;
-    // Tokens that end with a share give every share: none is the remainder.
+    // Tokens that end with a share give every share: none is the remainder, unless one
+    // was bal.
     int last = c.entry.n - 1;
-    int remainder = c.wants_share ? last : NO_REMAINDER;
+    if (c.wants_share && c.balance != NO_REMAINDER) {
+        set_fault(c.report, Fault::two_remainders, last);
+        return;
+    }
+    int remainder = c.wants_share ? last : c.balance;
     CompositionVerdict verdict = convert_composition(c.entry, *c.direction, remainder, c.formulas);
     if (take_weight_fault(c.report, verdict)) return;
     if (verdict.sum_off && !c.normalize) {
@@ -97,10 +117,10 @@ void finish_composition(Composition& c)
         return;
     }
     if (verdict.remainder_negative) {
-        c.report.token = c.names[last];
-        c.report.sum = typed_sum(c.entry, last);
+        c.report.token = c.names[remainder];
+        c.report.sum = typed_sum(c.entry, remainder);
         c.report.sum_decimals = c.entry.typed.decimals;
-        set_fault(c.report, Fault::negative_last, last);
+        set_fault(c.report, Fault::negative_last, remainder);
         return;
     }
     convert_elements(c);
@@ -113,7 +133,7 @@ bool read_component(const ElementTable& table, const Token& token, Formula& form
     const char* named = named_formula(token);
     FormulaResult result = named != nullptr ? read_formula(named, std::strlen(named), table, formula)
                                             : read_formula(token.bytes, token.length, table, formula);
-    if (named == nullptr) print_formula_notes(table, token, result, where, line);
+    if (named == nullptr) report_formula_notes(table, token, result, where, line);
     if (result.fault == FormulaFault::none) return true;
     report.token = token;
     report.formula = result;
@@ -141,3 +161,47 @@ double typed_sum(const CompositionEntry& entry, int remainder)
     return sum;
 }
 
+
+bool is_balance_word(const char* text, std::size_t length)
+{
+    if (length > 0 && text[length - 1] == '.') --length;
+    for (const char* word : {"bal", "balance", "rest", "rem"}) {
+        std::size_t n = std::strlen(word);
+        if (length != n) continue;
+        std::size_t i = 0;
+        while (i < n && ascii_lower_case(text[i]) == word[i]) ++i;
+        if (i == n) return true;
+    }
+    return false;
+}
+
+void join_token(Token& into, const Token& next)
+{
+    for (std::size_t i = 0; i < next.length && i < TOKEN_KEPT_BYTES; ++i) {
+        if (into.length + i < TOKEN_KEPT_BYTES) into.bytes[into.length + i] = next.bytes[i];
+    }
+    into.length = into.length + next.length;
+}
+
+void read_component_token(InputReader& input, Token& token)
+{
+    read_token(input, token);
+    while (!line_ended(input)) {
+        Token next;
+        peek_token(input, next);
+        if (!ends_with_hydrate_dot(token) && !starts_with_hydrate_dot(next)) return;
+        read_token(input, next);
+        join_token(token, next);
+    }
+}
+
+int join_arguments(char** argv, const CommandLine& line, int t, int tokens, Token& token)
+{
+    while (t + 1 < tokens) {
+        Token next = argument_token(argv[line.composition[t + 1]]);
+        if (!ends_with_hydrate_dot(token) && !starts_with_hydrate_dot(next)) break;
+        join_token(token, next);
+        ++t;
+    }
+    return t;
+}

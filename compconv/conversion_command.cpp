@@ -69,10 +69,15 @@ bool answer_line(InputReader& input, Composition& c, long number, bool full)
             skip_token(input);
             c.wants_share = !c.wants_share;
         } else if (!c.wants_share) {
-            read_token(input, token);
+            read_component_token(input, token);
             add_component(c, token, number);
         } else {
             peek_token(input, token);  // what a message shows where it is no number
+            if (token.length < TOKEN_KEPT_BYTES && is_balance_word(token.bytes, token.length)) {
+                skip_token(input);
+                add_balance(c);
+                continue;
+            }
             double share = 0.0;
             bool read = read_number(input, share) == ReadStatus::ok;
             skip_token(input);  // what is left of a token that is no number
@@ -114,11 +119,15 @@ int answer_arguments(char** argv, const ElementTable& table, const CommandLine& 
 {
     Composition c;
     start_composition(c, table, *line.direction, line.elements, line.normalize);
-    for (int t = 0; t < line.tokens && t < KEPT_TOKENS; ++t) {
+    int tokens = line.tokens < KEPT_TOKENS ? line.tokens : KEPT_TOKENS;
+    for (int t = 0; t < tokens; ++t) {
         const char* argument = argv[line.composition[t]];
         Token token = argument_token(argument);
         if (!c.wants_share) {
+            t = join_arguments(argv, line, t, tokens, token);
             add_component(c, token, 0);
+        } else if (is_balance_word(argument, std::strlen(argument))) {
+            add_balance(c);
         } else {
             double share = 0.0;
             bool read = parse_number(argument, std::strlen(argument), share);
@@ -135,7 +144,7 @@ int answer_arguments(char** argv, const ElementTable& table, const CommandLine& 
     // rest are conversions that the table and the shares do not allow.
     Fault f = c.report.fault;
     return f == Fault::share_not_a_number || f == Fault::same_component || f == Fault::too_many ||
-                   f == Fault::too_many_elements
+                   f == Fault::too_many_elements || f == Fault::two_remainders
                ? 2
                : 1;
 }

@@ -308,19 +308,11 @@ void write_header(const Sheet& sheet, const SheetRecord& record, const SheetHead
     write_line_end(record);
 }
 
-// True where a cell names the balance: bal in any case, with an optional final dot.
+// True where a cell names the balance: bal (balance, rest, rem) in any case, with an
+// optional final dot.
 bool is_balance(const SheetCell& cell)
 {
-    std::size_t n = cell.length;
-    if (n == 4 && cell.bytes[3] == '.') n = 3;
-    if (n != 3) return false;
-    const char* word = "bal";
-    for (std::size_t i = 0; i < 3; ++i) {
-        char c = cell.bytes[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != word[i]) return false;
-    }
-    return true;
+    return cell.length <= SHEET_CELL_BYTES && is_balance_word(cell.bytes, cell.length);
 }
 
 // One row's conversion, and what went wrong with it.

@@ -344,6 +344,18 @@ inline std::string large_count(int at)
     return std::to_string(at) + "번째 글자: 개수가 100 이상입니다.\n";
 }
 inline const std::string COUNT_AS_MEANT = "개수가 틀렸다면 고쳐 적으세요.\n";
+// A zero typed for the letter O in a formula of one element (K20), at its character.
+inline std::string formula_zero_for_o(int at)
+{
+    return std::to_string(at) + "번째 글자의 0은 숫자가 아니라 글자 O로 보입니다.\n";
+}
+inline const std::string ZERO_OR_COUNT = "글자 O는 O로, 개수는 맞는 개수로 고쳐 적으세요.\n";
+// Co3 after a carbonate's metal, at its character.
+inline std::string cobalt_read(int at, const std::string& meant)
+{
+    return std::to_string(at) + "번째 글자부터 Co3을 코발트(Co) 3개로 읽었습니다.\n탄산염(CO3)을 뜻했다면 이렇게 적으세요: " +
+           meant + "\n";
+}
 inline const std::string CONVERSION_ENDED =
     "입력이 끝나 변환을 마치지 못했습니다. 다시 실행해 원소의 개수만큼 원소를\n"
     "모두 입력하세요.\n";

@@ -524,10 +524,12 @@ TEST(CommandElementCountScripted, IsOneToAHundred)
 {
     std::string hundred;
     std::vector<std::string> arguments = {"--to-mole"};
-    // Each component once: Fe1 to Fe99, then Ni.
+    // Each component once: Fe1 to Fe99, then Ni. Fe10 to Fe90 are written (Fe)10 to
+    // (Fe)90: a zero there would be refused as the letter O.
     for (int i = 1; i <= 99; ++i) {
-        hundred += "Fe" + std::to_string(i) + " 1 ";
-        arguments.push_back("Fe" + std::to_string(i));
+        std::string iron = (i % 10 == 0 ? "(Fe)" : "Fe") + std::to_string(i);
+        hundred += iron + " 1 ";
+        arguments.push_back(iron);
         arguments.push_back("1");
     }
     RunOptions options;

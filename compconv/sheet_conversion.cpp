@@ -38,6 +38,11 @@ struct SheetHeader {
     long zero_cells[MAX_COMPONENTS][2];  // cells read as 0: below the limit, not determined
     ColumnRole roles[MAX_SHEET_CELLS];
     Heading headings[MAX_SHEET_CELLS];
+    // The decimal mark of the sheet's numbers: ',' in a semicolon sheet; else told by the
+    // first cell with a point ('.') or with a comma not before exactly three digits (','),
+    // and 0 until then.
+    char mark;
+    bool points_too;  // a semicolon sheet reads a point as a decimal mark too
     int total_column;  // the cell of the total, or -1
     ColumnUnit total_unit;
     int loi_column;    // the cell of LOI, or -1
@@ -180,7 +185,8 @@ bool read_column(const SheetRecord& record, const ElementTable& table, const Dir
 bool read_header(const SheetRecord& record, const ElementTable& table, const Direction& direction, bool elements,
                  FirstColumn first_column, SheetHeader& header)
 {
-    const char* where = "compconv: 1번째 줄: ";
+    char where[64];
+    std::snprintf(where, sizeof where, "compconv: %ld번째 줄: ", record.line);
     if (record.fault != RecordFault::none) {
         report_record_fault(record, where);
         return false;
@@ -194,7 +200,15 @@ bool read_header(const SheetRecord& record, const ElementTable& table, const Dir
     header.smallest_sum = 0.0;
     header.largest_sum = 0.0;
     int cells = record.cells < MAX_SHEET_CELLS ? record.cells : MAX_SHEET_CELLS;
-    for (int i = 0; i < cells; ++i) header.headings[i] = split_heading(cell_token(record.cell[i]));
+    for (int i = 0; i < cells; ++i) {
+        // A line break inside a heading's quotes (Alt+Enter in a spreadsheet) reads as a space.
+        Token heading = cell_token(record.cell[i]);
+        std::size_t kept = heading.length < TOKEN_KEPT_BYTES ? heading.length : TOKEN_KEPT_BYTES;
+        for (std::size_t b = 0; b < kept; ++b) {
+            if (heading.bytes[b] == '\n' || heading.bytes[b] == '\r') heading.bytes[b] = ' ';
+        }
+        header.headings[i] = split_heading(heading);
+    }
     Formula scratch;
     const Token& first = header.headings[0].component;
     bool judged_names = first.length == 0 || first.length > TOKEN_KEPT_BYTES || is_total_heading(first) ||
@@ -283,9 +297,12 @@ void write_heading(const Sheet& sheet, const SheetRecord& record, const SheetHea
     write_cell(sheet, text, n, cell.quoted);
 }
 
-void write_header(const Sheet& sheet, const SheetRecord& record, const SheetHeader& header, bool elements)
+// The header, after the blank lines before it.
+void write_header(const Sheet& sheet, const SheetRecord& record, const SheetHeader& header, bool elements,
+                  long blank_before)
 {
     if (sheet.byte_order_mark) console_bytes("\xEF\xBB\xBF", 3);
+    for (long b = 0; b < blank_before; ++b) write_line_end(record);
     bool first = true;
     if (header.names) {
         console_bytes(record.first, record.first_length);
@@ -326,6 +343,8 @@ struct SheetRow {
     bool iron_twice;  // total iron beside FeO or Fe2O3
     int iron[2];      // and their components
     bool total_off;
+    bool ambiguous;        // a cell's commas could be thousands' or a decimal one
+    int ambiguous_column;  // and its cell
     double sum;   // the shares' sum, where it is off
     double loi;
     double total;        // the total cell's value, in the base
@@ -334,13 +353,42 @@ struct SheetRow {
     int nothing[MAX_COMPONENTS];  // 1 where a cell was below the limit, 2 not determined
 };
 
-// A cell's share, with the sheet's decimal mark. False where it is no number.
-bool read_cell_share(const Sheet& sheet, const SheetCell& cell, double& share)
+// The mark that the sheet's numbers are written with: '.' until the sheet tells.
+char written_mark(const SheetHeader& header)
 {
+    return header.mark == '\0' ? '.' : header.mark;
+}
+
+// A cell's share, with the sheet's decimal mark; the first cell that tells the mark sets
+// it. False where it is no number, and ambiguous where its commas all stand before exactly
+// three digits while the mark is not yet told (1,234: a thousands' comma or a decimal one).
+bool read_cell_share(SheetHeader& header, const SheetCell& cell, double& share, bool& ambiguous)
+{
+    ambiguous = false;
     if (cell.length > SHEET_CELL_BYTES) return false;
+    bool point = false;
+    bool comma = false;
+    bool telling_comma = false;
+    for (std::size_t i = 0; i < cell.length; ++i) {
+        if (cell.bytes[i] == '.') point = true;
+        if (cell.bytes[i] != ',') continue;
+        comma = true;
+        std::size_t j = i + 1;
+        while (j < cell.length && cell.bytes[j] >= '0' && cell.bytes[j] <= '9') ++j;
+        telling_comma = telling_comma || j - i - 1 != 3;
+    }
+    if (point && comma) return false;
+    if (header.mark == '\0') {
+        if (comma && !telling_comma) {
+            ambiguous = true;
+            return false;
+        }
+        if (point) header.mark = '.';
+        if (comma) header.mark = ',';
+    }
+    if ((point && header.mark != '.' && !header.points_too) || (comma && header.mark != ',')) return false;
     char text[SHEET_CELL_BYTES];
-    char mark = decimal_mark(sheet);
-    for (std::size_t i = 0; i < cell.length; ++i) text[i] = cell.bytes[i] == mark ? '.' : cell.bytes[i];
+    for (std::size_t i = 0; i < cell.length; ++i) text[i] = cell.bytes[i] == ',' ? '.' : cell.bytes[i];
     return parse_number(text, cell.length, share);
 }
 
@@ -359,7 +407,7 @@ void note_scaled_share(TypedRounding& typed, const SheetCell& cell, const Column
 // cell is 0, and so is one below the detection limit or not determined; bal is the
 // remainder. False where a cell is neither a share nor bal, or bal comes twice. Each
 // share's typed decimals go with it, for the sum's allowance.
-bool read_row_shares(const Sheet& sheet, const SheetRecord& record, const SheetHeader& header,
+bool read_row_shares(const SheetRecord& record, SheetHeader& header,
                      const Direction& direction, int from, SheetRow& row)
 {
     CompositionEntry& entry = row.entry;
@@ -393,9 +441,10 @@ bool read_row_shares(const Sheet& sheet, const SheetRecord& record, const SheetH
             continue;
         }
         double share = 0.0;
-        bool read = read_cell_share(sheet, cell, share);
+        bool read = read_cell_share(header, cell, share, row.ambiguous);
         if (read) share = to_base(share, unit);
         if (!read || share_out_of_range(share, direction)) {
+            row.ambiguous_column = header.column[c];
             row.report.token = cell_token(cell);
             set_fault(row.report, read ? Fault::share_out_of_range : Fault::share_not_a_number, k);
             return false;
@@ -415,7 +464,9 @@ bool read_row_shares(const Sheet& sheet, const SheetRecord& record, const SheetH
         double value = 0.0;
         bool loi = header.roles[i] == ColumnRole::loi;
         ColumnUnit unit = loi ? ColumnUnit{UnitKind::none, 0, nullptr, 0} : header.total_unit;
-        if (!read_cell_share(sheet, cell, value) || !(value >= -direction.total && value <= 2 * direction.total)) {
+        if (!read_cell_share(header, cell, value, row.ambiguous) ||
+            !(value >= -direction.total && value <= 2 * direction.total)) {
+            row.ambiguous_column = i;
             row.report.token = cell_token(cell);
             set_fault(row.report, Fault::share_not_a_number, -1 - i);
             return false;
@@ -466,16 +517,17 @@ void start_row(const SheetRecord& record, const SheetHeader& header, SheetRow& r
     row.sum_off = false;
     row.iron_twice = false;
     row.total_off = false;
+    row.ambiguous = false;
 }
 
 // True where a row's shares, from component from on, add up: bal among them, or their sum
 // (LOI's with it) the total within its typed rounding.
-bool row_adds_up(const Sheet& sheet, const SheetRecord& record, const SheetHeader& header,
-                 const Direction& direction, int from, SheetRow& row)
+bool row_adds_up(const SheetRecord& record, SheetHeader& header, const Direction& direction, int from,
+                 SheetRow& row)
 {
     start_row(record, header, row);
     if (record.fault != RecordFault::none || row.wrong_cells) return false;
-    if (!read_row_shares(sheet, record, header, direction, from, row)) return false;
+    if (!read_row_shares(record, header, direction, from, row)) return false;
     if (row.balance >= 0) return true;
     double sum = row.loi;
     for (int k = 0; k < row.entry.n; ++k) sum = sum + row.entry.shares[k];
@@ -484,13 +536,13 @@ bool row_adds_up(const Sheet& sheet, const SheetRecord& record, const SheetHeade
 
 // Reads a row's shares and converts them. False where it gives no result; a row without
 // bal whose sum is not the total gives none, except with normalize.
-bool convert_row(const Sheet& sheet, const SheetRecord& record, SheetHeader& header, const Direction& direction,
+bool convert_row(const SheetRecord& record, SheetHeader& header, const Direction& direction,
                  bool normalize,
                  SheetRow& row)
 {
     start_row(record, header, row);
     if (record.fault != RecordFault::none || row.wrong_cells) return false;
-    if (!read_row_shares(sheet, record, header, direction, 0, row)) return false;
+    if (!read_row_shares(record, header, direction, 0, row)) return false;
     if (iron_counts_twice(record, header, 0, row)) {
         row.iron_twice = true;
         return false;
@@ -539,22 +591,22 @@ bool convert_row(const Sheet& sheet, const SheetRecord& record, SheetHeader& hea
 }
 
 // A number's text as the sheet writes it: its decimal point as the sheet's decimal mark.
-void use_decimal_mark(const Sheet& sheet, char* text, std::size_t length)
+void use_decimal_mark(const SheetHeader& header, char* text, std::size_t length)
 {
     for (std::size_t i = 0; i < length; ++i) {
-        if (text[i] == '.') text[i] = decimal_mark(sheet);
+        if (text[i] == '.') text[i] = written_mark(header);
     }
 }
 
 // A sum as precise as its shares were typed (99.98, not 99.97999999999999), with the
 // sheet's decimal mark.
-void write_typed_sum(const Sheet& sheet, double sum, int decimals, char (&out)[VALUE_TEXT_SIZE])
+void write_typed_sum(const SheetHeader& header, double sum, int decimals, char (&out)[VALUE_TEXT_SIZE])
 {
     write_share_sum(sum, decimals, out);
-    use_decimal_mark(sheet, out, std::strlen(out));
+    use_decimal_mark(header, out, std::strlen(out));
 }
 
-void report_row(const Sheet& sheet, const SheetRecord& record, const SheetHeader& header, const SheetRow& row,
+void report_row(const SheetRecord& record, const SheetHeader& header, const SheetRow& row,
                 const ElementTable& table, const Direction& direction)
 {
     char where[64];
@@ -581,7 +633,7 @@ void report_row(const Sheet& sheet, const SheetRecord& record, const SheetHeader
                       where, total, plain);
     } else if (row.sum_off) {
         char sum[VALUE_TEXT_SIZE];
-        write_typed_sum(sheet, row.sum, row.entry.typed.decimals, sum);
+        write_typed_sum(header, row.sum, row.entry.typed.decimals, sum);
         console_error("%s%s %s입니다.\n%s이 되게 고치거나, 나머지인 성분이 있으면 그 칸에 bal을 적으세요.\n", where,
                       texts.share_sum_is, sum, texts.total);
         console_error("%s", NORMALIZE_HINT);
@@ -595,17 +647,43 @@ void report_row(const Sheet& sheet, const SheetRecord& record, const SheetHeader
         std::size_t n = cell.length < SHEET_CELL_BYTES ? cell.length : SHEET_CELL_BYTES - 1;
         std::memcpy(typed, cell.bytes, n);
         typed[n] = '\0';
-        write_typed_sum(sheet, row.covered_sum * scale, row.covered_typed.decimals + exponent, sum);
+        write_typed_sum(header, row.covered_sum * scale, row.covered_typed.decimals + exponent, sum);
         console_error("%s합계 칸의 값과 다른 칸을 더한 값이 다릅니다.\n  합계 칸: %s, 더한 값: %s\n"
                       "합계 칸이나 값을 고치고 다시 실행하세요.\n",
                       where, typed, sum);
+    } else if (row.ambiguous) {
+        const SheetCell& cell = record.cell[row.ambiguous_column];
+        char thousands[SHEET_CELL_BYTES + 1];
+        char decimal[SHEET_CELL_BYTES + 1];
+        std::size_t t = 0;
+        for (std::size_t i = 0; i < cell.length; ++i) {
+            if (cell.bytes[i] != ',') thousands[t++] = cell.bytes[i];
+            decimal[i] = cell.bytes[i] == ',' ? '.' : cell.bytes[i];
+        }
+        thousands[t] = '\0';
+        decimal[cell.length] = '\0';
+        char shown[TOKEN_SHOWN_SIZE];
+        describe_token(cell_token(cell), shown);
+        console_error("%s%d번째 칸의 쉼표가 천 단위 구분인지 소수점인지 알 수 없습니다:\n"
+                      "  %s (%s 또는 %s)\n"
+                      "천 단위 쉼표는 지우고, 소수점은 '.'으로 적으세요.\n",
+                      where, row.ambiguous_column + 1, shown, thousands, decimal);
     } else if (row.report.element < 0) {
         char shown[TOKEN_SHOWN_SIZE];
         describe_token(row.report.token, shown);
         console_error("%s%d번째 칸의 값이 숫자가 아닙니다:\n  %s\n", where, -row.report.element, shown);
-        console_error("값은 숫자로 적으세요(소수점은 '%c').\n", decimal_mark(sheet));
+        console_error("값은 숫자로 적으세요(소수점은 '%c').\n", written_mark(header));
     } else {
-        report_fault(row.report, table, direction, where, header.names ? 2 : 1, header.texts);
+        // A share's fault names its own cell: other columns may stand between components.
+        bool share = row.report.fault == Fault::share_not_a_number || row.report.fault == Fault::share_out_of_range;
+        if (share) {
+            FaultReport report = row.report;
+            int k = report.element;
+            report.element = 0;
+            report_fault(report, table, direction, where, header.column[k] + 1, &header.texts[k], written_mark(header));
+        } else {
+            report_fault(row.report, table, direction, where, header.names ? 2 : 1, header.texts);
+        }
     }
 }
 
@@ -615,12 +693,16 @@ double written_value(const SheetHeader& header, const SheetRow& row, int k)
     return from_base(row.entry.results[k], header.units[k]);
 }
 
-void write_value(const Sheet& sheet, double value, bool full)
+// A value with the sheet's decimal mark: in quotes where that is its separator too.
+void write_value(const Sheet& sheet, const SheetHeader& header, double value, bool full)
 {
     char text[VALUE_TEXT_SIZE];
     std::size_t length = format_value(value, full, text);
-    use_decimal_mark(sheet, text, length);
+    use_decimal_mark(header, text, length);
+    bool quoted = written_mark(header) == sheet.separator;
+    if (quoted) console_bytes("\"", 1);
     console_bytes(text, length);
+    if (quoted) console_bytes("\"", 1);
 }
 
 // A row written back in the header's shape, the results where it has them.
@@ -637,7 +719,7 @@ void write_row(const Sheet& sheet, const SheetRecord& record, const SheetHeader&
         for (int v = 0; v < header.basis.n; ++v) {
             if (!first) write_separator(sheet);
             first = false;
-            if (row != nullptr) write_value(sheet, header.basis.results[v], full);
+            if (row != nullptr) write_value(sheet, header, header.basis.results[v], full);
         }
         write_line_end(record);
         return;
@@ -648,7 +730,7 @@ void write_row(const Sheet& sheet, const SheetRecord& record, const SheetHeader&
         first = false;
         ColumnRole role = header.roles[i];
         if (role == ColumnRole::component) {
-            if (row != nullptr) write_value(sheet, written_value(header, *row, k), full);
+            if (row != nullptr) write_value(sheet, header, written_value(header, *row, k), full);
             ++k;
         } else if (role == ColumnRole::total && row != nullptr) {
             // The sum of the values written in the columns it covers.
@@ -660,7 +742,7 @@ void write_row(const Sheet& sheet, const SheetRecord& record, const SheetHeader&
                 double written = 0.0;
                 if (parse_number(text, length, written)) sum = sum + written;
             }
-            write_value(sheet, sum, full);
+            write_value(sheet, header, sum, full);
         }
     }
     write_line_end(record);
@@ -700,7 +782,7 @@ bool report_sample_numbers(const SheetRecord& record, SheetHeader& header)
 // 103) is the samples' numbers where only that reading lets those rows add up, a component
 // where only that one does, and either where both do: false, after its message, then.
 // With normalize every sum is taken, and such a column is never told.
-bool judge_counting_up(const Sheet& sheet, const SheetRecord* held, int count, SheetHeader& header,
+bool judge_counting_up(const SheetRecord* held, int count, SheetHeader& header,
                        const Direction& direction, bool normalize, SheetRow& row)
 {
     if (!header.may_count_up) return true;
@@ -725,8 +807,8 @@ bool judge_counting_up(const Sheet& sheet, const SheetRecord* held, int count, S
     bool as_names = true;
     bool as_shares = true;
     for (int r = 0; r < COUNTING_ROWS; ++r) {
-        as_names = as_names && row_adds_up(sheet, *numbered[r], header, direction, 1, row);
-        as_shares = as_shares && row_adds_up(sheet, *numbered[r], header, direction, 0, row);
+        as_names = as_names && row_adds_up(*numbered[r], header, direction, 1, row);
+        as_shares = as_shares && row_adds_up(*numbered[r], header, direction, 0, row);
     }
     if (as_names && as_shares) {
         report_numbers_or_shares(*numbered[COUNTING_ROWS - 1], header);
@@ -789,13 +871,13 @@ bool answer_row(Sheet& sheet, SheetRecord& record, SheetHeader& header, SheetRow
         return true;
     }
     if (answer_stray_quote(sheet, record, header, full)) return false;
-    if (convert_row(sheet, record, header, direction, normalize, row)) {
+    if (convert_row(record, header, direction, normalize, row)) {
         write_row(sheet, record, header, &row, full);
         return true;
     }
     if (!header.names && last_read) take_as_left_open(sheet, record);
     write_row(sheet, record, header, nullptr, full);
-    report_row(sheet, record, header, row, table, direction);
+    report_row(record, header, row, table, direction);
     return false;
 }
 
@@ -822,13 +904,13 @@ void report_zero_cells(const SheetHeader& header)
 
 // After the rows, with --normalize: how far the rows taken by their proportions were from
 // their total.
-void report_normalized(const Sheet& sheet, const SheetHeader& header, const Direction& direction)
+void report_normalized(const SheetHeader& header, const Direction& direction)
 {
     if (header.normalized == 0) return;
     char smallest[VALUE_TEXT_SIZE];
     char largest[VALUE_TEXT_SIZE];
-    write_typed_sum(sheet, header.smallest_sum, header.sum_decimals, smallest);
-    write_typed_sum(sheet, header.largest_sum, header.sum_decimals, largest);
+    write_typed_sum(header, header.smallest_sum, header.sum_decimals, smallest);
+    write_typed_sum(header, header.largest_sum, header.sum_decimals, largest);
     console_error("compconv: --normalize: %ld줄을 적은 값의 비율대로 %s에 맞췄습니다.\n"
                   "  %s: 가장 작은 값 %s, 가장 큰 값 %s\n",
                   header.normalized, direction_texts(direction).total, direction_texts(direction).share_sum_name,
@@ -844,7 +926,13 @@ int answer_sheet(InputReader& input, const ElementTable& table, const Direction&
     start_sheet(sheet, input);
     SheetRecord header_record;
     SheetHeader header;
-    if (!read_record(sheet, header_record)) {
+    bool read = read_record(sheet, header_record);
+    long blank_before = 0;
+    while (read && empty_record(header_record) && header_record.cells == 1) {
+        ++blank_before;
+        read = read_record(sheet, header_record);
+    }
+    if (!read) {
         if (input_failed(input)) return report_unreadable_lines("compconv", 1);
         console_error("compconv: 표준 입력에 표가 없습니다. 첫 줄에 성분의 화학식을 칸마다 적은\n"
                       "머리글을 두고, 줄마다 시료 하나를 적으세요.\n");
@@ -852,6 +940,8 @@ int answer_sheet(InputReader& input, const ElementTable& table, const Direction&
     }
     header.basis.n = 0;
     if (!read_header(header_record, table, direction, elements, first_column, header)) return 1;
+    header.mark = decimal_mark(sheet) == ',' ? ',' : '\0';
+    header.points_too = header.mark == ',';
     // A first column that may be sample numbers holds its first rows until they tell.
     SheetRecord held[HELD_ROWS];
     int count = 0;
@@ -867,7 +957,7 @@ int answer_sheet(InputReader& input, const ElementTable& table, const Direction&
         if (sheet.ran_on) break;
     }
     SheetRow row;
-    if (!judge_counting_up(sheet, held, count, header, direction, normalize, row)) return 1;
+    if (!judge_counting_up(held, count, header, direction, normalize, row)) return 1;
     // The header waits for the first row where that row could refuse the sheet: nothing
     // is written of a sheet refused at its first row.
     bool written = false;
@@ -889,17 +979,17 @@ int answer_sheet(InputReader& input, const ElementTable& table, const Direction&
                 ++blank_lines;
                 continue;
             }
-            write_header(sheet, header_record, header, elements);
+            write_header(sheet, header_record, header, elements, blank_before);
             for (long b = 0; b < blank_lines; ++b) write_line_end(header_record);
             written = true;
         }
         if (!answer_row(sheet, *current, header, row, table, direction, full, normalize, last_read)) status = 1;
     }
     if (!written) {
-        write_header(sheet, header_record, header, elements);
+        write_header(sheet, header_record, header, elements, blank_before);
         for (long b = 0; b < blank_lines; ++b) write_line_end(header_record);
     }
     report_zero_cells(header);
-    report_normalized(sheet, header, direction);
+    report_normalized(header, direction);
     return input_failed(input) ? report_unreadable_lines("compconv", sheet.next_line) : status;
 }

@@ -328,6 +328,17 @@ void report_fault(const FaultReport& r, const ElementTable& table, const Directi
     case Fault::negative_last:
         report_negative_last(r, texts, where);
         return;
+    case Fault::iron_twice: {
+        char other[TOKEN_SHOWN_SIZE];
+        describe_token(r.other, other);
+        console_error("%s전체 철과 산화철에 모두 값이 있어 철을 두 번 셉니다:\n  %s, %s\n"
+                      "둘 가운데 하나만 적고 다시 실행하세요.\n",
+                      where, shown, other);
+        return;
+    }
+    case Fault::loi_with_mole_fractions:
+        console_error("%sLOI(강열감량)는 wt%% 조성에만 있습니다.\nwt%% 조성을 --to-mole로 변환하세요.\n", where);
+        return;
     case Fault::two_remainders:
         console_error("%s나머지인 성분이 둘 이상입니다. bal은 한 성분에만 적고,\n"
                       "다른 성분에는 모두 값을 적으세요.\n",

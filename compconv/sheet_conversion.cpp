@@ -17,7 +17,10 @@
 namespace {
 
 // What a column after the names holds.
-enum class ColumnRole { component, total, loi };
+// A column of words (a rock type, a comment) beside the names is carried through; a heading
+// that is no formula is one where the first row holds a word under it (words_unless_number),
+// else that heading's fault.
+enum class ColumnRole { component, total, loi, words_unless_number, words };
 
 // Rows held after the header until the first column's reading is told.
 constexpr int HELD_ROWS = 6;
@@ -43,6 +46,7 @@ struct SheetHeader {
     // and 0 until then.
     char mark;
     bool points_too;  // a semicolon sheet reads a point as a decimal mark too
+    long line;         // the header's line
     int total_column;  // the cell of the total, or -1
     ColumnUnit total_unit;
     int loi_column;    // the cell of LOI, or -1
@@ -124,6 +128,18 @@ bool refuse_unit(const Heading& h, const Direction& direction, int column, const
     return true;
 }
 
+// Says why a heading that is no formula is none.
+void report_heading_fault(const ElementTable& table, const SheetHeader& header, int i)
+{
+    char where[64];
+    std::snprintf(where, sizeof where, "compconv: %ld번째 줄: ", header.line);
+    FaultReport report;
+    Formula scratch;
+    if (!read_component(table, header.headings[i].component, scratch, report, 0, where, 0)) {
+        report_fault(report, table, MOLE_TO_WT, where);
+    }
+}
+
 // Reads the heading of a column after the names: a component, the total or LOI. False,
 // after its message, where it cannot be read.
 bool read_column(const SheetRecord& record, const ElementTable& table, const Direction& direction, int i,
@@ -134,8 +150,14 @@ bool read_column(const SheetRecord& record, const ElementTable& table, const Dir
         console_error("%s%d번째 칸의 머리글이 비어 있습니다. 성분을 적으세요.\n", where, i + 1);
         return false;
     }
-    if (refuse_unit(h, direction, i + 1, where)) return false;
     bool total = is_total_heading(h.component);
+    Formula scratch;
+    if (header.names && !total && !is_loi_heading(h.component) && named_formula(h.component) == nullptr &&
+        read_formula(h.component.bytes, h.component.length, table, scratch).fault != FormulaFault::none) {
+        header.roles[i] = ColumnRole::words_unless_number;
+        return true;
+    }
+    if (refuse_unit(h, direction, i + 1, where)) return false;
     if (total || is_loi_heading(h.component)) {
         int& place = total ? header.total_column : header.loi_column;
         if (place >= 0) {
@@ -192,6 +214,7 @@ bool read_header(const SheetRecord& record, const ElementTable& table, const Dir
         return false;
     }
     header.cells = record.cells;
+    header.line = record.line;
     header.components = 0;
     header.total_column = -1;
     header.loi_column = -1;
@@ -242,6 +265,10 @@ bool read_header(const SheetRecord& record, const ElementTable& table, const Dir
             }
         }
     }
+    if (header.components == 0 && header.cells > 1 && header.roles[1] == ColumnRole::words_unless_number) {
+        report_heading_fault(table, header, 1);
+        return false;
+    }
     if (header.components == 0) {
         console_error("%s머리글에 성분이 없습니다. 성분의 화학식을 칸마다 적으세요.\n", where);
         return false;
@@ -251,8 +278,7 @@ bool read_header(const SheetRecord& record, const ElementTable& table, const Dir
         return false;
     }
     if (header.loi_column >= 0) {
-        console_error("compconv: LOI(강열감량)에는 화학식이 없어 변환에서 뺐습니다.\n"
-                      "결과는 휘발분을 뺀 조성입니다.\n");
+        console_error("%s", LOI_LEFT_OUT);
     }
     return true;
 }
@@ -457,7 +483,7 @@ bool read_row_shares(const SheetRecord& record, SheetHeader& header,
         }
     }
     for (int i = header.names || from > 0 ? 1 : 0; i < header.cells; ++i) {
-        if (header.roles[i] == ColumnRole::component) continue;
+        if (header.roles[i] != ColumnRole::total && header.roles[i] != ColumnRole::loi) continue;
         const SheetCell& cell = record.cell[i];
         bool below_limit = false;
         if (cell.length == 0 || is_nothing_found(cell.bytes, cell.length, below_limit)) continue;
@@ -732,6 +758,9 @@ void write_row(const Sheet& sheet, const SheetRecord& record, const SheetHeader&
         if (role == ColumnRole::component) {
             if (row != nullptr) write_value(sheet, header, written_value(header, *row, k), full);
             ++k;
+        } else if (role == ColumnRole::words) {
+            const SheetCell& cell = record.cell[i];
+            if (record.fault == RecordFault::none && i < record.cells) write_cell(sheet, cell.bytes, cell.length, cell.quoted);
         } else if (role == ColumnRole::total && row != nullptr) {
             // The sum of the values written in the columns it covers.
             double sum = 0.0;
@@ -858,6 +887,33 @@ bool answer_stray_quote(const Sheet& sheet, const SheetRecord& record, const She
     return true;
 }
 
+// True where a cell holds a word: text that is no share, bal or empty analysis.
+bool is_word(const SheetCell& cell)
+{
+    if (cell.length == 0 || cell.length > SHEET_CELL_BYTES || is_balance(cell)) return false;
+    bool below_limit = false;
+    if (is_nothing_found(cell.bytes, cell.length, below_limit)) return false;
+    char text[SHEET_CELL_BYTES];
+    for (std::size_t i = 0; i < cell.length; ++i) text[i] = cell.bytes[i] == ',' ? '.' : cell.bytes[i];
+    double number = 0.0;
+    return !parse_number(text, cell.length, number);
+}
+
+// At the first row: a heading that is no formula heads words where the row has one under
+// it. False, after the heading's fault, where it has not.
+bool tell_word_columns(const SheetRecord& record, SheetHeader& header, const ElementTable& table)
+{
+    for (int i = 1; i < header.cells; ++i) {
+        if (header.roles[i] != ColumnRole::words_unless_number) continue;
+        if (record.fault != RecordFault::none || record.cells != header.cells || !is_word(record.cell[i])) {
+            report_heading_fault(table, header, i);
+            return false;
+        }
+        header.roles[i] = ColumnRole::words;
+    }
+    return true;
+}
+
 // One row after the header, converted and written, or written empty with its reason. A
 // row that ran on over lines and gives no result, with no name to keep its line ends, is
 // a quote left open (where it is the row read last): its other lines are rows of their own.
@@ -979,6 +1035,7 @@ int answer_sheet(InputReader& input, const ElementTable& table, const Direction&
                 ++blank_lines;
                 continue;
             }
+            if (!tell_word_columns(*current, header, table)) return 1;
             write_header(sheet, header_record, header, elements, blank_before);
             for (long b = 0; b < blank_lines; ++b) write_line_end(header_record);
             written = true;
@@ -986,6 +1043,7 @@ int answer_sheet(InputReader& input, const ElementTable& table, const Direction&
         if (!answer_row(sheet, *current, header, row, table, direction, full, normalize, last_read)) status = 1;
     }
     if (!written) {
+        if (header.cells > 1 && !tell_word_columns(header_record, header, table)) return 1;
         write_header(sheet, header_record, header, elements, blank_before);
         for (long b = 0; b < blank_lines; ++b) write_line_end(header_record);
     }

@@ -256,7 +256,8 @@ void read_component_token(InputReader& input, Token& token)
     while (!line_ended(input)) {
         Token next;
         peek_token(input, next);
-        if (!ends_with_hydrate_dot(token) && !starts_with_hydrate_dot(next)) return;
+        // FeO* is total iron, its star no hydrate's dot.
+        if (is_total_iron(token) || (!ends_with_hydrate_dot(token) && !starts_with_hydrate_dot(next))) return;
         read_token(input, next);
         join_token(token, next);
     }
@@ -266,7 +267,7 @@ int join_arguments(char** argv, const CommandLine& line, int t, int tokens, Toke
 {
     while (t + 1 < tokens) {
         Token next = argument_token(argv[line.composition[t + 1]]);
-        if (!ends_with_hydrate_dot(token) && !starts_with_hydrate_dot(next)) break;
+        if (is_total_iron(token) || (!ends_with_hydrate_dot(token) && !starts_with_hydrate_dot(next))) break;
         join_token(token, next);
         ++t;
     }

@@ -75,3 +75,23 @@ print(*to_mole([F(50), F(0), F(50)], [("SiO2", 1), ("FeO", 1), ("FeO", 1)]))
 print("the trace read back, --to-wt")
 x = F("78.411554") / 10**6
 print(*to_wt([1 - x, x], [("Fe", 1), ("Rb", 10**4)]))
+print("German TSV, --to-mole (Fe2O3(T) below the limit in P2: 0)")
+GERMAN = [("SiO2", 1), ("Al2O3", 1), ("Fe2O3", 1), ("K2O", 1)]
+back = []
+for wt in ([F("70.5"), F("15.25"), F("4.25"), F(10)], [F("68.0"), F("16.0"), F(0), F(16)]):
+    written, _ = to_mole(wt, GERMAN)
+    print(written)
+    back.append([Fraction(w) for w in written])
+print("and back, --to-wt")
+for x in back:
+    print(to_wt(x, GERMAN)[0])
+print("Fe and Ni, 50 wt% each, --to-mole")
+print(to_mole([F(50), F(50)], [("Fe", 1), ("Ni", 1)])[0])
+print("LOI in the arguments, --to-mole: SiO2 60 LOI 2 Al2O3 (38)")
+print(to_mole([F(60), F(38)], [("SiO2", 1), ("Al2O3", 1)])[0])
+print("two waters and total iron, --to-mole: H2O+ 30 H2O- 30 FeOT (40)")
+print(to_mole([F(30), F(30), F(40)], [("H2O", 1), ("H2O", 1), ("FeO", 1)])[0])
+print("Fe 50.5 wt%, Ni the balance, --to-mole")
+print(to_mole([F("50.5"), F("49.5")], [("Fe", 1), ("Ni", 1)])[0])
+print("FeO* 10 SiO2 (90), --to-mole")
+print(to_mole([F(10), F(90)], [("FeO", 1), ("SiO2", 1)])[0])

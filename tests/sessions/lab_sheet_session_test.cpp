@@ -59,6 +59,9 @@ const std::string STEEL_IN_WT = "Sample,C [wt%],Cr [wt%],Ni [wt%],Mn [wt%],Fe [w
                                 "304L,0.030437,18.729231,9.136539,1.789956,70.313838\n"
                                 "316L,0.026024,17.368335,11.869184,1.686313,69.050143\n";
 
+const std::string GERMAN_IN_MOLE = "Probe\tSiO2\tAl2O3\tFe2O3(T)\tK2O\nP1\t0,806045\t0,102744\t0,018283\t0,072928\n"
+                                   "P2\t0,775954\t0,107588\t0,000000\t0,116458\n";
+
 // Whole sheets, each one way and, where its output reads back, the other.
 INSTANTIATE_TEST_SUITE_P(
     Sheets, LabSheetScripted,
@@ -100,6 +103,28 @@ INSTANTIATE_TEST_SUITE_P(
                      "Sample,Fe,Rb_mol ppm\na,0.999922,78.411554\n", ""},
         LabSheetCase{"TraceBack", TO_WT, "Sample,Fe [mol fraction],Rb_mol ppm\na,bal,78.411554\n", 0,
                      "Sample,Fe [wt%],Rb_ppm\na,99.988000,119.999999\n", ""},
+        // A German tab export: decimal commas, kept in the output, which reads back; total
+        // iron under its own name, a cell below the limit.
+        LabSheetCase{"GermanTsv", TO_MOLE,
+                     "Probe\tSiO2\tAl2O3\tFe2O3(T)\tK2O\nP1\t70,5\t15,25\t4,25\tbal\nP2\t68,0\t16,0\t< 0,01\tbal\n", 0,
+                     GERMAN_IN_MOLE, messages::cells_below_limit(4, "Fe2O3(T)", 1)},
+        LabSheetCase{"GermanTsvBack", TO_WT, GERMAN_IN_MOLE, 0,
+                     "Probe\tSiO2\tAl2O3\tFe2O3(T)\tK2O\nP1\t70,499977\t15,249957\t4,250060\t10,000005\n"
+                     "P2\t68,000055\t15,999986\t0,000000\t15,999959\n",
+                     ""},
+        // A comma CSV's quoted decimal commas: the values come back quoted.
+        LabSheetCase{"QuotedDecimalCommas", TO_MOLE, "Probe,Fe,Ni\na,\"50,0\",bal\n", 0,
+                     "Probe,Fe,Ni\na,\"0,512433\",\"0,487567\"\n", ""},
+        // Words beside the name come through as they were.
+        LabSheetCase{"WordColumns", TO_MOLE,
+                     "Sample,Rock type,SiO2,Al2O3,Comment\na,granite,60,40,\"fresh, pink\"\nb,,50,50,\n", 0,
+                     "Sample,Rock type,SiO2,Al2O3,Comment\na,granite,0.717953,0.282047,\"fresh, pink\"\n"
+                     "b,,0.629218,0.370782,\n",
+                     ""},
+        // A blank line before the header, spaces and a no-break space around cells, a line
+        // break inside a heading's quotes (its unit read after it).
+        LabSheetCase{"AsSpreadsheetsSaveThem", TO_MOLE, "\n Sample ,\"Fe\n(wt%)\",Ni \xC2\xA0\na , 50 ,bal\t\n", 0,
+                     "\n Sample ,\"Fe\n(mol fraction)\",Ni\na ,0.512433,0.487567\n", ""},
         // A total that is the row's sum is written back as the sum of what is written.
         LabSheetCase{"TotalWrittenBack", TO_MOLE, "Sample,SiO2,Al2O3,Total\na,60,40,100.0\n", 0,
                      "Sample,SiO2,Al2O3,Total\na,0.717953,0.282047,1.000000\n", ""}),
@@ -120,6 +145,24 @@ INSTANTIATE_TEST_SUITE_P(
         LabSheetCase{"LoiWithToWt", TO_WT, "Sample,Fe,LOI\na,bal,1\n", 1, "",
                      "compconv: 1번째 줄: 3번째 칸의 LOI(강열감량)는 wt% 표에만 있습니다.\n"
                      "wt% 표를 --to-mole로 변환하세요.\n"},
+        // Commas before exactly three digits, and no cell before that told the mark.
+        LabSheetCase{"ThousandsOrDecimal", TO_MOLE, "Probe\tFe\tRb (ppm)\na\tbal\t1,234\n", 1,
+                     "Probe\tFe\tRb (mol ppm)\na\t\t\n",
+                     "compconv: 2번째 줄: 3번째 칸의 쉼표가 천 단위 구분인지 소수점인지 알 수 없습니다:\n"
+                     "  1,234 (1234 또는 1.234)\n천 단위 쉼표는 지우고, 소수점은 '.'으로 적으세요.\n"},
+        // A row against the mark the sheet has told is that row's fault; so is a word in a
+        // semicolon sheet, asked for with its decimal comma.
+        LabSheetCase{"AgainstTheMark", TO_MOLE, "Probe\tFe\tNi\na\t50,5\tbal\nb\t50.5\tbal\n", 1,
+                     "Probe\tFe\tNi\na\t0,517428\t0,482572\nb\t\t\n",
+                     "compconv: 3번째 줄: 2번째 칸(Fe)의 wt%가 숫자가 아닙니다:\n  50.5\n"
+                     "값은 숫자로 적으세요(소수점은 ',').\n"},
+        LabSheetCase{"SemicolonHint", TO_WT, "Probe;Fe;Ni\na;x;bal\n", 1, "Probe;Fe;Ni\na;;\n",
+                     "compconv: 2번째 줄: 2번째 칸(Fe)의 몰분율이 숫자가 아닙니다:\n  x\n"
+                     "값은 숫자로 적으세요(소수점은 ',').\n"},
+        // A share's message names its own cell where a column stands between components.
+        LabSheetCase{"CellAfterLoi", TO_MOLE, "Sample,SiO2,LOI,Al2O3\na,60,1,x\n", 1, "Sample,SiO2,LOI,Al2O3\na,,,\n",
+                     messages::LOI_LEFT_OUT + "compconv: 2번째 줄: 4번째 칸(Al2O3)의 wt%가 숫자가 아닙니다:\n  x\n" +
+                         messages::SHARE_AS_A_NUMBER},
         LabSheetCase{"TotalOff", TO_MOLE, "Sample,SiO2,Al2O3,Total\na,60,40,99\n", 1, "Sample,SiO2,Al2O3,Total\na,,,\n",
                      messages::total_off(2, "99", "100")},
         LabSheetCase{"IronTwice", TO_MOLE, "Sample,SiO2,FeO,FeO*\na,50,10,40\nb,50,,50\n", 1,
@@ -149,5 +192,50 @@ INSTANTIATE_TEST_SUITE_P(
         LabSheetCase{"FloatColumn", TO_MOLE, "N,Fe,Cr,Ni\n1.0,bal,18,8\n", 1, "", messages::sample_numbers(2, "N")},
         LabSheetCase{"NoCarbon", TO_MOLE, "C,Fe,Ni\n0,90,10\n", 0, "C,Fe,Ni\n0.000000,0.904388,0.095612\n", ""}),
     case_name);
+
+// LOI, the waters and total iron in the arguments and lines, as in a sheet.
+struct LabArgumentsCase {
+    std::vector<std::string> arguments;
+    std::string input;
+    int status;
+    std::string out;
+    std::string err;
+};
+
+class LabArgumentsScripted : public testing::TestWithParam<LabArgumentsCase> {};
+
+TEST_P(LabArgumentsScripted, ReadsTheTablesOwnColumns)
+{
+    const LabArgumentsCase& k = GetParam();
+    RunOptions options;
+    options.directory = make_temp_directory();
+    options.arguments = k.arguments;
+    ScriptedRun run = run_scripted(COMPCONV, k.input, InputKind::pipe, options);
+    ASSERT_FALSE(run.timed_out);
+    EXPECT_EQ(run.status, k.status) << escaped(run.err);
+    EXPECT_EQ(run.out, k.out) << escaped(run.out);
+    EXPECT_EQ(run.err, k.err) << escaped(run.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, LabArgumentsScripted,
+    testing::Values(
+        LabArgumentsCase{{"--standard", "--to-mole", "SiO2", "60", "LOI", "2", "Al2O3"}, "", 0,
+                         "SiO2\t0.728222\tLOI\t\tAl2O3\t0.271778\n", messages::LOI_LEFT_OUT},
+        // Said once for all the lines.
+        LabArgumentsCase{{"--standard", "--to-mole", "-"}, "SiO2 60 LOI 2 Al2O3\nSiO2 60 loi 2 Al2O3 38\n", 0,
+                         "SiO2\t0.728222\tLOI\t\tAl2O3\t0.271778\nSiO2\t0.728222\tloi\t\tAl2O3\t0.271778\n",
+                         messages::LOI_LEFT_OUT},
+        LabArgumentsCase{{"--standard", "--to-wt", "Fe", "0.5", "LOI", "1", "Ni"}, "", 1, "",
+                         "compconv: LOI(강열감량)는 wt% 조성에만 있습니다.\nwt% 조성을 --to-mole로 변환하세요.\n"},
+        // Each water in its own column, total iron as FeO.
+        LabArgumentsCase{{"--standard", "--to-mole", "H2O+", "30", "H2O-", "30", "FeOT"}, "", 0,
+                         "H2O+\t0.428387\tH2O-\t0.428387\tFeOT\t0.143225\n", ""},
+        // The star of total iron is no hydrate's dot that joins the next token.
+        LabArgumentsCase{{"--standard", "--to-mole", "-"}, "FeO* 10 SiO2\n", 0, "FeO*\t0.085022\tSiO2\t0.914978\n", ""},
+        LabArgumentsCase{{"--standard", "--to-mole", "FeO*", "10", "FeO", "5", "SiO2"}, "", 1, "",
+                         "compconv: 전체 철과 산화철에 모두 값이 있어 철을 두 번 셉니다:\n  FeO*, FeO\n"
+                         "둘 가운데 하나만 적고 다시 실행하세요.\n"}),
+    [](const testing::TestParamInfo<LabArgumentsCase>& k) { return "R" + std::to_string(k.index); });
 
 }  // namespace

@@ -690,7 +690,7 @@ void report_row(const SheetRecord& record, const SheetHeader& header, const Shee
         decimal[cell.length] = '\0';
         char shown[TOKEN_SHOWN_SIZE];
         describe_token(cell_token(cell), shown);
-        console_error("%s%d번째 칸의 쉼표가 천 단위 구분인지 소수점인지 알 수 없습니다:\n"
+        console_error("%s%d번째 칸의 쉼표가 천 단위인지 소수점인지 알 수 없습니다:\n"
                       "  %s (%s 또는 %s)\n"
                       "천 단위 쉼표는 지우고, 소수점은 '.'으로 적으세요.\n",
                       where, row.ambiguous_column + 1, shown, thousands, decimal);
@@ -946,15 +946,12 @@ void report_zero_cells(const SheetHeader& header)
         if (below == 0 && not_determined == 0) continue;
         char shown[TOKEN_SHOWN_SIZE];
         describe_token(header.texts[k], shown);
-        console_error("compconv: %d번째 칸(%s)의 ", header.column[k] + 1, shown);
-        if (not_determined == 0) {
-            console_error("%ld칸은 검출 한계 아래여서 0으로 읽었습니다.\n", below);
-        } else if (below == 0) {
-            console_error("%ld칸은 분석하지 않은 값(n.d., -)이어서 0으로 읽었습니다.\n", not_determined);
-        } else {
-            console_error("%ld칸은 검출 한계 아래, %ld칸은 분석하지 않은 값이어서\n0으로 읽었습니다.\n", below,
-                          not_determined);
-        }
+        console_error("compconv: %d번째 칸(%s)의 값 %ld칸을 0으로 읽었습니다.\n ", header.column[k] + 1, shown,
+                      below + not_determined);
+        if (below > 0) console_error(" 검출 한계 아래(<, b.d.l.) %ld칸", below);
+        if (below > 0 && not_determined > 0) console_error(",");
+        if (not_determined > 0) console_error(" 분석하지 않은 값(n.d., -) %ld칸", not_determined);
+        console_error("\n");
     }
 }
 

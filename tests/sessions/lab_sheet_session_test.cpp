@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         // iron under its own name, a cell below the limit.
         LabSheetCase{"GermanTsv", TO_MOLE,
                      "Probe\tSiO2\tAl2O3\tFe2O3(T)\tK2O\nP1\t70,5\t15,25\t4,25\tbal\nP2\t68,0\t16,0\t< 0,01\tbal\n", 0,
-                     GERMAN_IN_MOLE, messages::cells_below_limit(4, "Fe2O3(T)", 1)},
+                     GERMAN_IN_MOLE, messages::cells_read_as_zero(4, "Fe2O3(T)", 1, 0)},
         LabSheetCase{"GermanTsvBack", TO_WT, GERMAN_IN_MOLE, 0,
                      "Probe\tSiO2\tAl2O3\tFe2O3(T)\tK2O\nP1\t70,499977\t15,249957\t4,250060\t10,000005\n"
                      "P2\t68,000055\t15,999986\t0,000000\t15,999959\n",
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Commas before exactly three digits, and no cell before that told the mark.
         LabSheetCase{"ThousandsOrDecimal", TO_MOLE, "Probe\tFe\tRb (ppm)\na\tbal\t1,234\n", 1,
                      "Probe\tFe\tRb (mol ppm)\na\t\t\n",
-                     "compconv: 2번째 줄: 3번째 칸의 쉼표가 천 단위 구분인지 소수점인지 알 수 없습니다:\n"
+                     "compconv: 2번째 줄: 3번째 칸의 쉼표가 천 단위인지 소수점인지 알 수 없습니다:\n"
                      "  1,234 (1234 또는 1.234)\n천 단위 쉼표는 지우고, 소수점은 '.'으로 적으세요.\n"},
         // A row against the mark the sheet has told is that row's fault; so is a word in a
         // semicolon sheet, asked for with its decimal comma.

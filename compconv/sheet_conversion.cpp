@@ -109,8 +109,6 @@ bool refuse_unit(const Heading& h, const Direction& direction, int column, const
 {
     if (!h.unit) return false;
     char shown[TOKEN_SHOWN_SIZE];
-    Token whole = h.component;
-    (void)whole;
     if (!h.unit_known) {
         console_error("%s%d번째 칸의 단위를 읽을 수 없습니다.\n단위는 이 가운데 하나로 적으세요:\n%s\n", where,
                       column, READ_UNITS);
@@ -142,7 +140,7 @@ void report_heading_fault(const ElementTable& table, const SheetHeader& header, 
 
 // Reads the heading of a column after the names: a component, the total or LOI. False,
 // after its message, where it cannot be read.
-bool read_column(const SheetRecord& record, const ElementTable& table, const Direction& direction, int i,
+bool read_column(const ElementTable& table, const Direction& direction, int i,
                  SheetHeader& header, const char* where)
 {
     const Heading& h = header.headings[i];
@@ -178,7 +176,6 @@ bool read_column(const SheetRecord& record, const ElementTable& table, const Dir
         if (total) header.total_unit = h.unit ? h.read : ColumnUnit{UnitKind::none, 0, nullptr, 0};
         return true;
     }
-    (void)record;
     int k = header.components++;
     header.roles[i] = ColumnRole::component;
     header.column[k] = i;
@@ -254,7 +251,7 @@ bool read_header(const SheetRecord& record, const ElementTable& table, const Dir
         return false;
     }
     for (int i = header.names ? 1 : 0; i < record.cells; ++i) {
-        if (!read_column(record, table, direction, i, header, where)) return false;
+        if (!read_column(table, direction, i, header, where)) return false;
     }
     if (header.total_column >= 0 && header.total_unit.kind == UnitKind::none) {
         // A total without a unit is in the unit of the columns it covers.

@@ -125,6 +125,11 @@ INSTANTIATE_TEST_SUITE_P(
         // break inside a heading's quotes (its unit read after it).
         LabSheetCase{"AsSpreadsheetsSaveThem", TO_MOLE, "\n Sample ,\"Fe\n(wt%)\",Ni \xC2\xA0\na , 50 ,bal\t\n", 0,
                      "\n Sample ,\"Fe\n(mol fraction)\",Ni\na ,0.512433,0.487567\n", ""},
+        // Units in any case, µ as U+03BC; total iron and water with a space before (T), (+).
+        LabSheetCase{"UnitSpellings", TO_MOLE, "Sample,Fe,Rb (\xCE\xBCg/g),Sr [PPM]\na,99.98,120,80\n", 0,
+                     "Sample,Fe,Rb (mol ppm),Sr [mol ppm]\na,0.999871,78.413829,50.991959\n", ""},
+        LabSheetCase{"NamesWithASpace", TO_MOLE, "Sample,FeO (T),H2O (+),SiO2\na,10,5,bal\n", 0,
+                     "Sample,FeO (T),H2O (+),SiO2\na,0.076000,0.151545,0.772455\n", ""},
         // A total that is the row's sum is written back as the sum of what is written.
         LabSheetCase{"TotalWrittenBack", TO_MOLE, "Sample,SiO2,Al2O3,Total\na,60,40,100.0\n", 0,
                      "Sample,SiO2,Al2O3,Total\na,0.717953,0.282047,1.000000\n", ""}),

@@ -35,13 +35,13 @@ int unread_byte(const InputReader& reader, std::size_t ahead)
 
 // ---------------------------------------------------------------- the input's form
 
-// The first line end seen: a lone CR makes the answers end their lines in CR too, where
-// they follow the input's form.
-void note_line_end(InputReader& reader, bool lone_cr)
+// The first line end seen: a lone CR, or CR LF, makes the answers end their lines so too,
+// where they follow the input's form.
+void note_line_end(InputReader& reader, bool lone_cr, bool crlf)
 {
     if (reader.line_end_known) return;
     reader.line_end_known = true;
-    if (lone_cr && reader.follows_input_form) console_write_lone_cr();
+    if ((lone_cr || crlf) && reader.follows_input_form) console_write_line_ends(lone_cr);
 }
 
 // The bytes from `from` to the buffer's end as they came: each CR that a byte other than
@@ -53,11 +53,12 @@ void mark_line_ends(InputReader& reader, std::size_t from)
     for (std::size_t i = from; i < reader.length; ++i) {
         char c = reader.buffer[i];
         if (c == '\n') {
-            note_line_end(reader, false);
+            note_line_end(reader, false, false);
         } else if (c == '\r' && i + 1 < reader.length) {
             bool lone = reader.buffer[i + 1] != '\n';
             if (lone) reader.buffer[i] = '\n';
-            note_line_end(reader, lone);
+            note_line_end(reader, lone, !lone);
+            if (!lone) ++i;
         }
     }
 }
@@ -174,14 +175,14 @@ void take_byte_order_mark(InputReader& reader)
     if (reader.utf16 == 0 && !reader.utf16_refused) mark_line_ends(reader, reader.position);
     if (reader.at_end && reader.length > reader.position && reader.buffer[reader.length - 1] == '\r') {
         reader.buffer[reader.length - 1] = '\n';
-        note_line_end(reader, true);
+        note_line_end(reader, true, false);
     }
 }
 
 // Takes a byte-order mark at the start of the input, looking at one byte at a time so that
 // nothing past a short first line is waited for (EF, FF and FE are no ASCII bytes: a line
-// that starts with one goes on). UTF-16 without a mark shows by a zero byte beside an
-// ASCII one in the first two: looked at where the first byte ends no line, so that a
+// that starts with one goes on). UTF-16 without a mark shows by its first two units, each
+// an ASCII byte beside a zero: looked at where the first byte ends no line, so that a
 // second byte is sure to come, and never on a terminal.
 void look_at_start(InputReader& reader)
 {
@@ -199,9 +200,15 @@ void look_at_start(InputReader& reader)
     }
     if (first != 0xEF) {
         if (reader.is_terminal || first == '\n' || !make_available(reader, 2)) return;
-        int second = unread_byte(reader, 1);
-        bool zero_beside_ascii = (first == 0 && second > 0 && second < 0x80) || (second == 0 && first > 0 && first < 0x80);
-        if (zero_beside_ascii) refuse_utf16(reader);
+        // Only where a zero byte is there already are two more looked at: ASCII text never
+        // waits for them.
+        bool little = first != 0 && unread_byte(reader, 1) == 0;
+        if ((!little && first != 0) || !make_available(reader, 4)) return;
+        int zero = little ? 1 : 0;
+        bool units = unread_byte(reader, zero) == 0 && unread_byte(reader, zero + 2) == 0 &&
+                     unread_byte(reader, 1 - zero) < 0x80 && unread_byte(reader, 3 - zero) < 0x80 &&
+                     unread_byte(reader, 1 - zero) != 0 && unread_byte(reader, 3 - zero) != 0;
+        if (units) refuse_utf16(reader);
         return;
     }
     const unsigned char MARK[] = {0xEF, 0xBB, 0xBF};
@@ -236,7 +243,7 @@ bool make_available(InputReader& reader, std::size_t wanted)
             // A CR that ended the input is a lone one.
             if (reader.start_decided && reader.length > reader.position && reader.buffer[reader.length - 1] == '\r') {
                 reader.buffer[reader.length - 1] = '\n';
-                note_line_end(reader, true);
+                note_line_end(reader, true, false);
             }
             return false;
         }

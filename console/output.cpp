@@ -29,6 +29,7 @@ std::size_t output_length = 0;
 unsigned char output_utf16 = 0;  // UTF16_LITTLE or UTF16_BIG: standard output in UTF-16
 bool output_mark_pending = false;  // its mark is yet to be written
 bool output_lone_cr = false;       // an LF not after a CR is written as CR
+bool output_crlf = false;          // an LF not after a CR is written as CR LF
 bool output_after_cr = false;      // the last byte written was a CR
 
 void append_output(const char* bytes, std::size_t length)
@@ -197,9 +198,9 @@ unsigned utf8_character(const unsigned char* text, std::size_t length, std::size
     return value;
 }
 
-// Standard output's bytes in the input's form: LF after no CR as CR where the input's lines
-// end so, in UTF-16 where the input came so. Returns the bytes written into out (room for
-// twice length and a mark); kept is what stays for the next flush, a character cut at the
+// Standard output's bytes in the input's form: LF after no CR as CR, or as CR LF, where the
+// input's lines end so; in UTF-16 where the input came so. Returns the bytes written into
+// out (room for four times length and a mark); kept is what stays for the next flush, a character cut at the
 // buffer's end.
 std::size_t in_input_form(const char* bytes, std::size_t length, char* out, std::size_t& kept)
 {
@@ -220,11 +221,15 @@ std::size_t in_input_form(const char* bytes, std::size_t length, char* out, std:
             }
             c = utf8_character(text + i, length - i, taken);
         }
-        if (c == '\n' && output_lone_cr && !output_after_cr) c = '\r';
+        // A sheet writes back its CR LF lines' ends as they came; a lone CR's came as LF.
+        bool line_end = c == '\n' && (output_lone_cr || !output_after_cr);
+        if (line_end && output_lone_cr) c = '\r';
         output_after_cr = c == '\r';
         if (output_utf16 != 0) {
+            if (line_end && output_crlf) put_utf16('\r', out, n);
             put_utf16(c, out, n);
         } else {
+            if (line_end && output_crlf) out[n++] = '\r';
             out[n++] = static_cast<char>(c);
         }
         i += taken;
@@ -232,7 +237,7 @@ std::size_t in_input_form(const char* bytes, std::size_t length, char* out, std:
     return n;
 }
 
-char form_buffer[2 * OUTPUT_BUFFER_SIZE + 4];
+char form_buffer[4 * OUTPUT_BUFFER_SIZE + 4];
 
 }  // namespace
 
@@ -242,9 +247,10 @@ void console_write_utf16(unsigned char order)
     output_mark_pending = true;
 }
 
-void console_write_lone_cr()
+void console_write_line_ends(bool lone_cr)
 {
-    output_lone_cr = true;
+    output_lone_cr = lone_cr;
+    output_crlf = !lone_cr;
 }
 
 void console_say_utf16_refused()
@@ -259,7 +265,7 @@ void console_flush()
     std::size_t length = output_length;
     output_length = 0;
     const char* bytes = output_buffer;
-    if (output_utf16 != 0 || output_lone_cr) {
+    if (output_utf16 != 0 || output_lone_cr || output_crlf) {
         std::size_t kept = 0;
         std::size_t n = in_input_form(output_buffer, length, form_buffer, kept);
         std::memmove(output_buffer, output_buffer + length - kept, kept);

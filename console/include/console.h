@@ -188,8 +188,8 @@ bool had_byte_order_mark(InputReader& reader);
 
 // The lines forms and the sheet answer in their input's form: where it is UTF-16 with its
 // mark (either order), it is read as text and standard output is written in the same
-// encoding, mark first; where its first line ends in CR alone, every LF written ends in
-// CR instead; with utf8_mark, a UTF-8 mark at its start is written back first. Call before
+// encoding, mark first; where its first line ends in CR alone, or in CR LF, so does every
+// line written; with utf8_mark, a UTF-8 mark at its start is written back first. Call before
 // the first read and the first write. Standard error stays in the console's encoding.
 void answer_in_input_form(InputReader& reader, bool utf8_mark);
 
@@ -201,9 +201,10 @@ inline bool input_refused_utf16(const InputReader& reader)
 }
 
 // The output layer's half of answer_in_input_form: standard output in UTF-16 of that
-// order (UTF16_LITTLE, UTF16_BIG), its mark first; every LF not after a CR written as CR.
+// order (UTF16_LITTLE, UTF16_BIG), its mark first; every LF not after a CR written as CR
+// (lone_cr) or as CR LF.
 void console_write_utf16(unsigned char order);
-void console_write_lone_cr();
+void console_write_line_ends(bool lone_cr);
 // The refusal of UTF-16, after the command form's program name.
 void console_say_utf16_refused();
 

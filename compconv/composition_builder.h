@@ -27,6 +27,12 @@ struct Composition {
     int components;    // components begun, counted up to MAX_COMPONENTS + 1
     bool wants_share;  // the next token is a share
     int balance;       // the component whose share was bal, or NO_REMAINDER
+    // LOI (loss on ignition): part of the total, no part of the conversion. The components
+    // before it, or -1 where it was not given; whether its share comes next; the share.
+    int loi_at;
+    bool loi_wants_share;
+    double loi;
+    Token loi_name;  // as typed
     FaultReport report;
     // The tokens of the components, as typed, for the answer line.
     Token names[MAX_COMPONENTS];

@@ -132,7 +132,7 @@ void report_formula_fault(const ElementTable& table, const Token& token, const F
 // sheet column's number and the component that heads it. Where the column's line would
 // pass 80 columns, the component goes on the value's line instead.
 void report_share_fault(const FaultReport& r, const ConversionTexts& texts, const char* where, int first_column,
-                        const Token* columns)
+                        const Token* columns, char mark)
 {
     char shown[TOKEN_SHOWN_SIZE];
     describe_token(r.token, shown);
@@ -170,7 +170,7 @@ void report_share_fault(const FaultReport& r, const ConversionTexts& texts, cons
     if (range) {
         console_error("0에서 %s 사이의 값을 적으세요.\n", texts.total);
     } else {
-        console_error("값은 숫자로 적으세요(소수점은 '.').\n");
+        console_error("값은 숫자로 적으세요(소수점은 '%c').\n", mark);
     }
 }
 
@@ -264,7 +264,7 @@ void write_share_sum(double sum, int decimals, char (&out)[VALUE_TEXT_SIZE])
 }
 
 void report_fault(const FaultReport& r, const ElementTable& table, const Direction& direction, const char* where,
-                  int first_column, const Token* columns)
+                  int first_column, const Token* columns, char mark)
 {
     const ConversionTexts& texts = direction_texts(direction);
     char shown[TOKEN_SHOWN_SIZE];
@@ -291,7 +291,7 @@ void report_fault(const FaultReport& r, const ElementTable& table, const Directi
         return;
     case Fault::share_not_a_number:
     case Fault::share_out_of_range:
-        report_share_fault(r, texts, where, first_column, columns);
+        report_share_fault(r, texts, where, first_column, columns, mark);
         return;
     case Fault::same_component:
         console_error("%s같은 성분을 두 번 적었습니다: %s\n성분마다 한 번만 적고, 값은 하나로 합쳐 적으세요.\n",
@@ -327,6 +327,17 @@ void report_fault(const FaultReport& r, const ElementTable& table, const Directi
         return;
     case Fault::negative_last:
         report_negative_last(r, texts, where);
+        return;
+    case Fault::iron_twice: {
+        char other[TOKEN_SHOWN_SIZE];
+        describe_token(r.other, other);
+        console_error("%s전체 철과 산화철에 모두 값이 있어 철을 두 번 셉니다:\n  %s, %s\n"
+                      "둘 가운데 하나만 적고 다시 실행하세요.\n",
+                      where, shown, other);
+        return;
+    }
+    case Fault::loi_with_mole_fractions:
+        console_error("%sLOI(강열감량)는 wt%% 조성에만 있습니다.\nwt%% 조성을 --to-mole로 변환하세요.\n", where);
         return;
     case Fault::two_remainders:
         console_error("%s나머지인 성분이 둘 이상입니다. bal은 한 성분에만 적고,\n"

@@ -37,6 +37,8 @@ enum class Fault {
     not_convertible,        // a sum of zero, or a result that is not finite
     negative_last,          // the remainder is below zero beyond rounding: `sum` is the others'
     two_remainders,         // bal twice, or bal and a last component without a share
+    loi_with_mole_fractions,  // LOI, which is a share of the mass, among mole fractions
+    iron_twice,             // total iron (`token`) beside FeO or Fe2O3 (`other`), both with a share
 };
 
 struct FaultReport {
@@ -48,6 +50,7 @@ struct FaultReport {
     double weight = 0.0;      // and its weight
     double sum = 0.0;         // Fault::sum_off, Fault::negative_last: the typed shares' sum
     int sum_decimals = 0;     // and the finest decimal place they were typed to
+    Token other{};            // Fault::iron_twice: the oxide
 };
 
 // On standard error, after where (the program's name) and the line's number where line is
@@ -65,9 +68,10 @@ bool take_weight_fault(FaultReport& report, const CompositionVerdict& verdict);
 
 // Says why a composition gave no result, after where (the program's name, and the line).
 // A share is named by its component's number, or in a sheet (first_column from 1) by its
-// column's and the component that heads it (columns, one a component).
+// column's and the component that heads it (columns, one a component); a share that is no
+// number is asked for with mark as its decimal mark.
 void report_fault(const FaultReport& r, const ElementTable& table, const Direction& direction, const char* where,
-                  int first_column = 0, const Token* columns = nullptr);
+                  int first_column = 0, const Token* columns = nullptr, char mark = '.');
 
 // A sum of typed shares as a message writes it: to the finest decimal place they were
 // typed to, so that the rounding of the addition does not show (99.98, not

@@ -36,3 +36,7 @@ inline const ConversionTexts& direction_texts(const Direction& direction)
 {
     return to_weight_percent(direction) ? MOLE_TO_WT_TEXTS : WT_TO_MOLE_TEXTS;
 }
+
+// Once, where a composition or a sheet holds LOI (loss on ignition).
+constexpr char LOI_LEFT_OUT[] = "compconv: LOI(강열감량)에는 화학식이 없어 변환에서 뺐습니다.\n"
+                                "결과는 휘발분을 뺀 조성입니다.\n";

@@ -60,6 +60,7 @@ struct Sheet {
     char quoted_line_end[2];  // the line end inside quotes that marking began after
     int quoted_line_end_length;
     bool ran_on;  // the record just read ran on past a line end inside its first cell's quotes
+    bool header_read;  // a record that holds anything has been read: the header (blank lines before it aside)
 };
 
 // Starts reading a sheet on input: a byte-order mark is taken (and noted, to be written

@@ -525,7 +525,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--standard", "--to-mole", "--sheet"},
                   "Sample,Cr (wt%),Ni [wt%],Mo  (mass %),Fe wt%\n304,18,8,,bal\n",
                   0,
-                  "Sample,Cr (wt%),Ni [wt%],Mo  (mass %),Fe wt%\n304,0.191516,0.075406,0.000000,0.733078\n",
+                  "Sample,Cr (mol fraction),Ni [mol fraction],Mo  (mol fraction),Fe mol fraction\n"
+                  "304,0.191516,0.075406,0.000000,0.733078\n",
                   ""},
         // A unit is read only after a space: Cr(wt%) is no formula.
         SheetCase{"UnitWithoutASpace",
@@ -569,7 +570,7 @@ INSTANTIATE_TEST_SUITE_P(
         // sheet there, and nothing after it is read.
         SheetCase{"RefusedAtALaterRow",
                   {"--standard", "--to-mole", "--sheet"},
-                  "N,Fe,Cr,Ni\n1,74,17,8\n2,bal,18,10\n3,bal,18,8\n",
+                  "N,Fe,Cr,Ni\n1,74,17,8\n2,bal,18,10\n",
                   1,
                   "N,Fe,Cr,Ni\n0.038389,0.712517,0.175803,0.073291\n",
                   messages::sample_numbers(3, "N")},

@@ -241,14 +241,18 @@ char form_buffer[4 * OUTPUT_BUFFER_SIZE + 4];
 
 }  // namespace
 
+// A terminal shows standard output as it shows the program's texts: in its own set, each
+// line on a line of its own.
 void console_write_utf16(unsigned char order)
 {
+    if (platform_is_terminal(OUTPUT_FD)) return;
     output_utf16 = order;
     output_mark_pending = true;
 }
 
 void console_write_line_ends(bool lone_cr)
 {
+    if (platform_is_terminal(OUTPUT_FD)) return;
     output_lone_cr = lone_cr;
     output_crlf = !lone_cr;
 }

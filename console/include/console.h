@@ -189,7 +189,7 @@ bool had_byte_order_mark(InputReader& reader);
 // The lines forms and the sheet answer in their input's form: where it is UTF-16 with its
 // mark (either order), it is read as text and standard output is written in the same
 // encoding, mark first; where its first line ends in CR alone, or in CR LF, so does every
-// line written; with utf8_mark, a UTF-8 mark at its start is written back first. Call before
+// line written (not on a terminal, which shows them as the program's other texts); with utf8_mark, a UTF-8 mark at its start is written back first. Call before
 // the first read and the first write. Standard error stays in the console's encoding.
 void answer_in_input_form(InputReader& reader, bool utf8_mark);
 

@@ -117,6 +117,7 @@ int answer_lines(InputReader& input, const ElementTable& table, const CommandLin
     Composition c;
     int status = 0;
     long number = 1;
+    answer_in_input_form(input, true);
     bool loi_noted = false;
     for (bool more = input_left(input); more; more = next_line(input), ++number) {
         if (line_ended(input)) {

@@ -53,6 +53,7 @@ int answer_lines(InputReader& input, const ElementTable& table, bool full)
 {
     int status = 0;
     long number = 1;
+    answer_in_input_form(input, true);
     for (bool more = input_left(input); more; more = next_line(input), ++number) {
         if (line_ended(input)) {
             console_bytes("\n", 1);

@@ -973,6 +973,7 @@ int answer_sheet(InputReader& input, const ElementTable& table, const Direction&
                  bool full, bool normalize, FirstColumn first_column)
 {
     Sheet sheet;
+    answer_in_input_form(input, false);  // the sheet writes its UTF-8 mark with its header
     start_sheet(sheet, input);
     SheetRecord header_record;
     SheetHeader header;

@@ -401,9 +401,10 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{true, {"--to-wt", "Fe", "-", "Ni"}, "", 2, "",
                     "compconv: '-'를 쓰면 조성은 표준 입력에서 한 줄에 하나씩 읽습니다.\n"},
         // Lines: a spreadsheet's tab-separated export, blank lines, and lines without a result.
-        // A blank line is answered by a blank line, so that answers stay beside their lines.
+        // A blank line is answered by a blank line, so that answers stay beside their lines;
+        // every answer ends as the first line did.
         CommandCase{true, {"--to-wt", "-"}, "Fe\t0.7\tCr\t0.2\tNi\r\n\nFe 0.5 Ni\n", 0,
-                    "Fe\t70.613208\tCr\t18.784669\tNi\t10.602124\n\nFe\t48.756574\tNi\t51.243426\n", ""},
+                    "Fe\t70.613208\tCr\t18.784669\tNi\t10.602124\r\n\r\nFe\t48.756574\tNi\t51.243426\r\n", ""},
         CommandCase{true, {"--to-wt", "-"}, "Xx 0.5 Ni\nFe 0.5 Ni\nFe 0,5 Ni\nFe 0.5 Ni 0.5\nAa 0.7 Bb 0.5 Cc\n", 1,
                     "nan\nFe\t48.756574\tNi\t51.243426\nnan\nFe\t48.756574\tNi\t51.243426\nnan\n",
                     "compconv: 1번째 줄: file1.txt에 없는 원소 기호입니다: Xx\n"},

@@ -59,6 +59,18 @@ const std::string STEEL_IN_WT = "Sample,C [wt%],Cr [wt%],Ni [wt%],Mn [wt%],Fe [w
                                 "304L,0.030437,18.729231,9.136539,1.789956,70.313838\n"
                                 "316L,0.026024,17.368335,11.869184,1.686313,69.050143\n";
 
+// What a spreadsheet saves as "Unicode text": UTF-16 little-endian with its mark, of text
+// that is ASCII here.
+std::string unicode_text(const std::string& ascii)
+{
+    std::string bytes = "\xFF\xFE";
+    for (char c : ascii) {
+        bytes += c;
+        bytes += '\0';
+    }
+    return bytes;
+}
+
 const std::string GERMAN_IN_MOLE = "Probe\tSiO2\tAl2O3\tFe2O3(T)\tK2O\nP1\t0,806045\t0,102744\t0,018283\t0,072928\n"
                                    "P2\t0,775954\t0,107588\t0,000000\t0,116458\n";
 
@@ -125,6 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
         // break inside a heading's quotes (its unit read after it).
         LabSheetCase{"AsSpreadsheetsSaveThem", TO_MOLE, "\n Sample ,\"Fe\n(wt%)\",Ni \xC2\xA0\na , 50 ,bal\t\n", 0,
                      "\n Sample ,\"Fe\n(mol fraction)\",Ni\na ,0.512433,0.487567\n", ""},
+        // A spreadsheet's "Unicode text" save, answered in it; a Macintosh CSV, its CR kept.
+        LabSheetCase{"UnicodeText", TO_MOLE, unicode_text("Probe\tSiO2\tAl2O3\tRb (ppm)\r\nP1\t60,0\t39,988\t120\r\n"), 0,
+                     unicode_text("Probe\tSiO2\tAl2O3\tRb (mol ppm)\r\nP1\t0,717941\t0,281958\t100,940805\r\n"), ""},
+        LabSheetCase{"MacintoshCsv", TO_WT, "Sample,Fe at.%,Ni at.%\ra,50,bal\r", 0,
+                     "Sample,Fe wt%,Ni wt%\ra,48.756744,51.243256\r", ""},
         // Units in any case, µ as U+03BC; total iron and water with a space before (T), (+).
         LabSheetCase{"UnitSpellings", TO_MOLE, "Sample,Fe,Rb (\xCE\xBCg/g),Sr [PPM]\na,99.98,120,80\n", 0,
                      "Sample,Fe,Rb (mol ppm),Sr [mol ppm]\na,0.999871,78.413829,50.991959\n", ""},

@@ -371,6 +371,7 @@ struct SheetRow {
     double sum;   // the shares' sum, where it is off
     double loi;
     double total;        // the total cell's value, in the base
+    bool total_given;    // the total cell holds a number
     double covered_sum;  // the sum of the columns the total covers, in the base
     TypedRounding covered_typed;
     int nothing[MAX_COMPONENTS];  // 1 where a cell was below the limit, 2 not determined
@@ -441,6 +442,7 @@ bool read_row_shares(const SheetRecord& record, SheetHeader& header,
     row.covered_sum = 0.0;
     row.loi = 0.0;
     row.total = 0.0;
+    row.total_given = false;
     for (int c = from; c < header.components; ++c) {
         int k = c - from;
         const SheetCell& cell = record.cell[header.column[c]];
@@ -502,6 +504,7 @@ bool read_row_shares(const SheetRecord& record, SheetHeader& header,
             note_scaled_share(row.covered_typed, cell, unit);
         } else {
             row.total = value;
+            row.total_given = true;
             note_scaled_share(row.covered_typed, cell, unit);
         }
     }
@@ -594,7 +597,7 @@ bool convert_row(const SheetRecord& record, SheetHeader& header, const Direction
         return false;
     }
     if (row.balance >= 0) row.covered_sum = row.covered_sum + row.entry.shares[row.balance];
-    if (header.total_column >= 0 && record.cell[header.total_column].length > 0 &&
+    if (row.total_given &&
         std::fabs(row.covered_sum - row.total) > sum_allowance(row.covered_typed, direction)) {
         row.total_off = true;
         return false;

@@ -386,21 +386,48 @@ char written_mark(const SheetHeader& header)
 // A cell's share, with the sheet's decimal mark; the first cell that tells the mark sets
 // it. False where it is no number, and ambiguous where its commas all stand before exactly
 // three digits while the mark is not yet told (1,234: a thousands' comma or a decimal one).
+// What a cell's marks tell: a point, a comma, and a comma not before exactly three digits.
+struct CellMarks {
+    bool point;
+    bool comma;
+    bool telling_comma;
+};
+
+CellMarks cell_marks(const SheetCell& cell)
+{
+    CellMarks marks{false, false, false};
+    std::size_t n = cell.length < SHEET_CELL_BYTES ? cell.length : SHEET_CELL_BYTES;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (cell.bytes[i] == '.') marks.point = true;
+        if (cell.bytes[i] != ',') continue;
+        marks.comma = true;
+        std::size_t j = i + 1;
+        while (j < n && cell.bytes[j] >= '0' && cell.bytes[j] <= '9') ++j;
+        marks.telling_comma = marks.telling_comma || j - i - 1 != 3;
+    }
+    return marks;
+}
+
+// Before a row is read, while the mark is not told: the row's first value cell that tells it.
+void tell_mark(const SheetRecord& record, SheetHeader& header)
+{
+    for (int i = header.names ? 1 : 0; i < record.cells && i < header.cells && header.mark == '\0'; ++i) {
+        ColumnRole role = header.roles[i];
+        if (role != ColumnRole::component && role != ColumnRole::total && role != ColumnRole::loi) continue;
+        CellMarks marks = cell_marks(record.cell[i]);
+        if (marks.point && !marks.comma) header.mark = '.';
+        if (marks.telling_comma && !marks.point) header.mark = ',';
+    }
+}
+
 bool read_cell_share(SheetHeader& header, const SheetCell& cell, double& share, bool& ambiguous)
 {
     ambiguous = false;
     if (cell.length > SHEET_CELL_BYTES) return false;
-    bool point = false;
-    bool comma = false;
-    bool telling_comma = false;
-    for (std::size_t i = 0; i < cell.length; ++i) {
-        if (cell.bytes[i] == '.') point = true;
-        if (cell.bytes[i] != ',') continue;
-        comma = true;
-        std::size_t j = i + 1;
-        while (j < cell.length && cell.bytes[j] >= '0' && cell.bytes[j] <= '9') ++j;
-        telling_comma = telling_comma || j - i - 1 != 3;
-    }
+    CellMarks marks = cell_marks(cell);
+    bool point = marks.point;
+    bool comma = marks.comma;
+    bool telling_comma = marks.telling_comma;
     if (point && comma) return false;
     if (header.mark == '\0') {
         if (comma && !telling_comma) {
@@ -434,6 +461,7 @@ void note_scaled_share(TypedRounding& typed, const SheetCell& cell, const Column
 bool read_row_shares(const SheetRecord& record, SheetHeader& header,
                      const Direction& direction, int from, SheetRow& row)
 {
+    if (header.mark == '\0') tell_mark(record, header);
     CompositionEntry& entry = row.entry;
     entry.n = header.components - from;
     entry.typed = NOTHING_TYPED;

@@ -109,8 +109,6 @@ bool refuse_unit(const Heading& h, const Direction& direction, int column, const
 {
     if (!h.unit) return false;
     char shown[TOKEN_SHOWN_SIZE];
-    Token whole = h.component;
-    (void)whole;
     if (!h.unit_known) {
         console_error("%s%d번째 칸의 단위를 읽을 수 없습니다.\n단위는 이 가운데 하나로 적으세요:\n%s\n", where,
                       column, READ_UNITS);
@@ -142,7 +140,7 @@ void report_heading_fault(const ElementTable& table, const SheetHeader& header, 
 
 // Reads the heading of a column after the names: a component, the total or LOI. False,
 // after its message, where it cannot be read.
-bool read_column(const SheetRecord& record, const ElementTable& table, const Direction& direction, int i,
+bool read_column(const ElementTable& table, const Direction& direction, int i,
                  SheetHeader& header, const char* where)
 {
     const Heading& h = header.headings[i];
@@ -178,7 +176,6 @@ bool read_column(const SheetRecord& record, const ElementTable& table, const Dir
         if (total) header.total_unit = h.unit ? h.read : ColumnUnit{UnitKind::none, 0, nullptr, 0};
         return true;
     }
-    (void)record;
     int k = header.components++;
     header.roles[i] = ColumnRole::component;
     header.column[k] = i;
@@ -254,7 +251,7 @@ bool read_header(const SheetRecord& record, const ElementTable& table, const Dir
         return false;
     }
     for (int i = header.names ? 1 : 0; i < record.cells; ++i) {
-        if (!read_column(record, table, direction, i, header, where)) return false;
+        if (!read_column(table, direction, i, header, where)) return false;
     }
     if (header.total_column >= 0 && header.total_unit.kind == UnitKind::none) {
         // A total without a unit is in the unit of the columns it covers.
@@ -374,6 +371,7 @@ struct SheetRow {
     double sum;   // the shares' sum, where it is off
     double loi;
     double total;        // the total cell's value, in the base
+    bool total_given;    // the total cell holds a number
     double covered_sum;  // the sum of the columns the total covers, in the base
     TypedRounding covered_typed;
     int nothing[MAX_COMPONENTS];  // 1 where a cell was below the limit, 2 not determined
@@ -444,6 +442,7 @@ bool read_row_shares(const SheetRecord& record, SheetHeader& header,
     row.covered_sum = 0.0;
     row.loi = 0.0;
     row.total = 0.0;
+    row.total_given = false;
     for (int c = from; c < header.components; ++c) {
         int k = c - from;
         const SheetCell& cell = record.cell[header.column[c]];
@@ -505,6 +504,7 @@ bool read_row_shares(const SheetRecord& record, SheetHeader& header,
             note_scaled_share(row.covered_typed, cell, unit);
         } else {
             row.total = value;
+            row.total_given = true;
             note_scaled_share(row.covered_typed, cell, unit);
         }
     }
@@ -597,7 +597,7 @@ bool convert_row(const SheetRecord& record, SheetHeader& header, const Direction
         return false;
     }
     if (row.balance >= 0) row.covered_sum = row.covered_sum + row.entry.shares[row.balance];
-    if (header.total_column >= 0 && record.cell[header.total_column].length > 0 &&
+    if (row.total_given &&
         std::fabs(row.covered_sum - row.total) > sum_allowance(row.covered_typed, direction)) {
         row.total_off = true;
         return false;
@@ -690,7 +690,7 @@ void report_row(const SheetRecord& record, const SheetHeader& header, const Shee
         decimal[cell.length] = '\0';
         char shown[TOKEN_SHOWN_SIZE];
         describe_token(cell_token(cell), shown);
-        console_error("%s%d번째 칸의 쉼표가 천 단위 구분인지 소수점인지 알 수 없습니다:\n"
+        console_error("%s%d번째 칸의 쉼표가 천 단위인지 소수점인지 알 수 없습니다:\n"
                       "  %s (%s 또는 %s)\n"
                       "천 단위 쉼표는 지우고, 소수점은 '.'으로 적으세요.\n",
                       where, row.ambiguous_column + 1, shown, thousands, decimal);
@@ -946,15 +946,12 @@ void report_zero_cells(const SheetHeader& header)
         if (below == 0 && not_determined == 0) continue;
         char shown[TOKEN_SHOWN_SIZE];
         describe_token(header.texts[k], shown);
-        console_error("compconv: %d번째 칸(%s)의 ", header.column[k] + 1, shown);
-        if (not_determined == 0) {
-            console_error("%ld칸은 검출 한계 아래여서 0으로 읽었습니다.\n", below);
-        } else if (below == 0) {
-            console_error("%ld칸은 분석하지 않은 값(n.d., -)이어서 0으로 읽었습니다.\n", not_determined);
-        } else {
-            console_error("%ld칸은 검출 한계 아래, %ld칸은 분석하지 않은 값이어서\n0으로 읽었습니다.\n", below,
-                          not_determined);
-        }
+        console_error("compconv: %d번째 칸(%s)의 값 %ld칸을 0으로 읽었습니다.\n ", header.column[k] + 1, shown,
+                      below + not_determined);
+        if (below > 0) console_error(" 검출 한계 아래(<, b.d.l.) %ld칸", below);
+        if (below > 0 && not_determined > 0) console_error(",");
+        if (not_determined > 0) console_error(" 분석하지 않은 값(n.d., -) %ld칸", not_determined);
+        console_error("\n");
     }
 }
 

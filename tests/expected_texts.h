@@ -392,21 +392,15 @@ inline std::string iron_twice(int n, const std::string& total, const std::string
     return "compconv: " + std::to_string(n) + "번째 줄: 전체 철과 산화철 칸에 모두 값이 있어 철을 두 번 셉니다:\n  " +
            total + ", " + oxide + "\n둘 가운데 한 칸만 채우고 다시 실행하세요.\n";
 }
-// After the rows: a column's cells read as 0.
-inline std::string cells_below_limit(int column, const std::string& component, int below)
-{
-    return "compconv: " + std::to_string(column) + "번째 칸(" + component + ")의 " + std::to_string(below) +
-           "칸은 검출 한계 아래여서 0으로 읽었습니다.\n";
-}
-inline std::string cells_not_determined(int column, const std::string& component, int cells)
-{
-    return "compconv: " + std::to_string(column) + "번째 칸(" + component + ")의 " + std::to_string(cells) +
-           "칸은 분석하지 않은 값(n.d., -)이어서 0으로 읽었습니다.\n";
-}
+// After the rows: a column's cells read as 0, below the detection limit or not determined.
 inline std::string cells_read_as_zero(int column, const std::string& component, int below, int not_determined)
 {
-    return "compconv: " + std::to_string(column) + "번째 칸(" + component + ")의 " + std::to_string(below) +
-           "칸은 검출 한계 아래, " + std::to_string(not_determined) + "칸은 분석하지 않은 값이어서\n0으로 읽었습니다.\n";
+    std::string why;
+    if (below > 0) why += " 검출 한계 아래(<, b.d.l.) " + std::to_string(below) + "칸";
+    if (below > 0 && not_determined > 0) why += ",";
+    if (not_determined > 0) why += " 분석하지 않은 값(n.d., -) " + std::to_string(not_determined) + "칸";
+    return "compconv: " + std::to_string(column) + "번째 칸(" + component + ")의 값 " +
+           std::to_string(below + not_determined) + "칸을 0으로 읽었습니다.\n " + why + "\n";
 }
 // After the rows, with --normalize: the rows taken by their proportions.
 inline std::string normalized_rows(int rows, bool wt, const std::string& smallest, const std::string& largest)

@@ -59,6 +59,18 @@ const std::string STEEL_IN_WT = "Sample,C [wt%],Cr [wt%],Ni [wt%],Mn [wt%],Fe [w
                                 "304L,0.030437,18.729231,9.136539,1.789956,70.313838\n"
                                 "316L,0.026024,17.368335,11.869184,1.686313,69.050143\n";
 
+// What a spreadsheet saves as "Unicode text": UTF-16 little-endian with its mark, of text
+// that is ASCII here.
+std::string unicode_text(const std::string& ascii)
+{
+    std::string bytes = "\xFF\xFE";
+    for (char c : ascii) {
+        bytes += c;
+        bytes += '\0';
+    }
+    return bytes;
+}
+
 const std::string GERMAN_IN_MOLE = "Probe\tSiO2\tAl2O3\tFe2O3(T)\tK2O\nP1\t0,806045\t0,102744\t0,018283\t0,072928\n"
                                    "P2\t0,775954\t0,107588\t0,000000\t0,116458\n";
 
@@ -107,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         // iron under its own name, a cell below the limit.
         LabSheetCase{"GermanTsv", TO_MOLE,
                      "Probe\tSiO2\tAl2O3\tFe2O3(T)\tK2O\nP1\t70,5\t15,25\t4,25\tbal\nP2\t68,0\t16,0\t< 0,01\tbal\n", 0,
-                     GERMAN_IN_MOLE, messages::cells_below_limit(4, "Fe2O3(T)", 1)},
+                     GERMAN_IN_MOLE, messages::cells_read_as_zero(4, "Fe2O3(T)", 1, 0)},
         LabSheetCase{"GermanTsvBack", TO_WT, GERMAN_IN_MOLE, 0,
                      "Probe\tSiO2\tAl2O3\tFe2O3(T)\tK2O\nP1\t70,499977\t15,249957\t4,250060\t10,000005\n"
                      "P2\t68,000055\t15,999986\t0,000000\t15,999959\n",
@@ -125,6 +137,16 @@ INSTANTIATE_TEST_SUITE_P(
         // break inside a heading's quotes (its unit read after it).
         LabSheetCase{"AsSpreadsheetsSaveThem", TO_MOLE, "\n Sample ,\"Fe\n(wt%)\",Ni \xC2\xA0\na , 50 ,bal\t\n", 0,
                      "\n Sample ,\"Fe\n(mol fraction)\",Ni\na ,0.512433,0.487567\n", ""},
+        // A spreadsheet's "Unicode text" save, answered in it; a Macintosh CSV, its CR kept.
+        LabSheetCase{"UnicodeText", TO_MOLE, unicode_text("Probe\tSiO2\tAl2O3\tRb (ppm)\r\nP1\t60,0\t39,988\t120\r\n"), 0,
+                     unicode_text("Probe\tSiO2\tAl2O3\tRb (mol ppm)\r\nP1\t0,717941\t0,281958\t100,940805\r\n"), ""},
+        LabSheetCase{"MacintoshCsv", TO_WT, "Sample,Fe at.%,Ni at.%\ra,50,bal\r", 0,
+                     "Sample,Fe wt%,Ni wt%\ra,48.756744,51.243256\r", ""},
+        // Units in any case, µ as U+03BC; total iron and water with a space before (T), (+).
+        LabSheetCase{"UnitSpellings", TO_MOLE, "Sample,Fe,Rb (\xCE\xBCg/g),Sr [PPM]\na,99.98,120,80\n", 0,
+                     "Sample,Fe,Rb (mol ppm),Sr [mol ppm]\na,0.999871,78.413829,50.991959\n", ""},
+        LabSheetCase{"NamesWithASpace", TO_MOLE, "Sample,FeO (T),H2O (+),SiO2\na,10,5,bal\n", 0,
+                     "Sample,FeO (T),H2O (+),SiO2\na,0.076000,0.151545,0.772455\n", ""},
         // A total that is the row's sum is written back as the sum of what is written.
         LabSheetCase{"TotalWrittenBack", TO_MOLE, "Sample,SiO2,Al2O3,Total\na,60,40,100.0\n", 0,
                      "Sample,SiO2,Al2O3,Total\na,0.717953,0.282047,1.000000\n", ""}),
@@ -148,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Commas before exactly three digits, and no cell before that told the mark.
         LabSheetCase{"ThousandsOrDecimal", TO_MOLE, "Probe\tFe\tRb (ppm)\na\tbal\t1,234\n", 1,
                      "Probe\tFe\tRb (mol ppm)\na\t\t\n",
-                     "compconv: 2번째 줄: 3번째 칸의 쉼표가 천 단위 구분인지 소수점인지 알 수 없습니다:\n"
+                     "compconv: 2번째 줄: 3번째 칸의 쉼표가 천 단위인지 소수점인지 알 수 없습니다:\n"
                      "  1,234 (1234 또는 1.234)\n천 단위 쉼표는 지우고, 소수점은 '.'으로 적으세요.\n"},
         // A row against the mark the sheet has told is that row's fault; so is a word in a
         // semicolon sheet, asked for with its decimal comma.

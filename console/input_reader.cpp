@@ -50,7 +50,8 @@ void note_line_end(InputReader& reader, bool lone_cr, bool crlf)
 void mark_line_ends(InputReader& reader, std::size_t from)
 {
     if (from > reader.position && reader.buffer[from - 1] == '\r') --from;
-    for (std::size_t i = from; i < reader.length; ++i) {
+    std::size_t i = from;
+    for (; !reader.line_end_known && i < reader.length; ++i) {
         char c = reader.buffer[i];
         if (c == '\n') {
             note_line_end(reader, false, false);
@@ -60,6 +61,15 @@ void mark_line_ends(InputReader& reader, std::size_t from)
             note_line_end(reader, lone, !lone);
             if (!lone) ++i;
         }
+    }
+    // Once the first line end is known, only CRs are looked for, as fast as memchr finds them.
+    while (i < reader.length) {
+        const void* cr = std::memchr(reader.buffer + i, '\r', reader.length - i);
+        if (cr == nullptr) return;
+        i = static_cast<std::size_t>(static_cast<const char*>(cr) - reader.buffer);
+        bool crlf = i + 1 < reader.length && reader.buffer[i + 1] == '\n';
+        if (!crlf && i + 1 < reader.length) reader.buffer[i] = '\n';
+        i += crlf ? 2 : 1;
     }
 }
 

@@ -175,6 +175,27 @@ INSTANTIATE_TEST_SUITE_P(
         PrintedCase{&BOILCALC, {"-"}, UTF8_MARK + "1 4000 1.5 -8\n", 0, UTF8_MARK + "1397.049601\n", ""}),
     case_name);
 
+// A UTF-16 sheet longer than the reader's buffer, its names of characters in surrogate
+// pairs at every alignment: each pair is read whole wherever a read cuts it.
+TEST(PrintedInputLong, UTF16SheetIsReadWhole)
+{
+    std::string in = "name\tFe\tNi\n";
+    std::string out = in;
+    for (int row = 0; row < 40; ++row) {
+        std::string name = std::string(static_cast<std::size_t>(row % 3), 'a');
+        for (int i = 0; i < 60; ++i) name += "😀";
+        in += name + "\t0.5\tbal\n";
+        out += name + "\t48.756744\t51.243256\n";
+    }
+    RunOptions options;
+    options.directory = make_temp_directory();
+    options.arguments = {"--standard", "--to-wt", "--sheet"};
+    ScriptedRun run = run_scripted(COMPCONV, utf16(in, false), InputKind::pipe, options);
+    ASSERT_FALSE(run.timed_out);
+    EXPECT_EQ(run.status, 0) << escaped(run.err);
+    EXPECT_TRUE(run.out == utf16(out, false)) << "the output is not the input's rows converted, in UTF-16";
+}
+
 // The dialogues and the element table's files do not read UTF-16: refused, saying how to
 // save them.
 TEST(PrintedInputRefused, UTF16InTheDialoguesAndTheTableFiles)

@@ -1024,18 +1024,21 @@ int answer_sheet(InputReader& input, const ElementTable& table, const Direction&
     if (!read_header(header_record, table, direction, elements, first_column, header)) return 1;
     header.mark = decimal_mark(sheet) == ',' ? ',' : '\0';
     header.points_too = header.mark == ',';
-    // A first column that may be sample numbers holds its first rows until they tell.
+    // The first rows are held until they tell what the first column holds, where it may be
+    // sample numbers, and the decimal mark, where the sheet has not told it: the rows before
+    // are then written with it too.
     SheetRecord held[HELD_ROWS];
     int count = 0;
     int numbered = 0;
     bool more = true;
-    while (header.may_count_up && count < HELD_ROWS && numbered < COUNTING_ROWS) {
+    while (count < HELD_ROWS && ((header.may_count_up && numbered < COUNTING_ROWS) || header.mark == '\0')) {
         if (!read_record(sheet, held[count])) {
             more = false;
             break;
         }
         const SheetRecord& h = held[count++];
         if (h.fault == RecordFault::none && h.cells == header.cells && h.cell[0].length > 0) ++numbered;
+        if (h.fault == RecordFault::none) tell_mark(h, header);
         if (sheet.ran_on) break;
     }
     SheetRow row;

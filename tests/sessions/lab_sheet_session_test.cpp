@@ -172,6 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "Probe\tFe\tRb (mol ppm)\na\t\t\n",
                      "compconv: 2번째 줄: 3번째 칸의 쉼표가 천 단위인지 소수점인지 알 수 없습니다:\n"
                      "  1,234 (1234 또는 1.234)\n천 단위 쉼표는 지우고, 소수점은 '.'으로 적으세요.\n"},
+        // A later row tells the mark, and the rows before it are written with it too.
+        LabSheetCase{"TheMarkToldLater", TO_MOLE, "Probe\tSiO2\tAl2O3\na\t60\t40\nb\t60,5\t39,5\n", 0,
+                     "Probe\tSiO2\tAl2O3\na\t0,717953\t0,282047\nb\t0,722161\t0,277839\n", ""},
         // A later cell of the same row tells the mark: 1,234 is then 1.234.
         LabSheetCase{"TheRowTellsTheMark", TO_MOLE, "Probe\tRb (ppm)\tFe\tNi\na\t1,234\tbal\t0,0\n", 0,
                      "Probe\tRb (mol ppm)\tFe\tNi\na\t0,806299\t0,999999\t0,000000\n", ""},

@@ -332,6 +332,12 @@ void write_header(const Sheet& sheet, const SheetRecord& record, const SheetHead
         first = false;
     }
     if (elements) {
+        // The words beside the names, then the elements.
+        for (int i = 1; i < record.cells && header.names; ++i) {
+            if (header.roles[i] != ColumnRole::words) continue;
+            write_separator(sheet);
+            write_cell(sheet, record.cell[i].bytes, record.cell[i].length, record.cell[i].quoted);
+        }
         for (int b = 0; b < header.basis.n; ++b) {
             if (!first) write_separator(sheet);
             first = false;
@@ -770,6 +776,12 @@ void write_row(const Sheet& sheet, const SheetRecord& record, const SheetHeader&
         first = false;
     }
     if (header.basis.n > 0) {
+        for (int i = 1; i < header.cells && header.names; ++i) {
+            if (header.roles[i] != ColumnRole::words) continue;
+            write_separator(sheet);
+            const SheetCell& cell = record.cell[i];
+            if (record.fault == RecordFault::none && i < record.cells) write_cell(sheet, cell.bytes, cell.length, cell.quoted);
+        }
         for (int v = 0; v < header.basis.n; ++v) {
             if (!first) write_separator(sheet);
             first = false;

@@ -105,3 +105,7 @@ print("Rb 1,234 ppm told by its row's 99,8 as 1.234: Rb, Fe (the balance), --to-
 print(to_mole([F("1.234") / 10**4, 100 - F("1.234") / 10**4], [("Rb", 10**6), ("Fe", 1)])[0])
 print("SiO2 60,5, Al2O3 39,5, --to-mole")
 print(to_mole([F("60.5"), F("39.5")], [("SiO2", 1), ("Al2O3", 1)])[0])
+print("SiO2 60, Al2O3 40 per element (atomic fractions Si, O, Al), --to-mole --elements")
+n_si, n_al = F(60) / molar_mass("SiO2"), F(40) / molar_mass("Al2O3")
+atoms = [n_si, 2 * n_si + 3 * n_al, 2 * n_al]
+print([six(a / sum(atoms)) for a in atoms])

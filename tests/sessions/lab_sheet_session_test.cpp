@@ -133,6 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "Sample,Rock type,SiO2,Al2O3,Comment\na,granite,0.717953,0.282047,\"fresh, pink\"\n"
                      "b,,0.629218,0.370782,\n",
                      ""},
+        LabSheetCase{"WordColumnsPerElement", {"--standard", "--to-mole", "--elements", "--sheet"},
+                     "Sample,Rock type,SiO2,Al2O3\na,granite,60,40\n", 0,
+                     "Sample,Rock type,Si,O,Al\na,granite,0.201440,0.640288,0.158272\n", ""},
         // A blank line before the header, spaces and a no-break space around cells, a line
         // break inside a heading's quotes (its unit read after it).
         LabSheetCase{"AsSpreadsheetsSaveThem", TO_MOLE, "\n Sample ,\"Fe\n(wt%)\",Ni \xC2\xA0\na , 50 ,bal\t\n", 0,

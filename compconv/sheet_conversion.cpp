@@ -1,4 +1,7 @@
 // A spreadsheet's table converted as a table: its header, its rows, and their words.
+// Grammar of a heading (table_columns.h): component [unit], the unit after a space, in
+// parentheses or brackets after a space, or after an underscore; a total, LOI, or a
+// heading of words beside the names.
 #include "sheet_conversion.h"
 
 #include <cmath>
@@ -16,23 +19,22 @@
 
 namespace {
 
-// What a column after the names holds.
-// A column of words (a rock type, a comment) beside the names is carried through; a heading
+// What a column after the names holds. A column of words (a rock type, a comment) beside the names is carried through; a heading
 // that is no formula is one where the first row holds a word under it (words_unless_number),
 // else that heading's fault.
 enum class ColumnRole { component, total, loi, words_unless_number, words };
 
-// Rows held after the header until the first column's reading is told.
+// Rows held after the header until the first column's reading and the decimal mark are told.
 constexpr int HELD_ROWS = 6;
 // Numbered rows that tell whether a first column counts up.
 constexpr int COUNTING_ROWS = 3;
 
 // The header as read: which cells are components, and their formulas.
 struct SheetHeader {
-    bool names;  // the first column holds the rows' names
+    bool names;             // the first column holds the rows' names
     bool judged_component;  // told by the header alone that the first column is a component
     bool may_count_up;      // the first column, a component by its heading, may be sample numbers
-    int cells;   // cells of a row
+    int cells;              // cells of a row
     int components;
     Formula formulas[MAX_COMPONENTS];
     Token texts[MAX_COMPONENTS];  // the components as written, a unit after them left out

@@ -19,9 +19,9 @@
 
 namespace {
 
-// What a column after the names holds. A column of words (a rock type, a comment) beside the names is carried through; a heading
-// that is no formula is one where the first row holds a word under it (words_unless_number),
-// else that heading's fault.
+// What a column after the names holds. A column of words (a rock type, a comment) beside
+// the names is carried through; a heading that is no formula is one where the first row
+// holds a word under it (words_unless_number), else that heading's fault.
 enum class ColumnRole { component, total, loi, words_unless_number, words };
 
 // Rows held after the header until the first column's reading and the decimal mark are told.
@@ -554,9 +554,8 @@ bool iron_counts_twice(const SheetRecord& record, const SheetHeader& header, int
     int plain = -1;
     for (int c = from; c < header.components; ++c) {
         const SheetCell& cell = record.cell[header.column[c]];
-        if (cell.length == 0 || row.nothing[c - from] != 0 || (row.entry.shares[c - from] == 0.0 && !is_balance(cell))) {
-            continue;
-        }
+        bool no_share = row.entry.shares[c - from] == 0.0 && !is_balance(cell);
+        if (cell.length == 0 || row.nothing[c - from] != 0 || no_share) continue;
         const Token& text = header.texts[c];
         if (is_total_iron(text)) total = c;
         bool oxide = (text.length == 3 && std::memcmp(text.bytes, "FeO", 3) == 0) ||
@@ -767,6 +766,13 @@ void write_value(const Sheet& sheet, const SheetHeader& header, double value, bo
     if (quoted) console_bytes("\"", 1);
 }
 
+// A word cell as it came, where the record could be read.
+void write_words(const Sheet& sheet, const SheetRecord& record, int i)
+{
+    if (record.fault != RecordFault::none || i >= record.cells) return;
+    write_cell(sheet, record.cell[i].bytes, record.cell[i].length, record.cell[i].quoted);
+}
+
 // A row written back in the header's shape, the results where it has them.
 void write_row(const Sheet& sheet, const SheetRecord& record, const SheetHeader& header, const SheetRow* row,
                bool full)
@@ -781,8 +787,7 @@ void write_row(const Sheet& sheet, const SheetRecord& record, const SheetHeader&
         for (int i = 1; i < header.cells && header.names; ++i) {
             if (header.roles[i] != ColumnRole::words) continue;
             write_separator(sheet);
-            const SheetCell& cell = record.cell[i];
-            if (record.fault == RecordFault::none && i < record.cells) write_cell(sheet, cell.bytes, cell.length, cell.quoted);
+            write_words(sheet, record, i);
         }
         for (int v = 0; v < header.basis.n; ++v) {
             if (!first) write_separator(sheet);
@@ -801,8 +806,7 @@ void write_row(const Sheet& sheet, const SheetRecord& record, const SheetHeader&
             if (row != nullptr) write_value(sheet, header, written_value(header, *row, k), full);
             ++k;
         } else if (role == ColumnRole::words) {
-            const SheetCell& cell = record.cell[i];
-            if (record.fault == RecordFault::none && i < record.cells) write_cell(sheet, cell.bytes, cell.length, cell.quoted);
+            write_words(sheet, record, i);
         } else if (role == ColumnRole::total && row != nullptr) {
             // The sum of the values written in the columns it covers.
             double sum = 0.0;

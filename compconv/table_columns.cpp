@@ -55,7 +55,8 @@ bool unit_key(const char* text, std::size_t length, char (&key)[16])
     std::size_t k = 0;
     for (std::size_t i = 0; i < length; ++i) {
         char c = text[i];
-        bool micro = i + 1 < length && ((c == '\xC2' && text[i + 1] == '\xB5') || (c == '\xCE' && text[i + 1] == '\xBC'));
+        char next = i + 1 < length ? text[i + 1] : '\0';
+        bool micro = (c == '\xC2' && next == '\xB5') || (c == '\xCE' && next == '\xBC');
         if (c == ' ') continue;
         if (k + 1 == sizeof key) return false;
         if (micro) {

@@ -141,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         LabSheetCase{"AsSpreadsheetsSaveThem", TO_MOLE, "\n Sample ,\"Fe\n(wt%)\",Ni \xC2\xA0\na , 50 ,bal\t\n", 0,
                      "\n Sample ,\"Fe\n(mol fraction)\",Ni\na ,0.512433,0.487567\n", ""},
         // A spreadsheet's "Unicode text" save, answered in it; a Macintosh CSV, its CR kept.
-        LabSheetCase{"UnicodeText", TO_MOLE, unicode_text("Probe\tSiO2\tAl2O3\tRb (ppm)\r\nP1\t60,0\t39,988\t120\r\n"), 0,
+        LabSheetCase{"UnicodeText", TO_MOLE,
+                     unicode_text("Probe\tSiO2\tAl2O3\tRb (ppm)\r\nP1\t60,0\t39,988\t120\r\n"), 0,
                      unicode_text("Probe\tSiO2\tAl2O3\tRb (mol ppm)\r\nP1\t0,717941\t0,281958\t100,940805\r\n"), ""},
         LabSheetCase{"MacintoshCsv", TO_WT, "Sample,Fe at.%,Ni at.%\ra,50,bal\r", 0,
                      "Sample,Fe wt%,Ni wt%\ra,48.756744,51.243256\r", ""},

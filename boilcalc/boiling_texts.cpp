@@ -13,8 +13,8 @@ namespace {
 void report_no_root(const char* prefix, const BoilingResult& result, const VapourEquation& e)
 {
     if (result.too_flat) {
-        console_error("%s곡선이 너무 평평한 곳이라 비등온도를 정할 수 없습니다.\n"
-                      "곡선이 가파른 곳의 p를 적거나 계수를 확인하세요.\n",
+        console_error("%s이 p에서는 증기압 곡선이 너무 평평해 비등온도를 정할 수 없습니다.\n"
+                      "증기압 곡선이 가파른 곳의 p를 적거나 계수를 확인하세요.\n",
                       prefix);
         return;
     }

@@ -226,7 +226,9 @@ void report_bad_coefficient(const char* text, PressureUnit equation_unit)
     char shown[TOKEN_SHOWN_SIZE];
     describe_token(argument_token(text), shown);
     Pressure pressure;
-    if (parse_pressure(text, std::strlen(text), equation_unit, pressure) == PressureFault::none) {
+    if (number_size(text, std::strlen(text)) == NumberSize::too_large) {
+        report_too_large("boilcalc: ", shown);
+    } else if (parse_pressure(text, std::strlen(text), equation_unit, pressure) == PressureFault::none) {
         console_error("boilcalc: 계수에는 단위를 붙이지 마세요: %s\n"
                       "압력의 단위는 압력에 붙이거나 --unit으로 적으세요.\n",
                       shown);
@@ -284,10 +286,18 @@ std::optional<int> read_coefficients(CommandLine& command, int first)
 std::optional<int> read_pressure_argument(const char* text, PressureUnit equation_unit, Pressure& pressure)
 {
     PressureFault fault = parse_pressure(text, std::strlen(text), equation_unit, pressure);
-    if (fault == PressureFault::none) return std::nullopt;
+    NumberSize size = number_size(text, pressure_number_length(text, std::strlen(text)));
+    // 1e-400 reads as 0: a pressure the user typed above zero must not be told it is not.
+    if (fault == PressureFault::none && !(pressure.value == 0 && size == NumberSize::too_small)) return std::nullopt;
     char shown[TOKEN_SHOWN_SIZE];
     describe_token(argument_token(text), shown);
-    if (fault == PressureFault::unknown_unit) {
+    if (fault == PressureFault::none) {
+        console_error("boilcalc: 압력이 너무 작아 나타낼 수 없습니다: %s\n"
+                      "1e-300보다 큰 압력을 적으세요.\n",
+                      shown);
+    } else if (size == NumberSize::too_large) {
+        report_too_large("boilcalc: ", shown);
+    } else if (fault == PressureFault::unknown_unit) {
         report_unknown_unit("boilcalc: ", shown, std::nullopt);
     } else if (fault == PressureFault::unit_in_other_case) {
         report_unknown_unit("boilcalc: ", shown, pressure.unit);

@@ -130,6 +130,17 @@ inline bool examples_installed()
     return true;
 }
 
+// A number beyond every double (1e400), after the prefix ("boilcalc: ", "boilcalc: 2번째 줄: ").
+inline std::string too_large(const std::string& prefix, const std::string& shown)
+{
+    return prefix + "값이 너무 커서 나타낼 수 없습니다: " + shown + "\n절댓값이 1e308보다 작은 값을 적으세요.\n";
+}
+// A pressure typed above zero that rounds to zero (1e-400).
+inline std::string pressure_too_small(const std::string& shown)
+{
+    return "boilcalc: 압력이 너무 작아 나타낼 수 없습니다: " + shown + "\n1e-300보다 큰 압력을 적으세요.\n";
+}
+
 // A number where a component belongs in compconv's arguments: the component's place and the value.
 inline std::string value_in_component_place(int place, const std::string& value)
 {

@@ -213,6 +213,13 @@ constexpr Count count_one_more(Count n)
 // where the text is one number and nothing else.
 bool parse_number(const char* text, std::size_t length, double& value);
 
+// How a whole text that is a number in the grammar of typed numbers fits a double:
+// too_large where its magnitude is beyond every double (1e400), which parse_number refuses;
+// too_small where it is not zero but rounds to zero (1e-400), which parse_number reads as 0;
+// fits otherwise, and for a text that is no number at all.
+enum class NumberSize { fits, too_large, too_small };
+NumberSize number_size(const char* text, std::size_t length);
+
 // Lines of tokens, for the command forms that read a line per task.
 
 // Skips spaces and tabs within the current line; true where the line has nothing more

@@ -14,6 +14,12 @@ namespace {
 constexpr char EXAMPLE[] = "(예: boilcalc 1 4000 1.5 -8)";
 constexpr char PRESSURE_EXAMPLE[] = "(예: 1atm, 760Torr)";
 
+// An empty argument ('') names nothing to show.
+void report_empty_argument()
+{
+    console_error("boilcalc: 빈 인자가 있습니다. 빈 인자를 빼고 다시 실행하세요.\n");
+}
+
 // A command for each form, as its sources print the coefficients.
 const char* form_example(EquationForm form)
 {
@@ -223,6 +229,10 @@ std::optional<int> check_forms(const CommandLine& command)
 // The message of a coefficient that is no number, or a number with a unit.
 void report_bad_coefficient(const char* text, PressureUnit equation_unit)
 {
+    if (text[0] == '\0') {
+        report_empty_argument();
+        return;
+    }
     char shown[TOKEN_SHOWN_SIZE];
     describe_token(argument_token(text), shown);
     Pressure pressure;
@@ -289,6 +299,10 @@ std::optional<int> read_pressure_argument(const char* text, PressureUnit equatio
     NumberSize size = number_size(text, pressure_number_length(text, std::strlen(text)));
     // 1e-400 reads as 0: a pressure the user typed above zero must not be told it is not.
     if (fault == PressureFault::none && !(pressure.value == 0 && size == NumberSize::too_small)) return std::nullopt;
+    if (text[0] == '\0') {
+        report_empty_argument();
+        return 2;
+    }
     char shown[TOKEN_SHOWN_SIZE];
     describe_token(argument_token(text), shown);
     if (fault == PressureFault::none) {

@@ -135,6 +135,8 @@ inline std::string too_large(const std::string& prefix, const std::string& shown
 {
     return prefix + "값이 너무 커서 나타낼 수 없습니다: " + shown + "\n절댓값이 1e308보다 작은 값을 적으세요.\n";
 }
+// An empty argument among boilcalc's values.
+inline const std::string BOILCALC_EMPTY_ARGUMENT = "boilcalc: 빈 인자가 있습니다. 빈 인자를 빼고 다시 실행하세요.\n";
 // A pressure typed above zero that rounds to zero (1e-400).
 inline std::string pressure_too_small(const std::string& shown)
 {

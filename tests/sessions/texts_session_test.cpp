@@ -57,9 +57,9 @@ struct SizeCase {
     std::string err;
 };
 
-class NumberSizeScripted : public testing::TestWithParam<SizeCase> {};
+class ArgumentFaultsScripted : public testing::TestWithParam<SizeCase> {};
 
-TEST_P(NumberSizeScripted, SaysWhatIsWrongWithTheNumber)
+TEST_P(ArgumentFaultsScripted, SaysWhatIsWrongWithTheArgument)
 {
     const SizeCase& k = GetParam();
     RunOptions options;
@@ -75,7 +75,7 @@ const std::string LONG_TOKEN = "abcdefghijklmnopqrstuvwxyz0123456789";
 const std::string LONG_SHOWN = "abcdefghijklmnopqrstuvwx...";
 
 INSTANTIATE_TEST_SUITE_P(
-    Boilcalc, NumberSizeScripted,
+    Boilcalc, ArgumentFaultsScripted,
     testing::Values(
         SizeCase{{"1e400", "4000", "1.5", "-8"}, "", 2, "", messages::too_large("boilcalc: ", "1e400")},
         SizeCase{{"1", "4000", "-1e400", "-8"}, "", 2, "", messages::too_large("boilcalc: ", "-1e400")},
@@ -85,6 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A pressure of zero as typed is no boiling temperature, as before.
         SizeCase{{"0.0e-400", "4000", "1.5", "-8"}, "", 1, "", "boilcalc: " + messages::NO_ROOT_SENTENCE +
                                                                    messages::no_root_advice()},
+        // An empty argument has nothing to show after a colon.
+        SizeCase{{"", "4000", "1.5", "-8"}, "", 2, "", messages::BOILCALC_EMPTY_ARGUMENT},
+        SizeCase{{"1", "4000", "", "-8"}, "", 2, "", messages::BOILCALC_EMPTY_ARGUMENT},
         SizeCase{{"-"}, "1 4000 1.5 -8\n1e400 4000 1.5 -8\n", 1, "1397.049601\nnan\n",
                  messages::too_large("boilcalc: 2번째 줄: ", "1e400")},
         SizeCase{{"-"}, "1 4000 1.5 x\n", 1, "nan\n", "boilcalc: 1번째 줄: 4번째 값이 숫자가 아닙니다(소수점은 '.'): x\n"},

@@ -29,7 +29,7 @@ std::optional<int> read_table_folder(int argc, char** argv, int& i, CommandLine&
     }
     if (argv[i + 1][0] == '\0') {
         console_error("compconv: --table 뒤의 폴더 이름이 비어 있습니다. file1.txt와 file2.txt가\n"
-                      "있는 폴더를 적으세요(작업 폴더는 --table 없이).\n");
+                      "있는 폴더를 적거나, 작업 폴더의 표를 쓰려면 --table을 빼세요.\n");
         return 2;
     }
     line.table.directory = argv[++i];

@@ -20,11 +20,11 @@ struct PlaceCase {
     std::string err;
 };
 
-class ComponentPlaceScripted : public testing::TestWithParam<PlaceCase> {};
+class CompconvArgumentsScripted : public testing::TestWithParam<PlaceCase> {};
 
 // A number where a component belongs is no formula: a second value after a component, or
 // a value first, is a wrong command line; a value on the last component is a share.
-TEST_P(ComponentPlaceScripted, ANumberInAComponentsPlaceIsAWrongCommandLine)
+TEST_P(CompconvArgumentsScripted, SaysWhatIsWrongWithTheArgument)
 {
     const PlaceCase& k = GetParam();
     RunOptions options;
@@ -37,14 +37,21 @@ TEST_P(ComponentPlaceScripted, ANumberInAComponentsPlaceIsAWrongCommandLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Compconv, ComponentPlaceScripted,
+    Compconv, CompconvArgumentsScripted,
     testing::Values(
         PlaceCase{{"--standard", "--to-wt", "Fe", "0.5", "Ni", "0.5", "0.3"}, 2, "",
                   messages::value_in_component_place(3, "0.3")},
         PlaceCase{{"--standard", "--to-wt", "0.5", "Fe"}, 2, "", messages::value_in_component_place(1, "0.5")},
         PlaceCase{{"--standard", "--to-mole", "SiO2", "50", "Al2O3", "30", "-1e3", "MgO"}, 2, "",
                   messages::value_in_component_place(3, "-1e3")},
-        PlaceCase{{"--standard", "--to-wt", "Fe", "0.5", "Ni", "0.5"}, 0, "Fe\t48.756744\tNi\t51.243256\n", ""}));
+        PlaceCase{{"--standard", "--to-wt", "Fe", "0.5", "Ni", "0.5"}, 0, "Fe\t48.756744\tNi\t51.243256\n", ""},
+        // Zeros before a decimal point were likely a decimal count: both readings are offered.
+        PlaceCase{{"--standard", "--to-wt", "Ni00.8Cr0.2", "0.5", "Fe"}, 1, "",
+                  "compconv: 화학식을 읽을 수 없습니다: Ni00.8Cr0.2\n3번째 글자: 개수는 0으로 시작하지 않습니다.\n"
+                  "글자 O를 숫자 0으로 적었다면 이렇게 적으세요: NiO0.8Cr0.2\n개수 앞의 0을 빼고 적으세요(소수는 0.8처럼).\n"},
+        PlaceCase{{"--standard", "--to-wt", "Si02", "0.5", "Fe"}, 1, "",
+                  "compconv: 화학식을 읽을 수 없습니다: Si02\n3번째 글자: 개수는 0으로 시작하지 않습니다.\n"
+                  "글자 O를 숫자 0으로 적었다면 이렇게 적으세요: SiO2\n"}));
 
 // A number too large for a double is a number all the same, and a pressure typed above zero
 // that rounds to zero is not told that p must be above zero; a long bad token at a line of six
@@ -57,9 +64,9 @@ struct SizeCase {
     std::string err;
 };
 
-class ArgumentFaultsScripted : public testing::TestWithParam<SizeCase> {};
+class BoilcalcArgumentsScripted : public testing::TestWithParam<SizeCase> {};
 
-TEST_P(ArgumentFaultsScripted, SaysWhatIsWrongWithTheArgument)
+TEST_P(BoilcalcArgumentsScripted, SaysWhatIsWrongWithTheArgument)
 {
     const SizeCase& k = GetParam();
     RunOptions options;
@@ -75,7 +82,7 @@ const std::string LONG_TOKEN = "abcdefghijklmnopqrstuvwxyz0123456789";
 const std::string LONG_SHOWN = "abcdefghijklmnopqrstuvwx...";
 
 INSTANTIATE_TEST_SUITE_P(
-    Boilcalc, ArgumentFaultsScripted,
+    Boilcalc, BoilcalcArgumentsScripted,
     testing::Values(
         SizeCase{{"1e400", "4000", "1.5", "-8"}, "", 2, "", messages::too_large("boilcalc: ", "1e400")},
         SizeCase{{"1", "4000", "-1e400", "-8"}, "", 2, "", messages::too_large("boilcalc: ", "-1e400")},

@@ -82,9 +82,16 @@ const char* unit_words(PressureUnit unit)
 
 // ---------------------------------------------------------------- the options
 
-// The option's value, the next argument: nothing where there is none.
-const char* option_value(int argc, char** argv, int& i)
+// The long options and how many values follow each, for --name=value.
+constexpr OptionName OPTIONS[] = {{"--full", 0},  {"--celsius", 0}, {"--form", 1},  {"--unit", 1},
+                                  {"--curve", 3}, {"--range", 2},   {"--header", 0}};
+constexpr int OPTION_COUNT = static_cast<int>(sizeof OPTIONS / sizeof OPTIONS[0]);
+
+// The option's value: the one given after '=' (--form=antoine), else the next argument;
+// nothing where there is none.
+const char* option_value(int argc, char** argv, int& i, const char* inline_value)
 {
+    if (inline_value != nullptr) return inline_value[0] != '\0' ? inline_value : nullptr;
     if (i + 1 >= argc) return nullptr;
     return argv[++i];
 }
@@ -177,6 +184,13 @@ std::optional<int> read_range_option(int argc, char** argv, int& i, TemperatureR
 std::optional<int> read_argument(int argc, char** argv, int& i, CommandLine& command)
 {
     const char* argument = argv[i];
+    // --form=antoine is --form antoine; an option of no value or of several takes no '='.
+    const char* inline_value = nullptr;
+    if (std::optional<InlineOption> given = inline_option(argument, OPTIONS, OPTION_COUNT)) {
+        if (given->option->values != 1) return refuse_inline_option("boilcalc", *given, argument);
+        argument = given->option->name;
+        inline_value = given->value;
+    }
     // "-", which chooses the lines form, is given once as the options are.
     if (is_option(argument) || std::strcmp(argument, "-") == 0) {
         if (std::optional<int> twice = refuse_option_twice("boilcalc", command.options, argument)) return twice;
@@ -187,10 +201,12 @@ std::optional<int> read_argument(int argc, char** argv, int& i, CommandLine& com
         command.lines = true;
     } else if (std::strcmp(argument, "--celsius") == 0) {
         command.equation.celsius = true;
+    } else if (std::strcmp(argument, "--header") == 0) {
+        command.header = true;
     } else if (std::strcmp(argument, "--form") == 0) {
-        return read_form_option(option_value(argc, argv, i), command.equation);
+        return read_form_option(option_value(argc, argv, i, inline_value), command.equation);
     } else if (std::strcmp(argument, "--unit") == 0) {
-        return read_unit_option(option_value(argc, argv, i), command.equation);
+        return read_unit_option(option_value(argc, argv, i, inline_value), command.equation);
     } else if (std::strcmp(argument, "--curve") == 0) {
         return read_curve_option(argc, argv, i, command);
     } else if (std::strcmp(argument, "--range") == 0) {
@@ -219,6 +235,11 @@ std::optional<int> check_forms(const CommandLine& command)
             console_error("boilcalc: '-'를 쓰면 p와 계수는 표준 입력에서 한 줄씩 읽습니다.\n"
                           "숫자 인자는 빼고 다시 실행하세요.\n");
         }
+        return 2;
+    }
+    if (command.header && !command.curve) {
+        console_error("boilcalc: --header는 --curve와 함께 적으세요. 곡선의 첫 줄에 열의 이름과\n"
+                      "단위를 씁니다(예: --header --curve 1e-4 1 20).\n");
         return 2;
     }
     return std::nullopt;

@@ -143,6 +143,25 @@ inline std::string pressure_too_small(const std::string& shown)
     return "boilcalc: 압력이 너무 작아 나타낼 수 없습니다: " + shown + "\n1e-300보다 큰 압력을 적으세요.\n";
 }
 
+// --name=value where name takes no value, or several: the program, the name, the argument.
+inline std::string inline_no_value(const std::string& program, const std::string& name, const std::string& argument)
+{
+    return program + ": " + name + "에는 값이 없습니다: " + argument + "\n=와 값을 빼고 " + name + "만 적으세요.\n";
+}
+inline std::string inline_values(const std::string& program, const std::string& name, int values,
+                                 const std::string& argument)
+{
+    return program + ": " + name + "의 값 " + std::to_string(values) + "개는 =로 붙여 적을 수 없습니다: " + argument +
+           "\n" + name + " 뒤에 값을 빈칸으로 띄어 적으세요.\n";
+}
+
+// The last line of a curve with points that have no answer: how many of how many.
+inline std::string curve_without_answers(int points, int without)
+{
+    return "boilcalc: 점 " + std::to_string(points) + "개 가운데 " + std::to_string(without) +
+           "개는 답이 없어 nan으로 썼습니다.\n같은 이유는 그 이유로 답이 없는 첫 점에만 적었습니다.\n";
+}
+
 // A number where a component belongs in compconv's arguments: the component's place and the value.
 inline std::string value_in_component_place(int place, const std::string& value)
 {

@@ -63,6 +63,25 @@ bool is_option(const char* argument);
 // way to its help. Returns 2, the status of a wrong command line.
 int refuse_argument(const char* program, const char* argument);
 
+// A long option as a program knows it: its name and how many values follow it.
+struct OptionName {
+    const char* name;
+    int values;
+};
+
+// A long option given GNU's way, "--name=value", for a name among the count options: the
+// option (with the list's own name) and the text after the first '='. Nothing for any other
+// argument, so that "--name value" and an unknown "--x=1" are read as before.
+struct InlineOption {
+    const OptionName* option;
+    const char* value;
+};
+std::optional<InlineOption> inline_option(const char* argument, const OptionName* options, int count);
+
+// "--name=value" where name takes no value, or more than one: a message on standard error,
+// and 2, the status of a wrong command line.
+int refuse_inline_option(const char* program, const InlineOption& given, const char* argument);
+
 // The options a command line has given so far, in order: each at most once, since a second
 // is refused. More than any program has.
 constexpr int MAX_OPTIONS_SEEN = 32;

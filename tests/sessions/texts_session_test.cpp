@@ -13,6 +13,13 @@ namespace {
 const std::string BOILCALC = program_under_test("CHEMTOOLS_BOILCALC", BOILCALC_PATH);
 const std::string COMPCONV = program_under_test("CHEMTOOLS_COMPCONV", COMPCONV_PATH);
 
+// A working folder with a table of two elements, for --table=. .
+const std::string& table_directory()
+{
+    static const std::string directory = make_table_directory("Fe\nNi\n", "55.845\n58.693\n");
+    return directory;
+}
+
 struct PlaceCase {
     std::vector<std::string> arguments;
     int status;
@@ -28,6 +35,7 @@ TEST_P(CompconvArgumentsScripted, SaysWhatIsWrongWithTheArgument)
 {
     const PlaceCase& k = GetParam();
     RunOptions options;
+    options.directory = table_directory();
     options.arguments = k.arguments;
     ScriptedRun run = run_scripted(COMPCONV, "", InputKind::pipe, options);
     ASSERT_FALSE(run.timed_out);
@@ -45,6 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{{"--standard", "--to-mole", "SiO2", "50", "Al2O3", "30", "-1e3", "MgO"}, 2, "",
                   messages::value_in_component_place(3, "-1e3")},
         PlaceCase{{"--standard", "--to-wt", "Fe", "0.5", "Ni", "0.5"}, 0, "Fe\t48.756744\tNi\t51.243256\n", ""},
+        // GNU's --table=DIR; an option of no value takes no '='.
+        PlaceCase{{"--table=.", "--to-wt", "Fe", "0.5", "Ni"}, 0, "Fe\t48.756744\tNi\t51.243256\n", ""},
+        PlaceCase{{"--standard=yes", "--to-wt", "Fe", "0.5", "Ni"}, 2, "",
+                  messages::inline_no_value("compconv", "--standard", "--standard=yes")},
         // Zeros before a decimal point were likely a decimal count: both readings are offered.
         PlaceCase{{"--standard", "--to-wt", "Ni00.8Cr0.2", "0.5", "Fe"}, 1, "",
                   "compconv: 화학식을 읽을 수 없습니다: Ni00.8Cr0.2\n3번째 글자: 개수는 0으로 시작하지 않습니다.\n"
@@ -92,6 +104,39 @@ INSTANTIATE_TEST_SUITE_P(
         // A pressure of zero as typed is no boiling temperature, as before.
         SizeCase{{"0.0e-400", "4000", "1.5", "-8"}, "", 1, "", "boilcalc: " + messages::NO_ROOT_SENTENCE +
                                                                    messages::no_root_advice()},
+        // GNU's --name=value for an option of one value; any case for a form's name.
+        SizeCase{{"--form=log10", "1atm", "4.911", "-9701"}, "", 0, "1975.361434\n", ""},
+        SizeCase{{"--form=Antoine", "--unit=mmHg", "--celsius", "760", "8.07131", "1730.63", "233.426"}, "", 0,
+                 "99.996830\n", ""},
+        SizeCase{{"--form", "DIPPR101", "--unit", "Pa", "1atm", "73.649", "-7258.2", "-7.3037", "4.1653e-6", "2"}, "", 0,
+                 "373.167839\n", ""},
+        SizeCase{{"--full=yes", "1", "4000", "1.5", "-8"}, "", 2, "", messages::inline_no_value("boilcalc", "--full", "--full=yes")},
+        SizeCase{{"--curve=1e-4", "1", "3", "4000", "1.5", "-8"}, "", 2, "",
+                 messages::inline_values("boilcalc", "--curve", 3, "--curve=1e-4")},
+        SizeCase{{"--range=379", "573", "1", "4000", "1.5", "-8"}, "", 2, "",
+                 messages::inline_values("boilcalc", "--range", 2, "--range=379")},
+        // --form=x and --form y are the same option given twice.
+        SizeCase{{"--form=log10", "--form", "log10", "1", "4.911", "-9701"}, "", 2, "",
+                 "boilcalc: 같은 옵션을 두 번 적었습니다: --form\n옵션마다 한 번만 적고 다시 실행하세요.\n"},
+        // A curve's points without an answer: the reason once, with the first of them, and a
+        // last line that counts them; --header names the columns with their units.
+        SizeCase{{"--header", "--curve", "1e-4", "1", "5", "1000", "-1", "0"}, "", 1,
+                 "p/atm\tT/K\n1e-4\t279.551996\n0.001\tnan\n0.01\tnan\n0.1\tnan\n1\tnan\n",
+                 "boilcalc: 2번째 점: " + messages::NO_ROOT_SENTENCE +
+                     messages::highest_pressure("1000 K", "0.000367879 atm") + messages::curve_without_answers(5, 4)},
+        // Two reasons, each with the first point it holds for.
+        SizeCase{{"--range", "200", "270", "--curve", "1e-4", "1e-3", "3", "1000", "-1", "0"}, "", 1,
+                 "1e-4\tnan\n0.000316228\tnan\n1e-3\tnan\n",
+                 "boilcalc: 1번째 점: 이 p의 비등온도가 --range로 준 범위 밖입니다.\n  찾은 비등온도: 279.551996 K\n"
+                 "  범위: 200 K ~ 270 K\n범위 밖에서는 식이 맞지 않습니다. p와 식, --range를 확인하세요.\n"
+                 "boilcalc: 3번째 점: " + messages::NO_ROOT_SENTENCE +
+                     messages::highest_pressure("1000 K", "0.000367879 atm") + messages::curve_without_answers(3, 3)},
+        SizeCase{{"--celsius", "--form", "antoine", "--unit", "mmHg", "--header", "--curve", "100", "760", "2",
+                  "8.07131", "1730.63", "233.426"},
+                 "", 0, "p/mmHg\tT/°C\n100\t51.624508\n760\t99.996830\n", ""},
+        SizeCase{{"--header", "1", "4000", "1.5", "-8"}, "", 2, "",
+                 "boilcalc: --header는 --curve와 함께 적으세요. 곡선의 첫 줄에 열의 이름과\n"
+                 "단위를 씁니다(예: --header --curve 1e-4 1 20).\n"},
         // An empty argument has nothing to show after a colon.
         SizeCase{{"", "4000", "1.5", "-8"}, "", 2, "", messages::BOILCALC_EMPTY_ARGUMENT},
         SizeCase{{"1", "4000", "", "-8"}, "", 2, "", messages::BOILCALC_EMPTY_ARGUMENT},

@@ -30,14 +30,20 @@ void print_meant_formula(const ElementTable& table, const Token& token, const Fo
     char shown[TOKEN_SHOWN_SIZE];
     Token meant;
     if (result.fault == FormulaFault::leading_zero || result.fault == FormulaFault::zero_for_o) {
-        if (formula_with_letter_o(table, token, meant)) {
+        bool letter_o = formula_with_letter_o(table, token, meant);
+        if (letter_o) {
             describe_token(meant, shown);
             console_error("글자 O를 숫자 0으로 적었다면 이렇게 적으세요: %s\n", shown);
-        } else if (result.fault == FormulaFault::leading_zero) {
-            console_error("개수 앞의 0을 빼고 적으세요(소수는 0.8처럼).\n");
-        } else {
-            console_error("글자 O는 O로, 개수는 맞는 개수로 고쳐 적으세요.\n");
         }
+        if (result.fault == FormulaFault::zero_for_o) {
+            if (!letter_o) console_error("글자 O는 O로, 개수는 맞는 개수로 고쳐 적으세요.\n");
+            return;
+        }
+        // A count of zeros before a point (Ni00.8) was likely a decimal count: say that too.
+        std::size_t end = result.at;
+        while (end < token.length && end < TOKEN_KEPT_BYTES && token.bytes[end] == '0') ++end;
+        bool decimal = end < token.length && end < TOKEN_KEPT_BYTES && token.bytes[end] == '.';
+        if (!letter_o || decimal) console_error("개수 앞의 0을 빼고 적으세요(소수는 0.8처럼).\n");
         return;
     }
     // The full stop: the fault's own, or the first in the count.
@@ -323,7 +329,7 @@ void report_fault(const FaultReport& r, const ElementTable& table, const Directi
         console_error("%s", WEIGHT_NOT_ABOVE_ZERO_HINT);
         return;
     case Fault::not_convertible:
-        console_error("%s%s\n값과 원소 표의 원자량을 확인하고 다시 실행하세요.\n", where, texts.not_convertible);
+        console_error("%s%s\n값이 모두 0이 아닌지, 원소 표의 원자량이 맞는지 확인하고 다시 실행하세요.\n", where, texts.not_convertible);
         return;
     case Fault::negative_last:
         report_negative_last(r, texts, where);

@@ -137,27 +137,36 @@ bool takes_log(const PowerSum& s)
     return false;
 }
 
-// sign·(the sum at T) and its slope: from the estimates of the powers where the sign is
-// beyond their doubt, from the correctly rounded ones where it is not.
-Sample power_sum_sample(const PowerSum& s, double T, int sign)
+// sign·(the sum at T) and its slope; with estimate, from the estimates of the powers, and how
+// far that may lie from the correctly rounded powers' sum into doubt.
+Sample power_sum_sample(const PowerSum& s, double T, int sign, bool estimate, double& doubt)
 {
     bool logarithm = takes_log(s);
-    for (bool estimate : {true, false}) {
-        if (!logarithm && estimate) continue;
-        double ln_T = logarithm ? (estimate ? estimated_log(T) : correct_log(T)) : 0;
-        double sum = 0;
-        double slope = 0;
-        double doubt = 0;
-        for (int i = 0; i < s.count; ++i) {
-            if (s.k[i] == 0) continue;
-            double term = s.k[i] * power_of(T, s.a[i], ln_T, estimate);
-            sum += term;
-            slope += term * s.a[i] / T;
-            doubt += std::fabs(term) * (1 + (term_takes_log(s.a[i]) ? std::fabs(s.a[i] * ln_T) : 0));
-        }
-        if (!estimate || std::fabs(sum) > ESTIMATE_DOUBT * doubt) return {sign * sum, sign * slope, !estimate};
+    estimate = estimate && logarithm;
+    double ln_T = logarithm ? (estimate ? estimated_log(T) : correct_log(T)) : 0;
+    double sum = 0;
+    double slope = 0;
+    doubt = 0;
+    for (int i = 0; i < s.count; ++i) {
+        if (s.k[i] == 0) continue;
+        double term = s.k[i] * power_of(T, s.a[i], ln_T, estimate);
+        sum += term;
+        slope += term * s.a[i] / T;
+        doubt += std::fabs(term) * (1 + (term_takes_log(s.a[i]) ? std::fabs(s.a[i] * ln_T) : 0));
     }
-    return {NAN, NAN, true};  // not reached: the correctly rounded pass returns
+    doubt = estimate ? ESTIMATE_DOUBT * doubt : 0;
+    return {sign * sum, sign * slope, !estimate};
+}
+
+// The sum's estimate at T, for the turning points: they divide the domain into parts, and where
+// a root lies so near one that the estimate's sign is in doubt, rises_at decides. So a value
+// within the estimate's doubt counts as zero, and a turning point's search ends there.
+Sample power_sum_estimate(const PowerSum& s, double T, int sign)
+{
+    double doubt;
+    Sample at = power_sum_sample(s, T, sign, true, doubt);
+    if (std::fabs(at.value) <= doubt) at.value = 0;
+    return at;
 }
 
 int sign_of(double x)
@@ -218,7 +227,7 @@ double zero_between(const PowerSum& s, double low, double high, int low_sign, do
 {
     double lo = low > 0 ? low : std::numeric_limits<double>::denorm_min();
     double hi = std::isfinite(high) ? high : std::numeric_limits<double>::max();
-    auto rising = [&](double T) { return power_sum_sample(s, T, -low_sign); };
+    auto rising = [&](double T) { return power_sum_estimate(s, T, -low_sign); };
     Sample first = rising(start);
     bool below = first.value < 0;
     BracketEnd at_start{start, first, true};
@@ -227,10 +236,35 @@ double zero_between(const PowerSum& s, double low, double high, int low_sign, do
     return newton_to_neighbours(lower, upper, below, 0, rising).hi.x;
 }
 
-// The sign of the sum at T, beyond the estimates' doubt.
+// Where the two terms with the least powers (with upper, the greatest) cancel, from the
+// estimates: near a zero of the sum that they carry, the search's start there. fallback where
+// they have no such point.
+double balance_point(const PowerSum& s, bool upper, double fallback)
+{
+    int first = -1;
+    int second = -1;
+    for (int i = 0; i < s.count; ++i) {
+        if (s.k[i] == 0) continue;
+        bool before_first = first < 0 || (upper ? s.a[i] > s.a[first] : s.a[i] < s.a[first]);
+        if (before_first) {
+            second = first;
+            first = i;
+        } else if (second < 0 || (upper ? s.a[i] > s.a[second] : s.a[i] < s.a[second])) {
+            second = i;
+        }
+    }
+    if (second < 0 || s.a[first] == s.a[second]) return fallback;
+    // k1·T^a1 + k2·T^a2 = 0: T^(a1 - a2) = -k2/k1.
+    double ratio = -s.k[second] / s.k[first];
+    if (!(ratio > 0) || !std::isfinite(ratio)) return fallback;
+    double T = estimated_exp(estimated_log(ratio) / (s.a[first] - s.a[second]));
+    return T > 0 && std::isfinite(T) ? T : fallback;
+}
+
+// The sign of the sum's estimate at T.
 int sign_at(const PowerSum& s, double T)
 {
-    return sign_of(power_sum_sample(s, T, 1).value);
+    return sign_of(power_sum_estimate(s, T, 1).value);
 }
 
 // The rising parts of a curve whose slope has the sign of s, on (0, +inf).
@@ -245,10 +279,10 @@ RisingParts rising_parts_of(const PowerSum& s)
     double m = turning_point(s);
     if (std::isfinite(m)) {
         int m_sign = sign_at(s, m);
-        if (low_sign * m_sign < 0) points[count++] = zero_between(s, 0, m, low_sign, m / 2);
-        if (m_sign * high_sign < 0) points[count++] = zero_between(s, m, INF, m_sign, m * 2);
+        if (low_sign * m_sign < 0) points[count++] = zero_between(s, 0, m, low_sign, balance_point(s, false, m / 2));
+        if (m_sign * high_sign < 0) points[count++] = zero_between(s, m, INF, m_sign, balance_point(s, true, m * 2));
     } else if (low_sign * high_sign < 0) {
-        points[count++] = zero_between(s, 0, INF, low_sign, 1000);
+        points[count++] = zero_between(s, 0, INF, low_sign, balance_point(s, false, 1000));
     }
     points[count] = INF;
 
@@ -490,6 +524,25 @@ RisingParts rising_parts(const VapourEquation& e)
         return rising_parts_of(slope_sign_terms(e));
     }
     return parts;
+}
+
+bool rises_at(const VapourEquation& e, double T)
+{
+    const double* c = e.coefficient;
+    switch (e.form) {
+    case EquationForm::ln:
+        return c[0] + c[1] * T > 0;
+    case EquationForm::antoine:
+        return c[1] > 0;
+    case EquationForm::log10:
+    case EquationForm::dippr101:
+        break;
+    }
+    PowerSum s = slope_sign_terms(e);
+    double doubt;
+    Sample estimate = power_sum_sample(s, T, 1, true, doubt);
+    if (std::fabs(estimate.value) > doubt) return estimate.value > 0;
+    return power_sum_sample(s, T, 1, false, doubt).value > 0;
 }
 
 // ---------------------------------------------------------------- units

@@ -77,13 +77,20 @@ bool coefficient_count_allowed(EquationForm form, int count);
 double domain_lowest(const VapourEquation& e);
 
 // The parts of the domain where p rises with T, in increasing order: each from low to
-// high (high may be +inf), the slope positive inside. At most two.
+// high (high may be +inf), the slope positive inside (its estimate, where the turning points
+// are found). At most two.
 struct RisingParts {
     int count = 0;
     double low[2] = {};
     double high[2] = {};
 };
 RisingParts rising_parts(const VapourEquation& e);
+
+// Whether p rises with T at T: the sign of d ln p / dT, from the estimates of its powers where
+// it is beyond their doubt, from the correctly rounded ones where it is not. The turning points
+// that end the rising parts come from the estimates alone: a root that lies so near one that
+// the sign is in doubt is a boiling temperature only where this holds.
+bool rises_at(const VapourEquation& e, double T);
 
 // ---------------------------------------------------------------- units
 

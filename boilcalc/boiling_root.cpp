@@ -64,6 +64,7 @@ struct Sampler {
     const VapourEquation& e;
     double ln_p;
     bool in_doubt;
+    KeptExp kept;
 
     Sample operator()(double T)
     {
@@ -74,7 +75,7 @@ struct Sampler {
             if (doubt == 0 || std::fabs(f) > doubt) return {f, slope, doubt == 0};
             in_doubt = true;
         }
-        double f = ln_pressure_with_slope(e, T, slope) - ln_p;
+        double f = ln_pressure_with_slope(e, T, slope, kept) - ln_p;
         return {f, slope, true};
     }
 };
@@ -146,7 +147,7 @@ double root_on_part(const CurveFacts& c, double ln_p, int i, int& evaluations)
     const VapourEquation& e = c.equation;
     double low = c.parts.low[i];
     double high = c.parts.high[i];
-    Sampler f{e, ln_p, false};
+    Sampler f{e, ln_p, false, {NOT_A_NUMBER, NOT_A_NUMBER}};
     double start = start_on(c.highest_start, low, high);
     BracketEnd first{start, f(start), true};
     ++evaluations;

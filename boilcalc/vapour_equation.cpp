@@ -347,16 +347,22 @@ namespace {
 
 // T^E of the dippr101 form: E = 2 as T·T, E = 1 and E = 0 exactly, any other E through one
 // logarithm (ln T, given) and one exponential.
-double dippr_power(double T, double ln_T, double E, bool estimate)
+double dippr_power(double T, double ln_T, double E, bool estimate, KeptExp* kept = nullptr)
 {
     if (!power_takes_log(E)) return power_of(T, E, ln_T, estimate);
-    return exp_of(E * ln_T, estimate);
+    double x = E * ln_T;
+    if (estimate || !kept) return exp_of(x, estimate);
+    if (std::bit_cast<std::uint64_t>(x) != std::bit_cast<std::uint64_t>(kept->argument)) {
+        kept->argument = x;
+        kept->value = correct_exp(x);
+    }
+    return kept->value;
 }
 
 // The dippr101 form's ln p = A + B/T + C ln T + D T^E at T, its slope into slope where given;
 // with estimate, from the estimates of ln T and T^E, and how far that may lie from the
 // correctly rounded functions' double into doubt (0 where nothing is estimated).
-double dippr_ln_pressure(const double* c, double T, double* slope, bool estimate, double& doubt)
+double dippr_ln_pressure(const double* c, double T, double* slope, bool estimate, double& doubt, KeptExp* kept)
 {
     bool power = c[3] != 0;
     bool logarithm = c[2] != 0 || (power && power_takes_log(c[4]));
@@ -364,7 +370,7 @@ double dippr_ln_pressure(const double* c, double T, double* slope, bool estimate
     double ln_T = logarithm ? (estimate ? estimated_log(T) : correct_log(T)) : 0;
     double ln_p = c[0] + c[1] / T;
     if (c[2] != 0) ln_p += c[2] * ln_T;
-    double d = power ? c[3] * dippr_power(T, ln_T, c[4], estimate) : 0;
+    double d = power ? c[3] * dippr_power(T, ln_T, c[4], estimate, kept) : 0;
     if (power) ln_p += d;
     if (slope) *slope = -c[1] / (T * T) + c[2] / T + (power ? d * c[4] / T : 0);
     doubt = 0;
@@ -377,7 +383,8 @@ double dippr_ln_pressure(const double* c, double T, double* slope, bool estimate
 
 // ln p at T and, where slope is given, d ln p / dT beside it; with estimate, dippr101's
 // logarithm and exponential are the estimates.
-double evaluate(const VapourEquation& e, double T, double* slope, bool estimate, double& doubt)
+double evaluate(const VapourEquation& e, double T, double* slope, bool estimate, double& doubt,
+                KeptExp* kept = nullptr)
 {
     const double* c = e.coefficient;
     doubt = 0;
@@ -400,7 +407,7 @@ double evaluate(const VapourEquation& e, double T, double* slope, bool estimate,
         if (slope) *slope = LN10 * c[1] / ((T + c[2]) * (T + c[2]));
         return LN10 * (c[0] - c[1] / (T + c[2]));
     case EquationForm::dippr101:
-        return dippr_ln_pressure(c, T, slope, estimate, doubt);
+        return dippr_ln_pressure(c, T, slope, estimate, doubt, kept);
     }
     if (slope) *slope = std::numeric_limits<double>::quiet_NaN();
     return std::numeric_limits<double>::quiet_NaN();
@@ -426,6 +433,12 @@ double ln_pressure_with_slope(const VapourEquation& e, double T, double& slope)
 {
     double doubt;
     return evaluate(e, T, &slope, false, doubt);
+}
+
+double ln_pressure_with_slope(const VapourEquation& e, double T, double& slope, KeptExp& kept)
+{
+    double doubt;
+    return evaluate(e, T, &slope, false, doubt, &kept);
 }
 
 double ln_pressure_estimate(const VapourEquation& e, double T, double& slope, double& doubt)

@@ -57,6 +57,15 @@ double ln_pressure_slope(const VapourEquation& e, double T);
 // slope: one logarithm and at most one exponential for both.
 double ln_pressure_with_slope(const VapourEquation& e, double T, double& slope);
 
+// The same, with dippr101's exponential of E·ln T kept in kept: the samples of one search
+// near a root lie a few doubles apart, and their E·ln T is most often the same double. The
+// search keeps it, for its own samples alone.
+struct KeptExp {
+    double argument;
+    double value;
+};
+double ln_pressure_with_slope(const VapourEquation& e, double T, double& slope, KeptExp& kept);
+
 // ln p and its slope at T as ln_pressure_with_slope gives them, but with dippr101's
 // logarithm and exponential (E other than 0, 1, 2) estimated to within a few units in the
 // last place (estimated_log, estimated_exp), at a fraction of the correctly rounded ones'

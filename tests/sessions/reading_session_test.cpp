@@ -196,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "boilcalc: 4번째 줄: " + messages::NO_ROOT_SENTENCE},
         ReadingCase{false, {"--curve", "0.01", "1", "3", "--range", "800", "2000", "4000", "1.5", "-8"}, "", 1,
                     "0.01\tnan\n0.1\t890.737660\n1\t1397.049601\n",
-                    outside("boilcalc: 1번째 점: ", "636.109440 K", "800 K ~ 2000 K")},
+                    outside("boilcalc: 1번째 점: ", "636.109440 K", "800 K ~ 2000 K") +
+                        messages::curve_without_answers(3, 1)},
         // Wrong ranges: status 2 and what to write.
         ReadingCase{false, {"1", "4000", "0", "2", "--range", "1000"}, "", 2, "",
                     "boilcalc: --range 뒤에 식이 맞는 가장 낮은 온도와 가장 높은 온도를\n"

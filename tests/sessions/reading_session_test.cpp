@@ -123,8 +123,11 @@ INSTANTIATE_TEST_SUITE_P(
                     other_case("boilcalc: 알 수 없는 압력 단위입니다: 1BAR", "bar (바)")},
         ReadingCase{false, {"--unit", "mmhg", "760", "4000", "1.5", "-8"}, "", 2, "",
                     other_case("boilcalc: 알 수 없는 압력 단위입니다: mmhg", "mmHg (수은주 밀리미터)")},
+        // mPa is a prefixed unit of its own, 10⁹ from MPa: no hint of another case.
         ReadingCase{false, {"--curve", "1", "1mPa", "3", "4000", "1.5", "-8"}, "", 2, "",
-                    other_case("boilcalc: 알 수 없는 압력 단위입니다: 1mPa", "MPa (메가파스칼)")},
+                    "boilcalc: 알 수 없는 압력 단위입니다: 1mPa\n"
+                    "밀리파스칼은 쓸 수 있는 단위가 아닙니다. 아래 단위로 바꿔 적으세요.\n"
+                    "쓸 수 있는 단위: atm, Pa, hPa, kPa, MPa, bar, mbar, Torr, mmHg, psi\n"},
         ReadingCase{false, {"-"}, "760mmhg 4000 1.5 -8\n1 4000 0 2\n", 1, "nan\n2000.000000\n",
                     other_case("boilcalc: 1번째 줄: 알 수 없는 압력 단위입니다: 760mmhg", "mmHg (수은주 밀리미터)")},
         ReadingCase{false, {"--form", "antoine", "-"}, "1PSI 5 1663 45\n", 1, "nan\n",
@@ -196,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "boilcalc: 4번째 줄: " + messages::NO_ROOT_SENTENCE},
         ReadingCase{false, {"--curve", "0.01", "1", "3", "--range", "800", "2000", "4000", "1.5", "-8"}, "", 1,
                     "0.01\tnan\n0.1\t890.737660\n1\t1397.049601\n",
-                    outside("boilcalc: 1번째 점: ", "636.109440 K", "800 K ~ 2000 K")},
+                    outside("boilcalc: 1번째 점: ", "636.109440 K", "800 K ~ 2000 K") +
+                        messages::curve_without_answers(3, 1)},
         // Wrong ranges: status 2 and what to write.
         ReadingCase{false, {"1", "4000", "0", "2", "--range", "1000"}, "", 2, "",
                     "boilcalc: --range 뒤에 식이 맞는 가장 낮은 온도와 가장 높은 온도를\n"

@@ -137,6 +137,25 @@ INSTANTIATE_TEST_SUITE_P(
         SizeCase{{"--header", "1", "4000", "1.5", "-8"}, "", 2, "",
                  "boilcalc: --header는 --curve와 함께 적으세요. 곡선의 첫 줄에 열의 이름과\n"
                  "단위를 씁니다(예: --header --curve 1e-4 1 20).\n"},
+        // An unknown unit's message says what its letters likely were: a letter O in
+        // the number, an exponent's e without digits, a prefixed unit that is none of the
+        // units (no hint of MPa for mPa, a factor of 10⁹ away).
+        SizeCase{{"76O", "4000", "1.5", "-8"}, "", 2, "",
+                 "boilcalc: 알 수 없는 압력 단위입니다: 76O\n숫자에 글자 O가 있습니다. 숫자 0이라면 이렇게 적으세요: 760\n"},
+        SizeCase{{"1", "4OOO", "1.5", "-8"}, "", 2, "",
+                 "boilcalc: 숫자가 아닌 인자입니다: 4OOO\n숫자에 글자 O가 있습니다. 숫자 0이라면 이렇게 적으세요: 4000\n"},
+        SizeCase{{"1e", "4000", "1.5", "-8"}, "", 2, "",
+                 "boilcalc: 알 수 없는 압력 단위입니다: 1e\n숫자 뒤의 e는 지수입니다. 지수의 숫자까지 적으세요(예: 1e5).\n"},
+        SizeCase{{"1mPa", "4000", "1.5", "-8"}, "", 2, "",
+                 "boilcalc: 알 수 없는 압력 단위입니다: 1mPa\n밀리파스칼은 쓸 수 있는 단위가 아닙니다. 아래 단위로 바꿔 적으세요.\n"
+                 "쓸 수 있는 단위: atm, Pa, hPa, kPa, MPa, bar, mbar, Torr, mmHg, psi\n"},
+        SizeCase{{"-"}, "1Mbar 4000 1.5 -8\n", 1, "nan\n",
+                 "boilcalc: 1번째 줄: 알 수 없는 압력 단위입니다: 1Mbar\n메가바는 쓸 수 있는 단위가 아닙니다. 아래 단위로 바꿔 적으세요.\n"
+                 "쓸 수 있는 단위: atm, Pa, hPa, kPa, MPa, bar, mbar, Torr, mmHg, psi\n"},
+        // A unit in another case still gets its hint.
+        SizeCase{{"760torr", "4000", "1.5", "-8"}, "", 2, "",
+                 "boilcalc: 알 수 없는 압력 단위입니다: 760torr\n단위는 대소문자를 가립니다. 대소문자만 다른 단위: Torr (토르)\n"
+                 "그 단위라면 대소문자를 맞춰 다시 적으세요.\n"},
         // An empty argument has nothing to show after a colon.
         SizeCase{{"", "4000", "1.5", "-8"}, "", 2, "", messages::BOILCALC_EMPTY_ARGUMENT},
         SizeCase{{"1", "4000", "", "-8"}, "", 2, "", messages::BOILCALC_EMPTY_ARGUMENT},

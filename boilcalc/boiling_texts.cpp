@@ -30,9 +30,21 @@ void report_no_root(const char* prefix, const BoilingResult& result, const Vapou
 }  // namespace
 
 void report_no_boiling_temperature(const char* prefix, const BoilingResult& result, const VapourEquation& e,
-                                   bool advice)
+                                   bool advice, double p)
 {
     report_no_root(prefix, result, e);
+    // The classic Antoine tables give t in °C beside mmHg: where the equation read so has a
+    // root, --celsius is what was missing.
+    if (advice && !result.too_flat && e.form == EquationForm::antoine && !e.celsius) {
+        VapourEquation in_celsius = e;
+        in_celsius.celsius = true;
+        BoilingResult celsius = solve_boiling_temperature(in_celsius, p);
+        if (celsius.status != BoilingStatus::no_root) {
+            console_error("식의 온도가 °C라면(--celsius) 비등온도는 %.6f °C입니다.\n"
+                          "표의 식이 °C로 적혀 있으면 --celsius를 붙이세요.\n",
+                          celsius.temperature);
+        }
+    }
     if (advice && result.too_flat) {
         console_error("자세한 설명: " MANUAL_NOTE "\n");
     } else if (advice) {

@@ -85,7 +85,7 @@ void report_formula_fault(const ElementTable& table, const Token& token, const F
 // sheet column's number and the component that heads it. Where the column's line would
 // pass 80 columns, the component goes on the value's line instead.
 void report_share_fault(const FaultReport& r, const ConversionTexts& texts, const char* where, int first_column,
-                        const Token* columns)
+                        const Token* columns, char decimal)
 {
     char shown[TOKEN_SHOWN_SIZE];
     describe_token(r.token, shown);
@@ -123,7 +123,7 @@ void report_share_fault(const FaultReport& r, const ConversionTexts& texts, cons
     if (range) {
         console_error("0에서 %s 사이의 값을 적으세요.\n", texts.total);
     } else {
-        console_error("값은 숫자로 적으세요(소수점은 '.').\n");
+        console_error("값은 숫자로 적으세요(소수점은 '%c').\n", decimal);
     }
 }
 
@@ -172,7 +172,7 @@ void write_share_sum(double sum, int decimals, char (&out)[VALUE_TEXT_SIZE])
 }
 
 void report_fault(const FaultReport& r, const ElementTable& table, const Direction& direction, const char* where,
-                  int first_column, const Token* columns)
+                  int first_column, const Token* columns, char decimal)
 {
     const ConversionTexts& texts = direction_texts(direction);
     char shown[TOKEN_SHOWN_SIZE];
@@ -199,7 +199,7 @@ void report_fault(const FaultReport& r, const ElementTable& table, const Directi
         return;
     case Fault::share_not_a_number:
     case Fault::share_out_of_range:
-        report_share_fault(r, texts, where, first_column, columns);
+        report_share_fault(r, texts, where, first_column, columns, decimal);
         return;
     case Fault::same_component:
         console_error("%s같은 성분을 두 번 적었습니다: %s\n성분마다 한 번만 적고, 값은 하나로 합쳐 적으세요.\n",

@@ -48,9 +48,10 @@ bool take_weight_fault(FaultReport& report, const CompositionVerdict& verdict);
 
 // Says why a composition gave no result, after where (the program's name, and the line).
 // A share is named by its component's number, or in a sheet (first_column from 1) by its
-// column's and the component that heads it (columns, one a component).
+// column's and the component that heads it (columns, one a component), whose numbers have
+// the decimal mark `decimal` (a semicolon sheet's comma).
 void report_fault(const FaultReport& r, const ElementTable& table, const Direction& direction, const char* where,
-                  int first_column = 0, const Token* columns = nullptr);
+                  int first_column = 0, const Token* columns = nullptr, char decimal = '.');
 
 // A sum of typed shares as a message writes it: to the finest decimal place they were
 // typed to, so that the rounding of the addition does not show (99.98, not

@@ -311,7 +311,7 @@ void report_row(const Sheet& sheet, const SheetRecord& record, const SheetHeader
                       texts.share_sum_is, sum, texts.total);
         console_error("%s", NORMALIZE_HINT);
     } else {
-        report_fault(row.report, table, direction, where, header.names ? 2 : 1, header.texts);
+        report_fault(row.report, table, direction, where, header.names ? 2 : 1, header.texts, decimal_mark(sheet));
     }
 }
 

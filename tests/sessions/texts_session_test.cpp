@@ -63,6 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{{"--table=.", "--to-wt", "Fe", "0.5", "Ni"}, 0, "Fe\t48.756744\tNi\t51.243256\n", ""},
         PlaceCase{{"--standard=yes", "--to-wt", "Fe", "0.5", "Ni"}, 2, "",
                   messages::inline_no_value("compconv", "--standard", "--standard=yes")},
+        // 1e400 is a number beyond any total, not "no number".
+        PlaceCase{{"--standard", "--to-wt", "Fe", "1e400", "Ni"}, 2, "",
+                  "compconv: 1번째 성분의 몰분율이 0에서 1 사이가 아닙니다:\n  1e400\n0에서 1 사이의 값을 적으세요.\n"},
+        PlaceCase{{"--standard", "--to-mole", "--sheet"}, 1, "sample,Cr,Fe\n1,,\n",
+                  "compconv: 2번째 줄: 2번째 칸(Cr)의 wt%가 0에서 100 사이가 아닙니다:\n  1e400\n"
+                  "0에서 100 사이의 값을 적으세요.\n",
+                  "sample,Cr,Fe\n1,1e400,bal\n"},
         // A semicolon sheet's numbers have a decimal comma, and its hint says so.
         PlaceCase{{"--standard", "--to-mole", "--sheet"}, 1, "sample;Cr;Fe\n1;;\n",
                   "compconv: 2번째 줄: 2번째 칸(Cr)의 wt%가 숫자가 아닙니다:\n  18,5x\n값은 숫자로 적으세요(소수점은 ',').\n",

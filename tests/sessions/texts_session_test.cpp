@@ -187,6 +187,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "boilcalc: " + messages::NO_ROOT_SENTENCE +
                      "식의 온도가 °C라면(--celsius) 비등온도는 -19.008514 °C입니다.\n"
                      "표의 식이 °C로 적혀 있으면 --celsius를 붙이세요.\n" + messages::no_root_advice()},
+        // A p above the curve's maximum by the rounding alone: the equation cannot tell, and a p
+        // "below 0.000367879" would be another p.
+        SizeCase{{"0.000367879441171443", "1000", "-1", "0"}, "", 1, "",
+                 "boilcalc: " + messages::NO_ROOT_SENTENCE +
+                     "증기압은 1000 K에서 최고 0.0003678794411714424 atm이고, p는 계산의\n"
+                     "반올림 오차 안에서 이 값과 같습니다. 이 식으로는 비등온도가 있는지 정할 수\n"
+                     "없습니다. 최고 증기압보다 분명히 작은 p를 적으세요.\n" + messages::no_root_advice()},
+        SizeCase{{"0.00036787944118", "1000", "-1", "0"}, "", 1, "",
+                 "boilcalc: " + messages::NO_ROOT_SENTENCE + messages::highest_pressure("1000 K", "0.000367879 atm") +
+                     messages::no_root_advice()},
         // An empty argument has nothing to show after a colon.
         SizeCase{{"", "4000", "1.5", "-8"}, "", 2, "", messages::BOILCALC_EMPTY_ARGUMENT},
         SizeCase{{"1", "4000", "", "-8"}, "", 2, "", messages::BOILCALC_EMPTY_ARGUMENT},

@@ -74,11 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{{"--standard", "--to-mole", "--sheet"}, 1, "sample;Cr;Fe\n1;;\n",
                   "compconv: 2번째 줄: 2번째 칸(Cr)의 wt%가 숫자가 아닙니다:\n  18,5x\n값은 숫자로 적으세요(소수점은 ',').\n",
                   "sample;Cr;Fe\n1;18,5x;bal\n"},
-        // A header cell's trailing space is shown by its code, not left invisible.
-        PlaceCase{{"--standard", "--to-mole", "--sheet"}, 1, "",
-                  "compconv: 1번째 줄: 화학식을 읽을 수 없습니다: SiO2\\x20\n"
-                  "5번째 글자: 화학식에는 원소 기호, 개수, 괄호와 수화물의 · 또는 *만\n적으세요(예: CuSO4·5H2O).\n",
-                  "sample,SiO2 ,Fe\n1,18,bal\n"},
+        // A trailing space (a quoted "SiO2 ") is shown by its code, not left invisible.
+        PlaceCase{{"--standard", "--to-wt", "SiO2 ", "0.5", "Fe"}, 1, "",
+                  "compconv: 화학식을 읽을 수 없습니다: SiO2\\x20\n"
+                  "5번째 글자: 화학식에는 원소 기호, 개수, 괄호와 수화물의 · 또는 *만\n적으세요(예: CuSO4·5H2O).\n"},
         // The dialogue reads SiO2 as Si, and says that formulas are the command form's.
         PlaceCase{{"--standard"}, 0, DIALOGUE_SCREEN,
                   messages::symbol_read_from("SiO2", "Si") + messages::FORMULAS_IN_COMMAND_FORM,

@@ -31,7 +31,7 @@ std::optional<int> read_table_folder(int argc, char** argv, int& i, const char* 
     const char* folder = inline_value != nullptr ? inline_value : argv[i + 1];
     if (folder[0] == '\0') {
         console_error("compconv: --table 뒤의 폴더 이름이 비어 있습니다. file1.txt와 file2.txt가\n"
-                      "있는 폴더를 적거나, 작업 폴더의 표를 쓰려면 --table을 빼세요.\n");
+                      "있는 폴더를 적거나, 작업 폴더의 표를 사용하려면 --table을 빼세요.\n");
         return 2;
     }
     if (inline_value == nullptr) ++i;

@@ -36,7 +36,7 @@ void print_meant_formula(const ElementTable& table, const Token& token, const Fo
             console_error("글자 O를 숫자 0으로 적었다면 이렇게 적으세요: %s\n", shown);
         }
         if (result.fault == FormulaFault::zero_for_o) {
-            if (!letter_o) console_error("글자 O는 O로, 개수는 맞는 개수로 고쳐 적으세요.\n");
+            if (!letter_o) console_error("글자 O를 뜻했다면 0을 O로, 개수라면 맞는 개수로 고쳐 적으세요.\n");
             return;
         }
         // A count of zeros before a point (Ni00.8) was likely a decimal count: say that too.
@@ -340,13 +340,13 @@ void report_fault(const FaultReport& r, const ElementTable& table, const Directi
     case Fault::iron_twice: {
         char other[TOKEN_SHOWN_SIZE];
         describe_token(r.other, other);
-        console_error("%s전체 철과 산화철에 모두 값이 있어 철을 두 번 셉니다:\n  %s, %s\n"
+        console_error("%s전체 철과 산화철을 함께 적으면 철을 두 번 셉니다:\n  %s, %s\n"
                       "둘 가운데 하나만 적고 다시 실행하세요.\n",
                       where, shown, other);
         return;
     }
     case Fault::loi_with_mole_fractions:
-        console_error("%sLOI(강열감량)는 wt%% 조성에만 있습니다.\nwt%% 조성을 --to-mole로 변환하세요.\n", where);
+        console_error("%sLOI(강열감량)는 wt%% 조성에만 적을 수 있습니다.\nwt%% 조성을 --to-mole로 변환하세요.\n", where);
         return;
     case Fault::two_remainders:
         console_error("%s나머지인 성분이 둘 이상입니다. bal은 한 성분에만 적고,\n"

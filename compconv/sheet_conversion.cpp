@@ -168,7 +168,7 @@ bool read_column(const ElementTable& table, const Direction& direction, int i,
             return false;
         }
         if (!total && direction_kind(direction) == UnitKind::mole) {
-            console_error("%s%d번째 칸의 LOI(강열감량)는 wt%% 표에만 있습니다.\n"
+            console_error("%s%d번째 칸의 LOI(강열감량)는 wt%% 표에만 적을 수 있습니다.\n"
                           "wt%% 표를 --to-mole로 변환하세요.\n",
                           where, i + 1);
             return false;
@@ -689,7 +689,7 @@ void report_row(const SheetRecord& record, const SheetHeader& header, const Shee
         char plain[TOKEN_SHOWN_SIZE];
         describe_token(header.texts[row.iron[0]], total);
         describe_token(header.texts[row.iron[1]], plain);
-        console_error("%s전체 철과 산화철 칸에 모두 값이 있어 철을 두 번 셉니다:\n  %s, %s\n"
+        console_error("%s전체 철과 산화철 칸을 모두 채우면 철을 두 번 셉니다:\n  %s, %s\n"
                       "둘 가운데 한 칸만 채우고 다시 실행하세요.\n",
                       where, total, plain);
     } else if (row.sum_off) {
@@ -926,8 +926,8 @@ bool answer_stray_quote(const Sheet& sheet, const SheetRecord& record, const She
     std::memcpy(empty.line_end, record.line_end, 2);
     empty.line_end_length = record.line_end_length;
     write_row(sheet, empty, header, nullptr, full);
-    console_error("compconv: %ld번째 줄부터 %ld번째 줄까지 첫 칸의 큰따옴표 하나가\n"
-                  "%ld줄을 한 칸으로 묶었습니다. 이 줄들은 변환하지 않았습니다.\n"
+    console_error("compconv: %ld번째 줄 첫 칸의 큰따옴표가 %ld번째 줄에서야 닫혀 %ld줄이\n"
+                  "한 칸으로 읽혔습니다. 이 줄들은 변환하지 않았습니다.\n"
                   "이름의 큰따옴표를 닫거나 지우고 다시 실행하세요.\n",
                   record.line, record.line + lines - 1, lines);
     return true;
@@ -992,9 +992,9 @@ void report_zero_cells(const SheetHeader& header)
         if (below == 0 && not_determined == 0) continue;
         char shown[TOKEN_SHOWN_SIZE];
         describe_token(header.texts[k], shown);
-        console_error("compconv: %d번째 칸(%s)의 값 %ld칸을 0으로 읽었습니다.\n ", header.column[k] + 1, shown,
+        console_error("compconv: %d번째 열(%s)에서 %ld칸을 0으로 읽었습니다:\n ", header.column[k] + 1, shown,
                       below + not_determined);
-        if (below > 0) console_error(" 검출 한계 아래(<, b.d.l.) %ld칸", below);
+        if (below > 0) console_error(" 검출 한계 미만(<, b.d.l.) %ld칸", below);
         if (below > 0 && not_determined > 0) console_error(",");
         if (not_determined > 0) console_error(" 분석하지 않은 값(n.d., -) %ld칸", not_determined);
         console_error("\n");
@@ -1010,8 +1010,8 @@ void report_normalized(const SheetHeader& header, const Direction& direction)
     char largest[VALUE_TEXT_SIZE];
     write_typed_sum(header, header.smallest_sum, header.sum_decimals, smallest);
     write_typed_sum(header, header.largest_sum, header.sum_decimals, largest);
-    console_error("compconv: --normalize: %ld줄을 적은 값의 비율대로 %s에 맞췄습니다.\n"
-                  "  %s: 가장 작은 값 %s, 가장 큰 값 %s\n",
+    console_error("compconv: --normalize: %ld줄은 값의 비율을 그대로 두고 합을 %s에 맞췄습니다.\n"
+                  "  맞추기 전 %s: 가장 작은 값 %s, 가장 큰 값 %s\n",
                   header.normalized, direction_texts(direction).total, direction_texts(direction).share_sum_name,
                   smallest, largest);
 }

@@ -171,7 +171,7 @@ inline std::string value_in_component_place(int place, const std::string& value)
 
 // The two ways on where no table is found.
 inline const std::string OTHER_TABLES =
-    "다른 원소 표를 쓰려면 --table 폴더나 --standard(내장된 표준 원자량 표)를 주세요.\n";
+    "다른 원소 표는 --table 폴더나 --standard(내장된 표준 원자량 표)로 고르세요.\n";
 
 // Where the sample table is: a path on its own line, or (Windows) the folder in words.
 inline std::string sample_table_pointer()
@@ -390,7 +390,7 @@ inline std::string formula_zero_for_o(int at)
 {
     return std::to_string(at) + "번째 글자의 0은 숫자가 아니라 글자 O로 보입니다.\n";
 }
-inline const std::string ZERO_OR_COUNT = "글자 O는 O로, 개수는 맞는 개수로 고쳐 적으세요.\n";
+inline const std::string ZERO_OR_COUNT = "글자 O를 뜻했다면 0을 O로, 개수라면 맞는 개수로 고쳐 적으세요.\n";
 // Co3 after a carbonate's metal, at its character.
 inline std::string cobalt_read(int at, const std::string& meant)
 {
@@ -430,32 +430,32 @@ inline std::string total_off(int n, const std::string& typed, const std::string&
 }
 inline std::string iron_twice(int n, const std::string& total, const std::string& oxide)
 {
-    return "compconv: " + std::to_string(n) + "번째 줄: 전체 철과 산화철 칸에 모두 값이 있어 철을 두 번 셉니다:\n  " +
+    return "compconv: " + std::to_string(n) + "번째 줄: 전체 철과 산화철 칸을 모두 채우면 철을 두 번 셉니다:\n  " +
            total + ", " + oxide + "\n둘 가운데 한 칸만 채우고 다시 실행하세요.\n";
 }
 // After the rows: a column's cells read as 0, below the detection limit or not determined.
 inline std::string cells_read_as_zero(int column, const std::string& component, int below, int not_determined)
 {
     std::string why;
-    if (below > 0) why += " 검출 한계 아래(<, b.d.l.) " + std::to_string(below) + "칸";
+    if (below > 0) why += " 검출 한계 미만(<, b.d.l.) " + std::to_string(below) + "칸";
     if (below > 0 && not_determined > 0) why += ",";
     if (not_determined > 0) why += " 분석하지 않은 값(n.d., -) " + std::to_string(not_determined) + "칸";
-    return "compconv: " + std::to_string(column) + "번째 칸(" + component + ")의 값 " +
-           std::to_string(below + not_determined) + "칸을 0으로 읽었습니다.\n " + why + "\n";
+    return "compconv: " + std::to_string(column) + "번째 열(" + component + ")에서 " +
+           std::to_string(below + not_determined) + "칸을 0으로 읽었습니다:\n " + why + "\n";
 }
 // After the rows, with --normalize: the rows taken by their proportions.
 inline std::string normalized_rows(int rows, bool wt, const std::string& smallest, const std::string& largest)
 {
-    return "compconv: --normalize: " + std::to_string(rows) + "줄을 적은 값의 비율대로 " + (wt ? "100" : "1") +
-           "에 맞췄습니다.\n  " + (wt ? "wt%의 합" : "몰분율의 합") + ": 가장 작은 값 " + smallest + ", 가장 큰 값 " +
+    return "compconv: --normalize: " + std::to_string(rows) + "줄은 값의 비율을 그대로 두고 합을 " +
+           (wt ? "100" : "1") + "에 맞췄습니다.\n  맞추기 전 " + (wt ? "wt%의 합" : "몰분율의 합") + ": 가장 작은 값 " + smallest + ", 가장 큰 값 " +
            largest + "\n";
 }
 // A name's quote that took the rows from first to last.
 inline std::string stray_quote(int first, int last)
 {
-    return "compconv: " + std::to_string(first) + "번째 줄부터 " + std::to_string(last) +
-           "번째 줄까지 첫 칸의 큰따옴표 하나가\n" + std::to_string(last - first + 1) +
-           "줄을 한 칸으로 묶었습니다. 이 줄들은 변환하지 않았습니다.\n"
+    return "compconv: " + std::to_string(first) + "번째 줄 첫 칸의 큰따옴표가 " + std::to_string(last) +
+           "번째 줄에서야 닫혀 " + std::to_string(last - first + 1) +
+           "줄이\n한 칸으로 읽혔습니다. 이 줄들은 변환하지 않았습니다.\n"
            "이름의 큰따옴표를 닫거나 지우고 다시 실행하세요.\n";
 }
 

@@ -488,7 +488,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{true, {"--normalize", "--to-wt", "-"}, "Fe 0.7 Ni 0.2\nFe 0.5 Ni\n", 0,
                     "Fe\t76.906082\tNi\t23.093918\nFe\t48.756574\tNi\t51.243426\n", ""},
         CommandCase{true, {"--normalize", "--to-wt", "--sheet"}, "Fe,Ni\n0.5,0.25\n", 0, "Fe,Ni\n65.552161,34.447839\n",
-                    "compconv: --normalize: 1줄을 적은 값의 비율대로 1에 맞췄습니다.\n"},
+                    "compconv: --normalize: 1줄은 값의 비율을 그대로 두고 합을 1에 맞췄습니다.\n"},
         CommandCase{true, {"--to-wt", "--sheet"}, "Fe,Ni\n0.5,0.25\n", 1, "Fe,Ni\n,\n",
                     "compconv: 2번째 줄: 몰분율의 합이 0.75입니다.\n"},
         CommandCase{true, {"--normalize"}, "", 2, "", "compconv: 이 옵션은 --to-wt나 --to-mole과 함께 적으세요: --normalize\n"},

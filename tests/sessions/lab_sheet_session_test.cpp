@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         LabSheetCase{"PpmNotWtPercent", TO_MOLE, "Sample,Fe,Rb (ppm)\na,99.988,120\n", 0,
                      "Sample,Fe,Rb (mol ppm)\na,0.999922,78.411554\n", ""},
         LabSheetCase{"LoiWithToWt", TO_WT, "Sample,Fe,LOI\na,bal,1\n", 1, "",
-                     "compconv: 1번째 줄: 3번째 칸의 LOI(강열감량)는 wt% 표에만 있습니다.\n"
+                     "compconv: 1번째 줄: 3번째 칸의 LOI(강열감량)는 wt% 표에만 적을 수 있습니다.\n"
                      "wt% 표를 --to-mole로 변환하세요.\n"},
         // Commas before exactly three digits, and no cell before that told the mark.
         LabSheetCase{"ThousandsOrDecimal", TO_MOLE, "Probe\tFe\tRb (ppm)\na\tbal\t1,234\n", 1,
@@ -259,14 +259,14 @@ INSTANTIATE_TEST_SUITE_P(
                          "SiO2\t0.728222\tLOI\t\tAl2O3\t0.271778\nSiO2\t0.728222\tloi\t\tAl2O3\t0.271778\n",
                          messages::LOI_LEFT_OUT},
         LabArgumentsCase{{"--standard", "--to-wt", "Fe", "0.5", "LOI", "1", "Ni"}, "", 1, "",
-                         "compconv: LOI(강열감량)는 wt% 조성에만 있습니다.\nwt% 조성을 --to-mole로 변환하세요.\n"},
+                         "compconv: LOI(강열감량)는 wt% 조성에만 적을 수 있습니다.\nwt% 조성을 --to-mole로 변환하세요.\n"},
         // Each water in its own column, total iron as FeO.
         LabArgumentsCase{{"--standard", "--to-mole", "H2O+", "30", "H2O-", "30", "FeOT"}, "", 0,
                          "H2O+\t0.428387\tH2O-\t0.428387\tFeOT\t0.143225\n", ""},
         // The star of total iron is no hydrate's dot that joins the next token.
         LabArgumentsCase{{"--standard", "--to-mole", "-"}, "FeO* 10 SiO2\n", 0, "FeO*\t0.085022\tSiO2\t0.914978\n", ""},
         LabArgumentsCase{{"--standard", "--to-mole", "FeO*", "10", "FeO", "5", "SiO2"}, "", 1, "",
-                         "compconv: 전체 철과 산화철에 모두 값이 있어 철을 두 번 셉니다:\n  FeO*, FeO\n"
+                         "compconv: 전체 철과 산화철을 함께 적으면 철을 두 번 셉니다:\n  FeO*, FeO\n"
                          "둘 가운데 하나만 적고 다시 실행하세요.\n"}),
     [](const testing::TestParamInfo<LabArgumentsCase>& k) { return "R" + std::to_string(k.index); });
 

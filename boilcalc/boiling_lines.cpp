@@ -62,6 +62,13 @@ LineReading read_line(InputReader& input, VapourEquation& e)
             read_line_pressure(input, e, line);
         } else if (read_number_or_token(input, e.coefficient[line.count - 1], line.token) != ReadStatus::ok) {
             Pressure pressure;
+            if (line.count == 2 && is_wagner(e.form) && line.token.length <= TOKEN_KEPT_BYTES &&
+                parse_pressure(line.token.bytes, line.token.length, e.unit, pressure) == PressureFault::none) {
+                // Wagner's pc is a pressure: a unit may be glued to it.
+                e.coefficient[1] = convert_pressure(pressure.value, pressure.unit, e.unit);
+                line.count = count_one_more(line.count);
+                continue;
+            }
             bool with_unit = line.token.length <= TOKEN_KEPT_BYTES &&
                              parse_pressure(line.token.bytes, line.token.length, e.unit, pressure) == PressureFault::none;
             line.fault = with_unit ? LineFault::unit_on_coefficient : LineFault::not_a_number;

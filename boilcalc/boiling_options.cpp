@@ -26,6 +26,12 @@ const char* form_example(EquationForm form)
         return "boilcalc --form antoine --unit mmHg --celsius 760 8.07131 1730.63 233.426";
     case EquationForm::dippr101:
         return "boilcalc --form dippr101 --unit Pa 1atm 73.649 -7258.2 -7.3037 4.1653e-6 2";
+    case EquationForm::wagner:
+        return "boilcalc --form wagner 1atm \\\n    647.096 22.064MPa -7.870154 1.906774 -2.310330 -2.063390";
+    case EquationForm::wagner36:
+        return "boilcalc --form wagner36 --unit bar 1atm \\\n    647.3 221.2 -7.76451 1.45838 -2.77580 -1.23303";
+    case EquationForm::antoine_ln:
+        return "boilcalc --form antoine-ln --unit Pa 1atm 23.1964 3816.44 -46.13";
     }
     return "";
 }
@@ -42,6 +48,12 @@ const char* form_curve_example(EquationForm form)
         return "boilcalc --form antoine --unit bar --curve 0.1 1 20 5.08354 1663.125 -45.622";
     case EquationForm::dippr101:
         return "boilcalc --form dippr101 --unit Pa --curve 1e3 1e5 20 \\\n    73.649 -7258.2 -7.3037 4.1653e-6 2";
+    case EquationForm::wagner:
+        return "boilcalc --form wagner --unit MPa --curve 0.01 1 20 \\\n    647.096 22.064 -7.870154 1.906774 -2.310330 -2.063390";
+    case EquationForm::wagner36:
+        return "boilcalc --form wagner36 --unit bar --curve 0.1 10 20 \\\n    647.3 221.2 -7.76451 1.45838 -2.77580 -1.23303";
+    case EquationForm::antoine_ln:
+        return "boilcalc --form antoine-ln --unit Pa --curve 1e3 1e5 20 23.1964 3816.44 -46.13";
     }
     return "";
 }
@@ -260,6 +272,8 @@ void report_coefficient_count(const CommandLine& command, int first)
     console_error("예: %s\n", command.curve ? form_curve_example(e.form) : form_example(e.form));
 }
 
+std::optional<int> read_pressure_argument(const char* text, PressureUnit equation_unit, Pressure& pressure);
+
 // The coefficients among the values, from `first` on: checked and stored in the equation.
 std::optional<int> read_coefficients(CommandLine& command, int first)
 {
@@ -270,6 +284,13 @@ std::optional<int> read_coefficients(CommandLine& command, int first)
     int usable = given < most ? given : most;
     for (int i = 0; i < usable; ++i) {
         const char* text = command.values[first + i];
+        if (i == 1 && is_wagner(e.form)) {
+            // Wagner's pc is a pressure: a unit may be glued to it.
+            Pressure pc{};
+            if (std::optional<int> wrong = read_pressure_argument(text, e.unit, pc)) return wrong;
+            e.coefficient[i] = convert_pressure(pc.value, pc.unit, e.unit);
+            continue;
+        }
         if (!parse_number(text, std::strlen(text), e.coefficient[i])) {
             report_bad_coefficient(text, e.unit);
             return 2;

@@ -166,7 +166,7 @@ struct Point {
 // kelvin temperature for the others.
 double curve_shift(const VapourEquation& e)
 {
-    if (e.form == EquationForm::antoine) return e.coefficient[2];
+    if (e.form == EquationForm::antoine || e.form == EquationForm::antoine_ln) return e.coefficient[2];
     return e.celsius ? ZERO_CELSIUS : 0;
 }
 

@@ -179,6 +179,48 @@ std::optional<int> read_range_option(int argc, char** argv, int& i, TemperatureR
     return std::nullopt;
 }
 
+// --element SYMBOL, --at T and --answer UNIT: the value is kept, to be read once the
+// options are known.
+std::optional<int> read_value_option(const char* option, const char* value, CommandLine& command)
+{
+    if (std::strcmp(option, "--element") == 0) {
+        if (value == nullptr) {
+            console_error("boilcalc: --element 뒤에 원소 기호를 적으세요(예: --element Fe 1Pa).\n"
+                          "표의 원소는 boilcalc --list-elements로 볼 수 있습니다.\n");
+            return 2;
+        }
+        command.element = value;
+    } else if (std::strcmp(option, "--at") == 0) {
+        if (value == nullptr) {
+            console_error("boilcalc: --at 뒤에 온도를 적으세요(예: --at 700).\n"
+                          "온도를 표준 입력에서 한 줄씩 읽으려면 --at -를 적으세요.\n");
+            return 2;
+        }
+        command.at = value;
+    } else {
+        if (value == nullptr) {
+            console_error("boilcalc: --answer 뒤에 답의 단위를 적으세요(예: --answer C, --answer Pa).\n"
+                          "온도는 K 또는 C, 압력은 --unit의 단위로 적습니다.\n");
+            return 2;
+        }
+        command.answer = value;
+    }
+    return std::nullopt;
+}
+
+// --at-curve TFROM TTO N: the three values are kept, to be read once the options are known.
+std::optional<int> read_at_curve_option(int argc, char** argv, int& i, CommandLine& command)
+{
+    if (argc - i - 1 < 3) {
+        console_error("boilcalc: --at-curve 뒤에 처음 온도, 끝 온도, 점의 수 세 값을 적으세요\n"
+                      "(예: --at-curve 600 700 11).\n");
+        return 2;
+    }
+    command.at_curve = true;
+    for (const char*& value : command.at_curve_values) value = argv[++i];
+    return std::nullopt;
+}
+
 // The argument argv[i], an option or a value; i moves past an option's own values.
 std::optional<int> read_argument(int argc, char** argv, int& i, CommandLine& command)
 {
@@ -194,7 +236,17 @@ std::optional<int> read_argument(int argc, char** argv, int& i, CommandLine& com
     } else if (std::strcmp(argument, "--celsius") == 0) {
         command.equation.celsius = true;
     } else if (std::strcmp(argument, "--form") == 0) {
+        command.form_given = true;
         return read_form_option(option_value(argc, argv, i), command.equation);
+    } else if (std::strcmp(argument, "--element") == 0 || std::strcmp(argument, "--at") == 0 ||
+               std::strcmp(argument, "--answer") == 0) {
+        return read_value_option(argument, option_value(argc, argv, i), command);
+    } else if (std::strcmp(argument, "--at-curve") == 0) {
+        return read_at_curve_option(argc, argv, i, command);
+    } else if (std::strcmp(argument, "--list-elements") == 0) {
+        command.list_elements = true;
+    } else if (std::strcmp(argument, "--header") == 0) {
+        command.header = true;
     } else if (std::strcmp(argument, "--unit") == 0) {
         return read_unit_option(option_value(argc, argv, i), command.equation);
     } else if (std::strcmp(argument, "--curve") == 0) {
@@ -213,6 +265,29 @@ std::optional<int> read_argument(int argc, char** argv, int& i, CommandLine& com
 // The forms that exclude each other, once every argument is read.
 std::optional<int> check_forms(const CommandLine& command)
 {
+    if (command.list_elements) {
+        // Only how the table's temperatures are written goes with the table.
+        bool alone = command.count == 0 && command.options.count == 1 + (command.full ? 1 : 0) + (command.header ? 1 : 0);
+        if (alone) return std::nullopt;
+        console_error("boilcalc: --list-elements에는 --full과 --header만 함께 쓸 수 있습니다.\n"
+                      "다른 옵션과 값은 빼고 다시 실행하세요.\n");
+        return 2;
+    }
+    if (command.header) {
+        console_error("boilcalc: --header는 --list-elements와 함께 씁니다(예: boilcalc --list-elements --header).\n");
+        return 2;
+    }
+    int faces = (command.lines ? 1 : 0) + (command.curve ? 1 : 0) + (command.at ? 1 : 0) + (command.at_curve ? 1 : 0);
+    if (faces > 1 && !(command.lines && command.curve && faces == 2)) {
+        console_error("boilcalc: --at, --at-curve, --curve, '-'는 함께 쓸 수 없습니다. 하나만 적으세요.\n"
+                      "온도를 한 줄씩 읽으려면 '-' 대신 --at -를 적으세요.\n");
+        return 2;
+    }
+    if (command.element && (command.form_given || command.range.given)) {
+        console_error("boilcalc: --element를 쓰면 식과 계수, 온도 범위는 표에서 가져옵니다.\n"
+                      "--form, --range와 계수는 빼고 다시 실행하세요.\n");
+        return 2;
+    }
     if (command.lines && command.curve) {
         console_error("boilcalc: '-'와 --curve는 함께 쓸 수 없습니다. 둘 가운데 하나만 적으세요.\n");
         return 2;
@@ -254,7 +329,7 @@ void report_coefficient_count(const CommandLine& command, int first)
 {
     const VapourEquation& e = command.equation;
     int given = command.count - first;
-    if (e.form == EquationForm::ln && !command.curve) {
+    if (e.form == EquationForm::ln && !command.curve && !command.at && !command.at_curve) {
         // The dialogue's four numbers, as the ln form has always named them.
         if (given > 3) {
             char shown[TOKEN_SHOWN_SIZE];
@@ -272,7 +347,7 @@ void report_coefficient_count(const CommandLine& command, int first)
     console_error("예: %s\n", command.curve ? form_curve_example(e.form) : form_example(e.form));
 }
 
-std::optional<int> read_pressure_argument(const char* text, PressureUnit equation_unit, Pressure& pressure);
+}  // namespace
 
 // The coefficients among the values, from `first` on: checked and stored in the equation.
 std::optional<int> read_coefficients(CommandLine& command, int first)
@@ -301,7 +376,10 @@ std::optional<int> read_coefficients(CommandLine& command, int first)
     return 2;
 }
 
-// A pressure argument, in the unit it was given in (the equation's where none is).
+namespace {
+
+}  // namespace
+
 std::optional<int> read_pressure_argument(const char* text, PressureUnit equation_unit, Pressure& pressure)
 {
     PressureFault fault = parse_pressure(text, std::strlen(text), equation_unit, pressure);
@@ -319,6 +397,8 @@ std::optional<int> read_pressure_argument(const char* text, PressureUnit equatio
     }
     return 2;
 }
+
+namespace {
 
 // A pressure's number as typed, without its unit.
 std::string_view typed_number(const char* text)
@@ -339,7 +419,8 @@ std::optional<int> read_curve_end(const char* text, PressureUnit equation_unit, 
     return 2;
 }
 
-// The curve's N: a whole number of points, MIN_CURVE_POINTS to MAX_CURVE_POINTS.
+}  // namespace
+
 std::optional<int> read_curve_points(const char* text, int& points)
 {
     double value = 0;
@@ -354,8 +435,6 @@ std::optional<int> read_curve_points(const char* text, int& points)
                   MIN_CURVE_POINTS, MAX_CURVE_POINTS);
     return 2;
 }
-
-}  // namespace
 
 std::optional<int> read_command_line(int argc, char** argv, CommandLine& command)
 {
@@ -436,6 +515,18 @@ void report_outside_range(const char* prefix, double temperature, const Temperat
                   prefix, found, scale, low, scale, high, scale);
 }
 
+void report_temperature_outside_range(const char* prefix, const TemperatureRange& range, const VapourEquation& e)
+{
+    char low[TOKEN_SHOWN_SIZE];
+    char high[TOKEN_SHOWN_SIZE];
+    describe_token(argument_token(range.typed[0]), low);
+    describe_token(argument_token(range.typed[1]), high);
+    const char* scale = e.celsius ? "°C" : "K";
+    console_error("%s이 온도는 --range로 준 범위 밖입니다. 범위: %s %s ~ %s %s\n"
+                  "범위 밖에서는 식이 맞지 않습니다. 온도와 --range를 확인하세요.\n",
+                  prefix, low, scale, high, scale);
+}
+
 void report_unknown_unit(const char* prefix, const char* shown, std::optional<PressureUnit> other_case)
 {
     console_error("%s알 수 없는 압력 단위입니다: %s\n", prefix, shown);
@@ -447,4 +538,58 @@ void report_unknown_unit(const char* prefix, const char* shown, std::optional<Pr
     console_error("단위는 대소문자를 가립니다. 대소문자만 다른 단위: %s (%s)\n"
                   "그 단위라면 대소문자를 맞춰 다시 적으세요.\n",
                   unit_name(*other_case), unit_words(*other_case));
+}
+
+// ---------------------------------------------------------------- the answer's units
+
+std::optional<int> read_answer_units(const CommandLine& command, bool pressure, AnswerUnits& answer)
+{
+    answer.celsius = command.equation.celsius;
+    answer.unit = command.equation.unit;
+    if (command.answer == nullptr) return std::nullopt;
+    const char* text = command.answer;
+    std::size_t length = std::strlen(text);
+    std::optional<PressureUnit> unit = unit_named(text, length);
+    bool scale = std::strcmp(text, "K") == 0 || std::strcmp(text, "C") == 0;
+    if (pressure && unit) {
+        answer.unit = *unit;
+        return std::nullopt;
+    }
+    if (!pressure && scale) {
+        answer.celsius = text[0] == 'C';
+        return std::nullopt;
+    }
+    char shown[TOKEN_SHOWN_SIZE];
+    describe_token(argument_token(text), shown);
+    if (pressure && scale) {
+        console_error("boilcalc: 이 명령은 압력을 답합니다. --answer에는 압력 단위를 적으세요: %s\n"
+                      "쓸 수 있는 단위: %s\n",
+                      shown, UNIT_NAMES);
+    } else if (pressure) {
+        report_unknown_unit("boilcalc: --answer: ", shown, unit_named_in_other_case(text, length));
+    } else if (unit) {
+        console_error("boilcalc: 이 명령은 온도를 답합니다. --answer에는 K 또는 C를 적으세요: %s\n", shown);
+    } else {
+        console_error("boilcalc: --answer의 온도 단위로 쓸 수 없는 값입니다: %s\n"
+                      "온도는 K 또는 C로 적으세요(예: --answer C).\n",
+                      shown);
+    }
+    return 2;
+}
+
+double temperature_in_scale(double T, bool from_celsius, bool to_celsius)
+{
+    if (from_celsius == to_celsius) return T;
+    return from_celsius ? T + ZERO_CELSIUS : T - ZERO_CELSIUS;
+}
+
+std::optional<int> read_temperature_argument(const char* text, const char* what, const char* example, double& T)
+{
+    if (parse_number(text, std::strlen(text), T)) return std::nullopt;
+    char shown[TOKEN_SHOWN_SIZE];
+    describe_token(argument_token(text), shown);
+    console_error("boilcalc: %s의 온도가 숫자가 아닙니다: %s\n"
+                  "온도는 식의 온도 단위로, 단위 없이 숫자만 적으세요(예: %s).\n",
+                  what, shown, example);
+    return 2;
 }

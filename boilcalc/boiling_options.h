@@ -29,7 +29,41 @@ struct CommandLine {
     const char* values[MAX_VALUES + 1] = {};
     int count = 0;
     OptionsSeen options;  // each option at most once
+    bool form_given = false;
+    const char* element = nullptr;  // --element SYMBOL: the metal table's curve instead of an equation
+    bool list_elements = false;
+    bool header = false;
+    const char* at = nullptr;  // --at T, or "-" for a temperature a line
+    bool at_curve = false;
+    const char* at_curve_values[3] = {};  // TFROM TTO N
+    const char* answer = nullptr;  // --answer UNIT, read once the answer's kind is known
 };
+
+// The scale of a temperature written as the answer, and the unit of a pressure written as one.
+struct AnswerUnits {
+    bool celsius = false;
+    PressureUnit unit = PressureUnit::atm;
+};
+
+// --answer's unit, for an answer that is a pressure (or a temperature): the equation's
+// scale and unit where none is given.
+std::optional<int> read_answer_units(const CommandLine& command, bool pressure, AnswerUnits& answer);
+
+// A temperature in the scale `from_celsius` names, in the scale `to_celsius` names.
+double temperature_in_scale(double T, bool from_celsius, bool to_celsius);
+
+// A temperature argument (--at T, --at-curve's ends): a number; what is is named in the
+// message, `example` an example of the option.
+std::optional<int> read_temperature_argument(const char* text, const char* what, const char* example, double& T);
+
+// The coefficients among the values, from `first` on: checked and stored in the equation.
+std::optional<int> read_coefficients(CommandLine& command, int first);
+
+// The count of points of a curve (--curve's or --at-curve's N).
+std::optional<int> read_curve_points(const char* text, int& points);
+
+// A pressure argument, in the unit it was given in (the equation's where none is).
+std::optional<int> read_pressure_argument(const char* text, PressureUnit equation_unit, Pressure& pressure);
 
 // Each reader below returns the status of a wrong command line (2) after its message on
 // standard error, or nothing where the command line is right.
@@ -60,6 +94,9 @@ bool within_range(const TemperatureRange& range, double temperature);
 // written as the answers are: no answer, then.
 void report_outside_range(const char* prefix, double temperature, const TemperatureRange& range,
                           const VapourEquation& e, bool full);
+
+// The message of a temperature given outside the range (--at): no answer, then.
+void report_temperature_outside_range(const char* prefix, const TemperatureRange& range, const VapourEquation& e);
 
 // The message of a pressure (or a unit) whose unit is none of the units: prefix, then the
 // text as shown; where its letters name a unit in another case, that unit.

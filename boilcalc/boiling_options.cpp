@@ -99,14 +99,15 @@ const char* option_value(int argc, char** argv, int& i)
 std::optional<int> read_form_option(const char* name, VapourEquation& e)
 {
     if (name == nullptr) {
-        console_error("boilcalc: --form 뒤에 식의 꼴을 적으세요.\n쓸 수 있는 꼴: %s (예: --form log10)\n", FORM_NAMES);
+        // The example first: after the list of forms it would pass 80 columns.
+        console_error("boilcalc: --form 뒤에 식의 꼴을 적으세요(예: --form log10).\n쓸 수 있는 꼴: %s\n", FORM_NAMES);
         return 2;
     }
     std::optional<EquationForm> form = form_named(name);
     if (!form) {
         char shown[TOKEN_SHOWN_SIZE];
         describe_token(argument_token(name), shown);
-        console_error("boilcalc: 알 수 없는 식의 꼴입니다: %s\n쓸 수 있는 꼴: %s (예: --form log10)\n", shown,
+        console_error("boilcalc: 알 수 없는 식의 꼴입니다: %s\n쓸 수 있는 꼴: %s\n", shown,
                       FORM_NAMES);
         return 2;
     }

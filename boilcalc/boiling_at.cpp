@@ -11,20 +11,20 @@ namespace {
 constexpr char AT_EXAMPLE[] = "--at 700";
 constexpr char AT_CURVE_EXAMPLE[] = "--at-curve 600 700 11";
 
-// The pressure at T, or its reason on standard error after prefix: no answer.
-bool write_pressure_at(const CommandLine& command, double T, const AnswerUnits& units, const char* prefix,
+// The pressure at T, or its reason on standard error after the prefix of where: no answer.
+bool write_pressure_at(const CommandLine& command, double T, const AnswerUnits& units, const Numbered* where,
                        bool lines)
 {
     const VapourEquation& e = command.equation;
     if (!within_range(command.range, T)) {
         if (lines) write_no_answer();
-        report_temperature_outside_range(prefix, command.range, e);
+        report_temperature_outside_range(prefix_of(where).text, command.range, e);
         return false;
     }
     PressureAt at = vapour_pressure_at(e, T);
     if (at.fault != PressureAtFault::none) {
         if (lines) write_no_answer();
-        report_pressure_fault(prefix, at.fault, !lines);
+        report_pressure_fault(prefix_of(where).text, at.fault, !lines);
         return false;
     }
     write_pressure_answer(convert_pressure(at.p, e.unit, units.unit), command.full);
@@ -71,7 +71,7 @@ int answer_pressures(CommandLine& command, InputReader& input)
         double T = 0;
         if (std::optional<int> wrong = read_temperature_argument(command.at, "--at", AT_EXAMPLE, T)) return *wrong;
         if (std::optional<int> wrong = read_coefficients(command, 0)) return *wrong;
-        return write_pressure_at(command, T, units, "boilcalc: ", false) ? 0 : 1;
+        return write_pressure_at(command, T, units, nullptr, false) ? 0 : 1;
     }
     TemperatureGrid grid{};
     if (std::optional<int> wrong = read_temperature_grid(command, grid)) return *wrong;
@@ -80,7 +80,8 @@ int answer_pressures(CommandLine& command, InputReader& input)
     for (int i = 0; i < grid.points; ++i) {
         TemperaturePoint point = temperature_point(grid, i);
         write_temperature_column(point);
-        if (!write_pressure_at(command, point.T, units, point_prefix(i + 1).text, true)) status = 1;
+        Numbered where{i + 1, Counted::point};
+        if (!write_pressure_at(command, point.T, units, &where, true)) status = 1;
     }
     return status;
 }

@@ -57,12 +57,13 @@ int answer_curve(CommandLine& command)
     if (std::optional<int> wrong = read_answer_units(command, false, units)) return *wrong;
     if (std::optional<int> wrong = read_curve(command, curve)) return *wrong;
     int status = 0;
+    CurveFacts facts = curve_facts(e);
     for (int i = 0; i < curve.points; ++i) {
-        CurvePoint point = curve_point(e, curve, i);
+        CurvePoint point = curve_point(facts, curve, i);
         std::string_view p = shown_pressure(point);
         console_bytes(p.data(), p.size());
         console_bytes("\t", 1);
-        if (!write_result(point.boiling, e, command.range, point_prefix(i + 1).text, command.full, units.celsius)) {
+        if (!write_result(point.boiling, e, command.range, {i + 1, Counted::point}, command.full, units.celsius)) {
             status = 1;
         }
     }

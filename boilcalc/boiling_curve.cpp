@@ -28,10 +28,10 @@ BoilingCurve boiling_curve(CurveEnd from, CurveEnd to, int points)
     return {first, last, from.pressure.unit, points, correct_log(first), correct_log(last), from.typed, to_typed};
 }
 
-CurvePoint curve_point(const VapourEquation& e, const BoilingCurve& curve, int i)
+CurvePoint curve_point(const CurveFacts& facts, const BoilingCurve& curve, int i)
 {
     CurvePoint point = curve_pressure_point(curve, i);
-    point.boiling = solve_boiling_temperature(e, convert_pressure(point.p, curve.unit, e.unit));
+    point.boiling = solve_boiling_temperature(facts, convert_pressure(point.p, curve.unit, facts.equation.unit));
     return point;
 }
 

@@ -53,9 +53,9 @@ void report_range(const ElementRun& run)
 
 // The message of a pressure outside the element's range: the range, and the pressures it
 // covers in the unit p was given in.
-void report_pressure_outside(const ElementRun& run, const char* prefix, PressureUnit unit)
+void report_pressure_outside(const ElementRun& run, const Numbered* where, PressureUnit unit)
 {
-    console_error("%s이 압력은 원소 %s 표의 범위 밖입니다.\n", prefix, run.symbol);
+    console_error("%s이 압력은 원소 %s 표의 범위 밖입니다.\n", prefix_of(where).text, run.symbol);
     report_range(run);
     double low = convert_pressure(correct_exp(run.curve.ln_low), PressureUnit::atm, unit);
     double high = convert_pressure(correct_exp(run.curve.ln_high), PressureUnit::atm, unit);
@@ -64,9 +64,9 @@ void report_pressure_outside(const ElementRun& run, const char* prefix, Pressure
                   low, unit_name(unit), high, unit_name(unit));
 }
 
-void report_temperature_outside(const ElementRun& run, const char* prefix)
+void report_temperature_outside(const ElementRun& run, const Numbered* where)
 {
-    console_error("%s이 온도는 원소 %s 표의 범위 밖입니다.\n", prefix, run.symbol);
+    console_error("%s이 온도는 원소 %s 표의 범위 밖입니다.\n", prefix_of(where).text, run.symbol);
     report_range(run);
     console_error("표는 이 범위 안에서만 맞습니다. 범위 안의 온도를 적으세요.\n");
 }
@@ -90,9 +90,9 @@ void note_gap(ElementRun& run, int joint)
     }
 }
 
-// The element's temperature at p (given in unit): the answer line, or its reason after
-// prefix; lines writes nan where there is none.
-bool answer_boiling(ElementRun& run, double p, PressureUnit unit, const char* prefix, bool lines)
+// The element's temperature at p (given in unit): the answer line, or its reason after the
+// prefix of where (nothing: the program's alone); lines writes nan where there is none.
+bool answer_boiling(ElementRun& run, double p, PressureUnit unit, const Numbered* where, bool lines)
 {
     ElementBoiling found = element_boiling_temperature(run.curve, convert_pressure(p, unit, PressureUnit::atm));
     switch (found.found) {
@@ -104,11 +104,11 @@ bool answer_boiling(ElementRun& run, double p, PressureUnit unit, const char* pr
     case ElementFound::below:
     case ElementFound::above:
         if (lines) write_no_answer();
-        report_pressure_outside(run, prefix, unit);
+        report_pressure_outside(run, where, unit);
         return false;
     case ElementFound::no_root:
         if (lines) write_no_answer();
-        console_error("%s이 압력으로는 답이 없습니다. 0보다 큰 압력을 적으세요.\n", prefix);
+        console_error("%s이 압력으로는 답이 없습니다. 0보다 큰 압력을 적으세요.\n", prefix_of(where).text);
         return false;
     }
     write_answer(temperature_in_scale(found.temperature, false, run.answer.celsius), run.full);
@@ -116,7 +116,7 @@ bool answer_boiling(ElementRun& run, double p, PressureUnit unit, const char* pr
 }
 
 // The element's vapour pressure at T (in the scale typed): the answer line, or its reason.
-bool answer_pressure(ElementRun& run, double T, const char* prefix, bool lines)
+bool answer_pressure(ElementRun& run, double T, const Numbered* where, bool lines)
 {
     double kelvin = temperature_in_scale(T, run.celsius, false);
     std::optional<int> line = element_line_at(run.curve, kelvin);
@@ -124,7 +124,7 @@ bool answer_pressure(ElementRun& run, double T, const char* prefix, bool lines)
     if (line) at = vapour_pressure_at(run.curve.line[*line], kelvin);
     if (!line || at.fault != PressureAtFault::none) {
         if (lines) write_no_answer();
-        report_temperature_outside(run, prefix);
+        report_temperature_outside(run, where);
         return false;
     }
     write_pressure_answer(convert_pressure(at.p, PressureUnit::atm, run.answer.unit), run.full);
@@ -142,7 +142,7 @@ int answer_element_lines(ElementRun& run, InputReader& input, bool at)
             console_bytes("\n", 1);
             continue;
         }
-        LinePrefix prefix = line_prefix(number);
+        Numbered where{number, Counted::line};
         double value = 0;
         Token token{};
         bool number_read = read_number_or_token(input, value, token) == ReadStatus::ok;
@@ -161,16 +161,16 @@ int answer_element_lines(ElementRun& run, InputReader& input, bool at)
             write_no_answer();
             char shown[TOKEN_SHOWN_SIZE];
             describe_token(token, shown);
-            console_error("%s%s 아닙니다: %s\n", prefix.text, at ? "온도가 숫자가" : "압력이 숫자나 단위를 붙인 숫자가",
+            console_error("%s%s 아닙니다: %s\n", numbered_prefix(where).text, at ? "온도가 숫자가" : "압력이 숫자나 단위를 붙인 숫자가",
                           shown);
         } else if (extra > 0) {
             write_no_answer();
-            console_error("%s값이 %d개입니다. 한 줄에 %s 하나만 적으세요.\n", prefix.text, count_one_more(extra),
+            console_error("%s값이 %d개입니다. 한 줄에 %s 하나만 적으세요.\n", numbered_prefix(where).text, count_one_more(extra),
                           at ? "온도" : "압력");
         } else if (at) {
-            answered = answer_pressure(run, value, prefix.text, true);
+            answered = answer_pressure(run, value, &where, true);
         } else {
-            answered = answer_boiling(run, pressure.value, pressure.unit, prefix.text, true);
+            answered = answer_boiling(run, pressure.value, pressure.unit, &where, true);
         }
         if (!answered) status = 1;
     }
@@ -201,7 +201,8 @@ int answer_element_curve(ElementRun& run, CommandLine& command)
         std::string_view p = shown_pressure(point);
         console_bytes(p.data(), p.size());
         console_bytes("\t", 1);
-        if (!answer_boiling(run, point.p, curve.unit, point_prefix(i + 1).text, true)) status = 1;
+        Numbered where{i + 1, Counted::point};
+        if (!answer_boiling(run, point.p, curve.unit, &where, true)) status = 1;
     }
     return status;
 }
@@ -214,7 +215,8 @@ int answer_element_at_curve(ElementRun& run, const CommandLine& command)
     for (int i = 0; i < grid.points; ++i) {
         TemperaturePoint point = temperature_point(grid, i);
         write_temperature_column(point);
-        if (!answer_pressure(run, point.T, point_prefix(i + 1).text, true)) status = 1;
+        Numbered where{i + 1, Counted::point};
+        if (!answer_pressure(run, point.T, &where, true)) status = 1;
     }
     return status;
 }
@@ -263,13 +265,13 @@ int answer_element(CommandLine& command, InputReader& input)
     if (command.at) {
         double T = 0;
         if (std::optional<int> wrong = read_temperature_argument(command.at, "--at", "--at 700", T)) return *wrong;
-        return answer_pressure(run, T, "boilcalc: ", false) ? 0 : 1;
+        return answer_pressure(run, T, nullptr, false) ? 0 : 1;
     }
     if (command.lines) return answer_element_lines(run, input, false);
     if (command.curve) return answer_element_curve(run, command);
     Pressure p{};
     if (std::optional<int> wrong = read_pressure_argument(command.values[0], run.unit, p)) return *wrong;
-    return answer_boiling(run, p.value, p.unit, "boilcalc: ", false) ? 0 : 1;
+    return answer_boiling(run, p.value, p.unit, nullptr, false) ? 0 : 1;
 }
 
 int answer_element_list(const CommandLine& command)

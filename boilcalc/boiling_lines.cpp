@@ -116,12 +116,12 @@ bool answer_pressure_line(const VapourEquation& e, double T, const TemperatureRa
     PressureAt at = vapour_pressure_at(e, T);
     if (!within_range(range, T)) {
         write_no_answer();
-        report_temperature_outside_range(line_prefix(number).text, range, e);
+        report_temperature_outside_range(numbered_prefix({number, Counted::line}).text, range, e);
         return false;
     }
     if (at.fault != PressureAtFault::none) {
         write_no_answer();
-        report_pressure_fault(line_prefix(number).text, at.fault, false);
+        report_pressure_fault(numbered_prefix({number, Counted::line}).text, at.fault, false);
         return false;
     }
     write_pressure_answer(convert_pressure(at.p, e.unit, answers.units.unit), answers.full);
@@ -136,11 +136,11 @@ bool answer_line(InputReader& input, VapourEquation& e, const TemperatureRange& 
     LineReading line = read_line(input, e, answers.at);
     if (line.fault == LineFault::none && answers.at) return answer_pressure_line(e, line.p, range, number, answers);
     if (line.fault == LineFault::none) {
-        return write_result(solve_boiling_temperature(e, line.p), e, range, line_prefix(number).text, full,
+        return write_result(solve_boiling_temperature(curve_facts(e), line.p), e, range, {number, Counted::line}, full,
                             answers.units.celsius);
     }
     write_no_answer();
-    LinePrefix prefix = line_prefix(number);
+    LinePrefix prefix = numbered_prefix({number, Counted::line});
     char shown[TOKEN_SHOWN_SIZE];
     switch (line.fault) {
     case LineFault::not_a_number:
@@ -195,40 +195,33 @@ void write_no_answer()
 }
 
 bool write_result(const BoilingResult& result, const VapourEquation& e, const TemperatureRange& range,
-                  const char* prefix, bool full, bool answer_celsius)
+                  Numbered where, bool full, bool answer_celsius)
 {
     if (result.status == BoilingStatus::no_root) {
         write_no_answer();
-        report_no_boiling_temperature(prefix, result, e, false);
+        report_no_boiling_temperature(numbered_prefix(where).text, result, e, false);
         return false;
     }
     if (!within_range(range, result.temperature)) {
         write_no_answer();
-        report_outside_range(prefix, result.temperature, range, e, full);
+        report_outside_range(numbered_prefix(where).text, result.temperature, range, e, full);
         return false;
     }
     write_answer(temperature_in_scale(result.temperature, e.celsius, answer_celsius), full);
     return true;
 }
 
-namespace {
-
-// "boilcalc: N번째 줄: " with the thing counted as `what`.
-LinePrefix numbered_prefix(long number, const char* what)
+LinePrefix numbered_prefix(Numbered where)
 {
     LinePrefix prefix;
-    std::snprintf(prefix.text, sizeof prefix.text, "boilcalc: %ld번째 %s: ", number, what);
+    std::snprintf(prefix.text, sizeof prefix.text, "boilcalc: %ld번째 %s: ", where.number,
+                  where.what == Counted::point ? "점" : "줄");
     return prefix;
 }
 
-}  // namespace
-
-LinePrefix line_prefix(long number)
+LinePrefix prefix_of(const Numbered* where)
 {
-    return numbered_prefix(number, "줄");
-}
-
-LinePrefix point_prefix(long number)
-{
-    return numbered_prefix(number, "점");
+    if (where) return numbered_prefix(*where);
+    LinePrefix prefix{"boilcalc: "};
+    return prefix;
 }

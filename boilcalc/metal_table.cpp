@@ -55,7 +55,10 @@ ElementCurve element_curve(MetalElement element)
     curve.element = element;
     int n = element.count < MAX_ELEMENT_LINES ? element.count : MAX_ELEMENT_LINES;
     curve.element.count = n;
-    for (int i = 0; i < n; ++i) curve.line[i] = metal_equation(METAL_LINES[element.first + i]);
+    for (int i = 0; i < n; ++i) {
+        curve.line[i] = metal_equation(METAL_LINES[element.first + i]);
+        curve.facts[i] = curve_facts(curve.line[i]);
+    }
     for (int i = 0; i + 1 < n; ++i) {
         curve.joint[i] = METAL_LINES[element.first + i].high;
         curve.ln_below[i] = ln_pressure(curve.line[i], curve.joint[i]);
@@ -95,7 +98,7 @@ ElementBoiling element_boiling_temperature(const ElementCurve& curve, double p)
         }
     }
     answer.line = line;
-    answer.result = solve_boiling_temperature(curve.line[line], p);
+    answer.result = solve_boiling_temperature(curve.facts[line], p);
     if (answer.result.status == BoilingStatus::no_root) return answer;
     answer.found = ElementFound::on_line;
     answer.temperature = answer.result.temperature;

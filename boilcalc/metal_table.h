@@ -50,6 +50,7 @@ VapourEquation metal_equation(const MetalLine& line);
 struct ElementCurve {
     MetalElement element;
     VapourEquation line[MAX_ELEMENT_LINES];
+    CurveFacts facts[MAX_ELEMENT_LINES];  // what the search takes of each line
     double joint[MAX_ELEMENT_LINES];  // the temperature where line i ends and line i + 1 starts
     double ln_below[MAX_ELEMENT_LINES];  // ln p (atm) of line i and of line i + 1 there
     double ln_above[MAX_ELEMENT_LINES];

@@ -64,10 +64,9 @@ double ln_pressure_with_slope(const VapourEquation& e, double T, double& slope);
 // ln p and its slope at T as ln_pressure_with_slope gives them, but with dippr101's
 // logarithm and exponential (E other than 0, 1, 2) estimated to within a few units in the
 // last place (estimated_log, estimated_exp), at a fraction of the correctly rounded ones'
-// cost: the same double on every platform, for the search's steps towards a root.
-// estimate_is_exact says where it is ln_pressure's own double.
-double ln_pressure_estimate(const VapourEquation& e, double T, double& slope);
-bool estimate_is_exact(const VapourEquation& e);
+// cost: the same double on every platform, for the search's steps towards a root. doubt is
+// how far it may lie from ln_pressure's double: 0 where it is that double.
+double ln_pressure_estimate(const VapourEquation& e, double T, double& slope, double& doubt);
 
 // At least the sum of the magnitudes of the terms of ln p at T (ln T taken from T's binary
 // exponent): what the rounding of each term is a part of.

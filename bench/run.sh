@@ -188,7 +188,14 @@ awk 'BEGIN { srand(7); for (i = 0; i < 100000; i++) printf "%.6g 73.649 -7258.2 
 awk 'BEGIN { srand(7); for (i = 0; i < 100000; i++) printf "%.6g 70 -7000 -7 1e-3 0.7\n", exp(log(1e3) + rand() * log(100)) }' >lines-dippr101-e07.in
 # 1-butanol as the handbook prints it: E = 6, as for many of its organic liquids.
 awk 'BEGIN { srand(7); for (i = 0; i < 100000; i++) printf "%.6g 106.29 -9866.4 -11.655 1.0832e-17 6\n", exp(log(1e3) + rand() * log(100)) }' >lines-dippr101-e6.in
-forms="log10 antoine dippr101 dippr101-e07 dippr101-e6"
+# The Wagner forms' water (2.5-5 in MPa, 3-6 in bar), iron from the built-in metal table (a
+# pressure a line), and the vapour pressure at T (--at -: lead's line, and iron's curve).
+awk 'BEGIN { srand(7); for (i = 0; i < 100000; i++) printf "%.6g 647.096 22.064 -7.870154 1.906774 -2.310330 -2.063390\n", exp(log(1e-3) + rand() * log(1e4)) }' >lines-wagner.in
+awk 'BEGIN { srand(7); for (i = 0; i < 100000; i++) printf "%.6g 647.3 221.2 -7.76451 1.45838 -2.77580 -1.23303\n", exp(log(1e-2) + rand() * log(1e4)) }' >lines-wagner36.in
+awk 'BEGIN { srand(7); for (i = 0; i < 100000; i++) printf "%.6g\n", exp(log(1e-12) + rand() * log(1e9)) }' >lines-element.in
+awk 'BEGIN { srand(7); for (i = 0; i < 100000; i++) printf "%.6g 4.911 -9701\n", 800 + rand() * 1200 }' >lines-at.in
+awk 'BEGIN { srand(7); for (i = 0; i < 100000; i++) printf "%.6g\n", 300 + rand() * 1800 }' >lines-element-at.in
+forms="log10 antoine dippr101 dippr101-e07 dippr101-e6 wagner wagner36 element at element-at"
 # The options and the report's label of a form's lines.
 form_options() {
   label="--form $1"
@@ -198,6 +205,11 @@ form_options() {
     dippr101) options=(--form dippr101 --unit Pa) ;;
     dippr101-e07) options=(--form dippr101 --unit Pa) label="--form dippr101 (E = 0.7)" ;;
     dippr101-e6) options=(--form dippr101 --unit Pa) label="--form dippr101 (E = 6)" ;;
+    wagner) options=(--form wagner --unit MPa) ;;
+    wagner36) options=(--form wagner36 --unit bar) ;;
+    element) options=(--element Fe) label="--element Fe" ;;
+    at) options=(--form log10 --at) label="--form log10 --at" ;;
+    element-at) options=(--element Fe --at) label="--element Fe --at" ;;
   esac
 }
 for form in $forms; do

@@ -420,23 +420,26 @@ WagnerSlopeTerms wagner_slope_terms(const VapourEquation& e)
     return {7, {a, 1.5 * b, -0.5 * b, 3 * cc, -2 * cc, 6 * d, -5 * d}, {0, 1, 3, 4, 6, 10, 12}};
 }
 
-double integer_power(double s, int n)
+// h at s, and into reach where given, a bound of |h'| over [0, s]: Σ |k|·n·s^(n-1).
+double wagner_slope_sum(const WagnerSlopeTerms& t, double s, double* reach = nullptr)
 {
-    double p = 1;
-    for (int i = 0; i < n; ++i) p *= s;
-    return p;
-}
-
-double wagner_slope_sum(const WagnerSlopeTerms& t, double s)
-{
+    double power[13];
+    power[0] = 1;
+    for (int n = 1; n < 13; ++n) power[n] = power[n - 1] * s;
     double sum = 0;
-    for (int i = 0; i < t.count; ++i) sum += t.k[i] * integer_power(s, t.n[i]);
+    double bound = 0;
+    for (int i = 0; i < t.count; ++i) {
+        sum += t.k[i] * power[t.n[i]];
+        if (t.n[i] > 0) bound += std::fabs(t.k[i]) * t.n[i] * power[t.n[i] - 1];
+    }
+    if (reach) *reach = bound;
     return sum;
 }
 
 // The zeros of h where its sign changes, in s from 0 to 1, found cell by cell: a cell
-// [s0, s1] where |h(s0)| exceeds what h's derivative can move it by over the cell has none;
-// another is halved, down to a depth where the signs at its ends decide.
+// [s0, s1] whose ends have one sign and lie further from zero, together, than h's derivative
+// can carry it over the cell has none; another is halved, down to a depth where the signs at
+// its ends decide.
 constexpr int MAX_WAGNER_ZEROS = 12;
 struct WagnerZeros {
     int count = 0;
@@ -444,25 +447,26 @@ struct WagnerZeros {
     int budget = 4096;  // cells a curve may cost
 };
 
-void wagner_zeros_in(const WagnerSlopeTerms& t, double s0, double s1, int depth, WagnerZeros& zeros)
+void wagner_zeros_in(const WagnerSlopeTerms& t, double s0, double h0, double s1, double h1, int depth,
+                     WagnerZeros& zeros)
 {
-    double h0 = wagner_slope_sum(t, s0);
     double reach = 0;
-    for (int i = 0; i < t.count; ++i) {
-        if (t.n[i] > 0) reach += std::fabs(t.k[i]) * t.n[i] * integer_power(s1, t.n[i] - 1);
-    }
+    wagner_slope_sum(t, s1, &reach);
     reach *= (s1 - s0) * (1 + 1e-12);
-    if (std::fabs(h0) > reach || (h0 == 0 && reach == 0)) return;
+    // h moves by at most reach over the cell: with the same sign at both ends and more than
+    // reach between them and zero, together, it never reaches zero inside.
+    bool same_sign = sign_of(h0) * sign_of(h1) > 0;
+    if ((same_sign && std::fabs(h0) + std::fabs(h1) > reach) || (h0 == 0 && reach == 0)) return;
     --zeros.budget;
     if (depth > 0 && zeros.budget > 0) {
-        double middle = halfway_between(s0, s1);
+        double middle = s0 + (s1 - s0) / 2;
         if (middle > s0 && middle < s1) {
-            wagner_zeros_in(t, s0, middle, depth - 1, zeros);
-            wagner_zeros_in(t, middle, s1, depth - 1, zeros);
+            double hm = wagner_slope_sum(t, middle);
+            wagner_zeros_in(t, s0, h0, middle, hm, depth - 1, zeros);
+            wagner_zeros_in(t, middle, hm, s1, h1, depth - 1, zeros);
             return;
         }
     }
-    double h1 = wagner_slope_sum(t, s1);
     if (sign_of(h0) * sign_of(h1) >= 0 || h0 == 0 || zeros.count == MAX_WAGNER_ZEROS) return;
     int low_sign = sign_of(h0);
     zeros.s[zeros.count++] =
@@ -480,14 +484,13 @@ RisingParts wagner_rising_parts(const VapourEquation& e)
     if (!(Tc > 0) || !std::isfinite(Tc) || !(c[1] > 0)) return parts;
     WagnerSlopeTerms t = wagner_slope_terms(e);
     WagnerZeros zeros;
-    constexpr int CELLS = 64;
-    for (int i = 0; i < CELLS; ++i) wagner_zeros_in(t, double(i) / CELLS, double(i + 1) / CELLS, 40, zeros);
+    wagner_zeros_in(t, 0, wagner_slope_sum(t, 0), 1, wagner_slope_sum(t, 1), 46, zeros);
     // From s = 0 (T = Tc) towards s = 1 (T = 0 K): the pieces between the zeros.
     double below_critical = next_down(c[0]);
     double start = 0;
     for (int i = 0; i <= zeros.count && parts.count < 2; ++i) {
         double end = i < zeros.count ? zeros.s[i] : 1;
-        double inside = wagner_slope_sum(t, halfway_between(start, end));
+        double inside = wagner_slope_sum(t, start + (end - start) / 2);
         if (inside < 0) {
             double high = start == 0 ? below_critical : Tc * (1 - start * start) - shift;
             // At 0 K itself the equation has no value: in °C the part starts just above it.

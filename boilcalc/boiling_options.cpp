@@ -345,7 +345,12 @@ void report_coefficient_count(const CommandLine& command, int first)
     console_error("boilcalc: %s 식에는 계수를 %s 적으세요. 적은 계수: %d개\n", form_name(e.form),
                   coefficient_count_text(e.form).text, given);
     report_missing_exponent(e.form, given);
-    console_error("예: %s\n", command.curve ? form_curve_example(e.form) : form_example(e.form));
+    if (command.at || command.at_curve) {
+        // The temperature comes first, then the coefficients, in every form.
+        console_error("예: boilcalc --form log10 --at 1500 4.911 -9701\n");
+    } else {
+        console_error("예: %s\n", command.curve ? form_curve_example(e.form) : form_example(e.form));
+    }
 }
 
 }  // namespace

@@ -77,6 +77,7 @@ int answer_pressures(CommandLine& command, InputReader& input)
     if (std::optional<int> wrong = read_temperature_grid(command, grid)) return *wrong;
     if (std::optional<int> wrong = read_coefficients(command, 0)) return *wrong;
     int status = 0;
+    write_curve_header(command.header, true, command.equation.celsius, units.unit);
     for (int i = 0; i < grid.points; ++i) {
         TemperaturePoint point = temperature_point(grid, i);
         write_temperature_column(point);

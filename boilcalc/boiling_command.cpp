@@ -41,7 +41,7 @@ int answer_arguments(CommandLine& command)
         return 1;
     }
     if (!within_range(command.range, result.temperature)) {
-        report_outside_range("boilcalc: ", result.temperature, command.range, e, command.full);
+        report_outside_range("boilcalc: ", result.temperature, command.range, e, command.full, units.celsius);
         return 1;
     }
     write_answer(temperature_in_scale(result.temperature, e.celsius, units.celsius), command.full);
@@ -57,6 +57,7 @@ int answer_curve(CommandLine& command)
     if (std::optional<int> wrong = read_answer_units(command, false, units)) return *wrong;
     if (std::optional<int> wrong = read_curve(command, curve)) return *wrong;
     int status = 0;
+    write_curve_header(command.header, false, units.celsius, curve.unit);
     CurveFacts facts = curve_facts(e);
     for (int i = 0; i < curve.points; ++i) {
         CurvePoint point = curve_point(facts, curve, i);

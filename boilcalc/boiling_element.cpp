@@ -196,6 +196,7 @@ int answer_element_curve(ElementRun& run, CommandLine& command)
     };
     BoilingCurve curve = boiling_curve({from, typed(values[0])}, {to, typed(values[1])}, points);
     int status = 0;
+    write_curve_header(command.header, false, run.answer.celsius, curve.unit);
     for (int i = 0; i < curve.points; ++i) {
         CurvePoint point = curve_pressure_point(curve, i);
         std::string_view p = shown_pressure(point);
@@ -212,6 +213,7 @@ int answer_element_at_curve(ElementRun& run, const CommandLine& command)
     TemperatureGrid grid{};
     if (std::optional<int> wrong = read_temperature_grid(command, grid)) return *wrong;
     int status = 0;
+    write_curve_header(command.header, true, run.celsius, run.answer.unit);
     for (int i = 0; i < grid.points; ++i) {
         TemperaturePoint point = temperature_point(grid, i);
         write_temperature_column(point);

@@ -204,7 +204,7 @@ bool write_result(const BoilingResult& result, const VapourEquation& e, const Te
     }
     if (!within_range(range, result.temperature)) {
         write_no_answer();
-        report_outside_range(numbered_prefix(where).text, result.temperature, range, e, full);
+        report_outside_range(numbered_prefix(where).text, result.temperature, range, e, full, answer_celsius);
         return false;
     }
     write_answer(temperature_in_scale(result.temperature, e.celsius, answer_celsius), full);

@@ -274,8 +274,9 @@ std::optional<int> check_forms(const CommandLine& command)
                       "다른 옵션과 값은 빼고 다시 실행하세요.\n");
         return 2;
     }
-    if (command.header) {
-        console_error("boilcalc: --header는 --list-elements와 함께 씁니다(예: boilcalc --list-elements --header).\n");
+    if (command.header && !command.curve && !command.at_curve) {
+        console_error("boilcalc: --header는 --list-elements, --curve, --at-curve와 함께 씁니다.\n"
+                      "(예: boilcalc --list-elements --header)\n");
         return 2;
     }
     int faces = (command.lines ? 1 : 0) + (command.curve ? 1 : 0) + (command.at ? 1 : 0) + (command.at_curve ? 1 : 0);
@@ -505,10 +506,11 @@ bool within_range(const TemperatureRange& range, double temperature)
 }
 
 void report_outside_range(const char* prefix, double temperature, const TemperatureRange& range,
-                          const VapourEquation& e, bool full)
+                          const VapourEquation& e, bool full, bool answer_celsius)
 {
+    // The temperature found as the answer would have been written; the range as typed.
     char found[VALUE_TEXT_SIZE];
-    found[format_value(temperature, full, found)] = '\0';
+    found[format_value(temperature_in_scale(temperature, e.celsius, answer_celsius), full, found)] = '\0';
     char low[TOKEN_SHOWN_SIZE];
     char high[TOKEN_SHOWN_SIZE];
     describe_token(argument_token(range.typed[0]), low);
@@ -518,7 +520,7 @@ void report_outside_range(const char* prefix, double temperature, const Temperat
                   "  찾은 비등온도: %s %s\n"
                   "  범위: %s %s ~ %s %s\n"
                   "범위 밖에서는 식이 맞지 않습니다. p와 식, --range를 확인하세요.\n",
-                  prefix, found, scale, low, scale, high, scale);
+                  prefix, found, answer_celsius ? "°C" : "K", low, scale, high, scale);
 }
 
 void report_temperature_outside_range(const char* prefix, const TemperatureRange& range, const VapourEquation& e)
@@ -581,6 +583,16 @@ std::optional<int> read_answer_units(const CommandLine& command, bool pressure, 
                       shown);
     }
     return 2;
+}
+
+void write_curve_header(bool header, bool temperature_first, bool celsius, PressureUnit unit)
+{
+    if (!header) return;
+    char text[64];
+    const char* T = celsius ? "T (°C)" : "T (K)";
+    int n = temperature_first ? std::snprintf(text, sizeof text, "%s\tp (%s)\n", T, unit_name(unit))
+                              : std::snprintf(text, sizeof text, "p (%s)\t%s\n", unit_name(unit), T);
+    console_bytes(text, static_cast<std::size_t>(n));
 }
 
 double temperature_in_scale(double T, bool from_celsius, bool to_celsius)

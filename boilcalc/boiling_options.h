@@ -49,6 +49,10 @@ struct AnswerUnits {
 // scale and unit where none is given.
 std::optional<int> read_answer_units(const CommandLine& command, bool pressure, AnswerUnits& answer);
 
+// With header (--header), a curve's first line, the names of its two columns with their
+// units: "p (atm)<TAB>T (K)", or with temperature_first "T (K)<TAB>p (Pa)".
+void write_curve_header(bool header, bool temperature_first, bool celsius, PressureUnit unit);
+
 // A temperature in the scale `from_celsius` names, in the scale `to_celsius` names.
 double temperature_in_scale(double T, bool from_celsius, bool to_celsius);
 
@@ -91,9 +95,9 @@ CountText coefficient_count_text(EquationForm form);
 bool within_range(const TemperatureRange& range, double temperature);
 
 // The message of a temperature found outside the range (prefix first), the temperature
-// written as the answers are: no answer, then.
+// written as the answers are (in degrees Celsius where answer_celsius is true): no answer, then.
 void report_outside_range(const char* prefix, double temperature, const TemperatureRange& range,
-                          const VapourEquation& e, bool full);
+                          const VapourEquation& e, bool full, bool answer_celsius);
 
 // The message of a temperature given outside the range (--at): no answer, then.
 void report_temperature_outside_range(const char* prefix, const TemperatureRange& range, const VapourEquation& e);

@@ -420,26 +420,31 @@ WagnerSlopeTerms wagner_slope_terms(const VapourEquation& e)
     return {7, {a, 1.5 * b, -0.5 * b, 3 * cc, -2 * cc, 6 * d, -5 * d}, {0, 1, 3, 4, 6, 10, 12}};
 }
 
-// h at s, and into reach where given, a bound of |h'| over [0, s]: Σ |k|·n·s^(n-1).
-double wagner_slope_sum(const WagnerSlopeTerms& t, double s, double* reach = nullptr)
+// The powers s^0 to s^12.
+struct Powers {
+    double of[13];
+};
+
+Powers powers_of(double s)
 {
-    double power[13];
-    power[0] = 1;
-    for (int n = 1; n < 13; ++n) power[n] = power[n - 1] * s;
+    Powers p;
+    p.of[0] = 1;
+    for (int n = 1; n < 13; ++n) p.of[n] = p.of[n - 1] * s;
+    return p;
+}
+
+double wagner_slope_sum(const WagnerSlopeTerms& t, double s)
+{
+    Powers p = powers_of(s);
     double sum = 0;
-    double bound = 0;
-    for (int i = 0; i < t.count; ++i) {
-        sum += t.k[i] * power[t.n[i]];
-        if (t.n[i] > 0) bound += std::fabs(t.k[i]) * t.n[i] * power[t.n[i] - 1];
-    }
-    if (reach) *reach = bound;
+    for (int i = 0; i < t.count; ++i) sum += t.k[i] * p.of[t.n[i]];
     return sum;
 }
 
-// The zeros of h where its sign changes, in s from 0 to 1, found cell by cell: a cell
-// [s0, s1] whose ends have one sign and lie further from zero, together, than h's derivative
-// can carry it over the cell has none; another is halved, down to a depth where the signs at
-// its ends decide.
+// The zeros of h where its sign changes, in s from 0 to 1, found cell by cell. Each term
+// k·s^n is monotone on a cell [s0, s1] (0 <= s0): h lies between the sums of each term's
+// smaller and larger end, and a cell where those bounds have one sign has no zero. Another
+// cell is halved, down to a depth where the signs at its ends decide.
 constexpr int MAX_WAGNER_ZEROS = 12;
 struct WagnerZeros {
     int count = 0;
@@ -450,13 +455,19 @@ struct WagnerZeros {
 void wagner_zeros_in(const WagnerSlopeTerms& t, double s0, double h0, double s1, double h1, int depth,
                      WagnerZeros& zeros)
 {
-    double reach = 0;
-    wagner_slope_sum(t, s1, &reach);
-    reach *= (s1 - s0) * (1 + 1e-12);
-    // h moves by at most reach over the cell: with the same sign at both ends and more than
-    // reach between them and zero, together, it never reaches zero inside.
-    bool same_sign = sign_of(h0) * sign_of(h1) > 0;
-    if ((same_sign && std::fabs(h0) + std::fabs(h1) > reach) || (h0 == 0 && reach == 0)) return;
+    Powers p0 = powers_of(s0);
+    Powers p1 = powers_of(s1);
+    double lowest = 0;
+    double highest = 0;
+    for (int i = 0; i < t.count; ++i) {
+        double a = t.k[i] * p0.of[t.n[i]];
+        double b = t.k[i] * p1.of[t.n[i]];
+        lowest += a < b ? a : b;
+        highest += a < b ? b : a;
+    }
+    // A margin for the sums' rounding: far below any slope a table's curve has.
+    double margin = 1e-12 * (std::fabs(lowest) + std::fabs(highest));
+    if (highest < -margin || lowest > margin) return;
     --zeros.budget;
     if (depth > 0 && zeros.budget > 0) {
         double middle = s0 + (s1 - s0) / 2;

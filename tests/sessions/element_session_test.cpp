@@ -4,6 +4,7 @@
 // evaluation of the printed equations in Python.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -172,6 +173,31 @@ TEST(ElementList, IsTheTableWithItsTemperatures)
     EXPECT_EQ(line_of("Hg\t"), "Hg\tliquid\t298\t400\t234.321\t315.163931\t");
     EXPECT_EQ(line_of("Yb\t"), "Yb\tsolid\t298\t1097\t1097\t736.973854\t1033.723907");
     EXPECT_EQ(line_of("Ga\tliquid"), "Ga\tliquid\t302.9146\t1600\t302.9146\t1307.393993\t");
+}
+
+// An element's answer is that of --form log10 on its chosen line, byte for byte: iron's solid
+// line below 1 Pa.
+TEST(ElementLines, AreTheLog10FormsBytes)
+{
+    std::string pressures;
+    std::string lines;
+    for (int k = 0; k <= 20; ++k) {
+        // 1e-5, 3e-6, 1e-6, ... 1e-15 atm
+        std::string p = (k % 2 ? "3e-" : "1e-") + std::to_string(5 + (k + 1) / 2);
+        pressures += p + "\n";
+        lines += p + " 7.1 -21723 0.4536 -0.5846\n";
+    }
+    RunOptions element;
+    element.arguments = {"--full", "--element", "Fe", "-"};
+    RunOptions log10;
+    log10.arguments = {"--full", "--form", "log10", "-"};
+    ScriptedRun by_element = run_scripted(BOILCALC, pressures, InputKind::pipe, element);
+    ScriptedRun by_form = run_scripted(BOILCALC, lines, InputKind::pipe, log10);
+    ASSERT_FALSE(by_element.timed_out || by_form.timed_out);
+    EXPECT_EQ(by_element.status, 0) << escaped(by_element.err);
+    EXPECT_EQ(by_form.status, 0) << escaped(by_form.err);
+    EXPECT_EQ(by_element.out, by_form.out);
+    EXPECT_EQ(std::count(by_element.out.begin(), by_element.out.end(), '\n'), 21);
 }
 
 }  // namespace

@@ -104,10 +104,10 @@ constexpr std::uint64_t FARTHEST_KEYS = std::uint64_t{10} << 52;
 // The Newton step from x with the sample s, taken in u = 1/(x + shift) where x + shift > 0
 // (a vapour-pressure curve is nearly a straight line in it: a line A + B/T in one step) and
 // in x itself elsewhere (a shift that is not a number); not a number where it has none (a
-// slope not above zero, a value not finite, a step past u = 0).
+// slope not above zero, a slope or a value not finite, a step past u = 0).
 inline double newton_target(double x, const Sample& s, double shift)
 {
-    if (!(s.slope > 0) || !std::isfinite(s.value)) return NAN;
+    if (!(s.slope > 0) || !std::isfinite(s.slope) || !std::isfinite(s.value)) return NAN;
     double moved = x + shift;
     double next = NAN;
     if (moved > 0) {

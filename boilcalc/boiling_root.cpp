@@ -5,6 +5,7 @@
 #include "elementary.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
 
@@ -57,16 +58,27 @@ bool usable(const VapourEquation& e, double p)
 // ---------------------------------------------------------------- the search on a rising part
 
 // f(T) = ln p(T) - ln p and its slope: from the estimate where its sign is beyond the
-// estimate's doubt, from the correctly rounded curve otherwise.
-Sample sample_at(const VapourEquation& e, double ln_p, double T)
-{
-    double slope;
-    double doubt;
-    double f = ln_pressure_estimate(e, T, slope, doubt) - ln_p;
-    if (doubt == 0 || std::fabs(f) > doubt) return {f, slope, doubt == 0};
-    f = ln_pressure_with_slope(e, T, slope) - ln_p;
-    return {f, slope, true};
-}
+// estimate's doubt, from the correctly rounded curve otherwise. A search's samples close in on
+// the root: once one is in doubt, the next ones are taken from the correct curve at once.
+struct Sampler {
+    const VapourEquation& e;
+    double ln_p;
+    bool in_doubt;
+    KeptExp kept;
+
+    Sample operator()(double T)
+    {
+        double slope;
+        if (!in_doubt) {
+            double doubt;
+            double f = ln_pressure_estimate(e, T, slope, doubt) - ln_p;
+            if (doubt == 0 || std::fabs(f) > doubt) return {f, slope, doubt == 0};
+            in_doubt = true;
+        }
+        double f = ln_pressure_with_slope(e, T, slope, kept) - ln_p;
+        return {f, slope, true};
+    }
+};
 
 // The correctly rounded curve's sample where the one at hand is an estimate.
 Sample exact_sample(const VapourEquation& e, double ln_p, double T, const Sample& at)
@@ -116,6 +128,14 @@ double start_on(double highest, double low_end, double high_end)
     return low_end > 0 ? low_end * 2 : start;
 }
 
+// Whether a root on rising part i is where p rises: beyond doubt inside a part that has no
+// turning point of the slope's sign for an end, decided by rises_at otherwise.
+bool on_rising_part(const CurveFacts& c, int i, double T)
+{
+    bool turning_end = c.parts.low[i] > domain_lowest(c.equation) || std::isfinite(c.parts.high[i]);
+    return !turning_end || c.equation.form == EquationForm::ln || rises_at(c.equation, T);
+}
+
 // The root on rising part i of the curve, to the nearest double (the neighbour with the
 // smaller |f| of the correctly rounded curve, the upper one where they tie); not a number
 // where the part has none. The search's bracket is the part, its open end the largest double;
@@ -127,7 +147,7 @@ double root_on_part(const CurveFacts& c, double ln_p, int i, int& evaluations)
     const VapourEquation& e = c.equation;
     double low = c.parts.low[i];
     double high = c.parts.high[i];
-    auto f = [&](double T) { return sample_at(e, ln_p, T); };
+    Sampler f{e, ln_p, false, {NOT_A_NUMBER, NOT_A_NUMBER}};
     double start = start_on(c.highest_start, low, high);
     BracketEnd first{start, f(start), true};
     ++evaluations;
@@ -145,9 +165,9 @@ double root_on_part(const CurveFacts& c, double ln_p, int i, int& evaluations)
         if (lo.at.value == 0) return low;
         if (!(lo.at.value < 0)) return NOT_A_NUMBER;
     }
-    NewtonSearch s = newton_to_neighbours(lo, hi, below, c.shift, f);
+    NewtonSearch s = newton_to_neighbours(lo, hi, below, c.shift, std::ref(f));
     evaluations += s.evaluations;
-    if (s.hi.evaluated && s.hi.at.value == 0) return s.hi.x;
+    if (s.hi.evaluated && s.hi.at.value == 0) return on_rising_part(c, i, s.hi.x) ? s.hi.x : NOT_A_NUMBER;
     for (BracketEnd* end : {&s.lo, &s.hi}) {
         if (end->evaluated && end->at.exact) continue;
         end->at = exact_sample(e, ln_p, end->x, end->evaluated ? end->at : NO_SAMPLE);
@@ -155,7 +175,8 @@ double root_on_part(const CurveFacts& c, double ln_p, int i, int& evaluations)
     }
     if (s.lo.at.value == 0) return s.lo.x;
     if (!(s.lo.at.value < 0) || !(s.hi.at.value >= 0)) return NOT_A_NUMBER;
-    return std::fabs(s.hi.at.value) <= std::fabs(s.lo.at.value) ? s.hi.x : s.lo.x;
+    double root = std::fabs(s.hi.at.value) <= std::fabs(s.lo.at.value) ? s.hi.x : s.lo.x;
+    return on_rising_part(c, i, root) ? root : NOT_A_NUMBER;
 }
 
 // The search on every rising part in turn, without the test of a curve too flat.

@@ -141,27 +141,36 @@ bool takes_log(const PowerSum& s)
     return false;
 }
 
-// sign·(the sum at T) and its slope: from the estimates of the powers where the sign is
-// beyond their doubt, from the correctly rounded ones where it is not.
-Sample power_sum_sample(const PowerSum& s, double T, int sign)
+// sign·(the sum at T) and its slope; with estimate, from the estimates of the powers, and how
+// far that may lie from the correctly rounded powers' sum into doubt.
+Sample power_sum_sample(const PowerSum& s, double T, int sign, bool estimate, double& doubt)
 {
     bool logarithm = takes_log(s);
-    for (bool estimate : {true, false}) {
-        if (!logarithm && estimate) continue;
-        double ln_T = logarithm ? (estimate ? estimated_log(T) : correct_log(T)) : 0;
-        double sum = 0;
-        double slope = 0;
-        double doubt = 0;
-        for (int i = 0; i < s.count; ++i) {
-            if (s.k[i] == 0) continue;
-            double term = s.k[i] * power_of(T, s.a[i], ln_T, estimate);
-            sum += term;
-            slope += term * s.a[i] / T;
-            doubt += std::fabs(term) * (1 + (term_takes_log(s.a[i]) ? std::fabs(s.a[i] * ln_T) : 0));
-        }
-        if (!estimate || std::fabs(sum) > ESTIMATE_DOUBT * doubt) return {sign * sum, sign * slope, !estimate};
+    estimate = estimate && logarithm;
+    double ln_T = logarithm ? (estimate ? estimated_log(T) : correct_log(T)) : 0;
+    double sum = 0;
+    double slope = 0;
+    doubt = 0;
+    for (int i = 0; i < s.count; ++i) {
+        if (s.k[i] == 0) continue;
+        double term = s.k[i] * power_of(T, s.a[i], ln_T, estimate);
+        sum += term;
+        slope += term * s.a[i] / T;
+        doubt += std::fabs(term) * (1 + (term_takes_log(s.a[i]) ? std::fabs(s.a[i] * ln_T) : 0));
     }
-    return {NAN, NAN, true};  // not reached: the correctly rounded pass returns
+    doubt = estimate ? ESTIMATE_DOUBT * doubt : 0;
+    return {sign * sum, sign * slope, !estimate};
+}
+
+// The sum's estimate at T, for the turning points: they divide the domain into parts, and where
+// a root lies so near one that the estimate's sign is in doubt, rises_at decides. So a value
+// within the estimate's doubt counts as zero, and a turning point's search ends there.
+Sample power_sum_estimate(const PowerSum& s, double T, int sign)
+{
+    double doubt;
+    Sample at = power_sum_sample(s, T, sign, true, doubt);
+    if (std::fabs(at.value) <= doubt) at.value = 0;
+    return at;
 }
 
 int sign_of(double x)
@@ -222,7 +231,7 @@ double zero_between(const PowerSum& s, double low, double high, int low_sign, do
 {
     double lo = low > 0 ? low : std::numeric_limits<double>::denorm_min();
     double hi = std::isfinite(high) ? high : std::numeric_limits<double>::max();
-    auto rising = [&](double T) { return power_sum_sample(s, T, -low_sign); };
+    auto rising = [&](double T) { return power_sum_estimate(s, T, -low_sign); };
     Sample first = rising(start);
     bool below = first.value < 0;
     BracketEnd at_start{start, first, true};
@@ -231,10 +240,35 @@ double zero_between(const PowerSum& s, double low, double high, int low_sign, do
     return newton_to_neighbours(lower, upper, below, 0, rising).hi.x;
 }
 
-// The sign of the sum at T, beyond the estimates' doubt.
+// Where the two terms with the least powers (with upper, the greatest) cancel, from the
+// estimates: near a zero of the sum that they carry, the search's start there. fallback where
+// they have no such point.
+double balance_point(const PowerSum& s, bool upper, double fallback)
+{
+    int first = -1;
+    int second = -1;
+    for (int i = 0; i < s.count; ++i) {
+        if (s.k[i] == 0) continue;
+        bool before_first = first < 0 || (upper ? s.a[i] > s.a[first] : s.a[i] < s.a[first]);
+        if (before_first) {
+            second = first;
+            first = i;
+        } else if (second < 0 || (upper ? s.a[i] > s.a[second] : s.a[i] < s.a[second])) {
+            second = i;
+        }
+    }
+    if (second < 0 || s.a[first] == s.a[second]) return fallback;
+    // k1·T^a1 + k2·T^a2 = 0: T^(a1 - a2) = -k2/k1.
+    double ratio = -s.k[second] / s.k[first];
+    if (!(ratio > 0) || !std::isfinite(ratio)) return fallback;
+    double T = estimated_exp(estimated_log(ratio) / (s.a[first] - s.a[second]));
+    return T > 0 && std::isfinite(T) ? T : fallback;
+}
+
+// The sign of the sum's estimate at T.
 int sign_at(const PowerSum& s, double T)
 {
-    return sign_of(power_sum_sample(s, T, 1).value);
+    return sign_of(power_sum_estimate(s, T, 1).value);
 }
 
 // The rising parts of a curve whose slope has the sign of s, on (0, +inf).
@@ -249,10 +283,10 @@ RisingParts rising_parts_of(const PowerSum& s)
     double m = turning_point(s);
     if (std::isfinite(m)) {
         int m_sign = sign_at(s, m);
-        if (low_sign * m_sign < 0) points[count++] = zero_between(s, 0, m, low_sign, m / 2);
-        if (m_sign * high_sign < 0) points[count++] = zero_between(s, m, INF, m_sign, m * 2);
+        if (low_sign * m_sign < 0) points[count++] = zero_between(s, 0, m, low_sign, balance_point(s, false, m / 2));
+        if (m_sign * high_sign < 0) points[count++] = zero_between(s, m, INF, m_sign, balance_point(s, true, m * 2));
     } else if (low_sign * high_sign < 0) {
-        points[count++] = zero_between(s, 0, INF, low_sign, 1000);
+        points[count++] = zero_between(s, 0, INF, low_sign, balance_point(s, false, 1000));
     }
     points[count] = INF;
 
@@ -317,16 +351,22 @@ namespace {
 
 // T^E of the dippr101 form: E = 2 as T·T, E = 1 and E = 0 exactly, any other E through one
 // logarithm (ln T, given) and one exponential.
-double dippr_power(double T, double ln_T, double E, bool estimate)
+double dippr_power(double T, double ln_T, double E, bool estimate, KeptExp* kept = nullptr)
 {
     if (!power_takes_log(E)) return power_of(T, E, ln_T, estimate);
-    return exp_of(E * ln_T, estimate);
+    double x = E * ln_T;
+    if (estimate || !kept) return exp_of(x, estimate);
+    if (std::bit_cast<std::uint64_t>(x) != std::bit_cast<std::uint64_t>(kept->argument)) {
+        kept->argument = x;
+        kept->value = correct_exp(x);
+    }
+    return kept->value;
 }
 
 // The dippr101 form's ln p = A + B/T + C ln T + D T^E at T, its slope into slope where given;
 // with estimate, from the estimates of ln T and T^E, and how far that may lie from the
 // correctly rounded functions' double into doubt (0 where nothing is estimated).
-double dippr_ln_pressure(const double* c, double T, double* slope, bool estimate, double& doubt)
+double dippr_ln_pressure(const double* c, double T, double* slope, bool estimate, double& doubt, KeptExp* kept)
 {
     bool power = c[3] != 0;
     bool logarithm = c[2] != 0 || (power && power_takes_log(c[4]));
@@ -334,7 +374,7 @@ double dippr_ln_pressure(const double* c, double T, double* slope, bool estimate
     double ln_T = logarithm ? (estimate ? estimated_log(T) : correct_log(T)) : 0;
     double ln_p = c[0] + c[1] / T;
     if (c[2] != 0) ln_p += c[2] * ln_T;
-    double d = power ? c[3] * dippr_power(T, ln_T, c[4], estimate) : 0;
+    double d = power ? c[3] * dippr_power(T, ln_T, c[4], estimate, kept) : 0;
     if (power) ln_p += d;
     if (slope) *slope = -c[1] / (T * T) + c[2] / T + (power ? d * c[4] / T : 0);
     doubt = 0;
@@ -521,7 +561,8 @@ RisingParts wagner_rising_parts(const VapourEquation& e)
 
 // ln p at T and, where slope is given, d ln p / dT beside it; with estimate, dippr101's
 // logarithm and exponential are the estimates.
-double evaluate(const VapourEquation& e, double T, double* slope, bool estimate, double& doubt)
+double evaluate(const VapourEquation& e, double T, double* slope, bool estimate, double& doubt,
+                KeptExp* kept = nullptr)
 {
     const double* c = e.coefficient;
     doubt = 0;
@@ -544,7 +585,7 @@ double evaluate(const VapourEquation& e, double T, double* slope, bool estimate,
         if (slope) *slope = LN10 * c[1] / ((T + c[2]) * (T + c[2]));
         return LN10 * (c[0] - c[1] / (T + c[2]));
     case EquationForm::dippr101:
-        return dippr_ln_pressure(c, T, slope, estimate, doubt);
+        return dippr_ln_pressure(c, T, slope, estimate, doubt, kept);
     case EquationForm::wagner:
     case EquationForm::wagner36:
         return wagner_ln_pressure(e, T, slope);
@@ -576,6 +617,12 @@ double ln_pressure_with_slope(const VapourEquation& e, double T, double& slope)
 {
     double doubt;
     return evaluate(e, T, &slope, false, doubt);
+}
+
+double ln_pressure_with_slope(const VapourEquation& e, double T, double& slope, KeptExp& kept)
+{
+    double doubt;
+    return evaluate(e, T, &slope, false, doubt, &kept);
 }
 
 double ln_pressure_estimate(const VapourEquation& e, double T, double& slope, double& doubt)
@@ -701,6 +748,32 @@ RisingParts rising_parts(const VapourEquation& e)
         return rising_parts_of(slope_sign_terms(e));
     }
     return parts;
+}
+
+bool rises_at(const VapourEquation& e, double T)
+{
+    const double* c = e.coefficient;
+    switch (e.form) {
+    case EquationForm::ln:
+        return c[0] + c[1] * T > 0;
+    case EquationForm::antoine:
+    case EquationForm::antoine_ln:
+        return c[1] > 0;
+    case EquationForm::wagner:
+    case EquationForm::wagner36: {
+        // The sign that wagner_rising_parts finds the parts' ends by: h < 0.
+        WagnerPoint w = wagner_point(e, T);
+        return w.T > 0 && T < c[0] && wagner_slope_sum(wagner_slope_terms(e), w.root) < 0;
+    }
+    case EquationForm::log10:
+    case EquationForm::dippr101:
+        break;
+    }
+    PowerSum s = slope_sign_terms(e);
+    double doubt;
+    Sample estimate = power_sum_sample(s, T, 1, true, doubt);
+    if (std::fabs(estimate.value) > doubt) return estimate.value > 0;
+    return power_sum_sample(s, T, 1, false, doubt).value > 0;
 }
 
 // ---------------------------------------------------------------- units

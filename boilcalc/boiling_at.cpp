@@ -42,7 +42,7 @@ std::optional<int> read_temperature_grid(const CommandLine& command, Temperature
     if (std::optional<int> wrong = read_temperature_argument(values[1], "--at-curve", AT_CURVE_EXAMPLE, grid.to)) {
         return wrong;
     }
-    if (std::optional<int> wrong = read_curve_points(values[2], grid.points)) return wrong;
+    if (std::optional<int> wrong = read_curve_points(values[2], "--at-curve", grid.points)) return wrong;
     grid.from_typed = values[0];
     grid.to_typed = values[1];
     return std::nullopt;

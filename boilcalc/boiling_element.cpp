@@ -190,7 +190,7 @@ int answer_element_curve(ElementRun& run, CommandLine& command)
                       "FROM과 TO에 0보다 큰 압력을 적으세요(예: --curve 1e-4 1 20).\n");
         return 2;
     }
-    if (std::optional<int> wrong = read_curve_points(values[2], points)) return *wrong;
+    if (std::optional<int> wrong = read_curve_points(values[2], "--curve", points)) return *wrong;
     auto typed = [](const char* text) {
         return std::string_view(text, pressure_number_length(text, std::strlen(text)));
     };

@@ -428,7 +428,7 @@ std::optional<int> read_curve_end(const char* text, PressureUnit equation_unit, 
 
 }  // namespace
 
-std::optional<int> read_curve_points(const char* text, int& points)
+std::optional<int> read_curve_points(const char* text, const char* option, int& points)
 {
     double value = 0;
     if (parse_number(text, std::strlen(text), value) && value >= MIN_CURVE_POINTS && value <= MAX_CURVE_POINTS &&
@@ -438,8 +438,8 @@ std::optional<int> read_curve_points(const char* text, int& points)
     }
     char shown[TOKEN_SHOWN_SIZE];
     describe_token(argument_token(text), shown);
-    console_error("boilcalc: --curve의 점의 수로 쓸 수 없는 값입니다: %s\n점의 수는 %d에서 %d까지의 정수로 적으세요.\n", shown,
-                  MIN_CURVE_POINTS, MAX_CURVE_POINTS);
+    console_error("boilcalc: %s의 점의 수로 쓸 수 없는 값입니다: %s\n점의 수는 %d에서 %d까지의 정수로 적으세요.\n", option,
+                  shown, MIN_CURVE_POINTS, MAX_CURVE_POINTS);
     return 2;
 }
 
@@ -477,7 +477,7 @@ std::optional<int> read_curve(CommandLine& command, BoilingCurve& curve)
     int points = 0;
     if (std::optional<int> wrong = read_curve_end(command.curve_values[0], equation_unit, from)) return wrong;
     if (std::optional<int> wrong = read_curve_end(command.curve_values[1], equation_unit, to)) return wrong;
-    if (std::optional<int> wrong = read_curve_points(command.curve_values[2], points)) return wrong;
+    if (std::optional<int> wrong = read_curve_points(command.curve_values[2], "--curve", points)) return wrong;
     if (std::optional<int> wrong = read_coefficients(command, 0)) return wrong;
     curve = boiling_curve({from, typed_number(command.curve_values[0])}, {to, typed_number(command.curve_values[1])},
                           points);

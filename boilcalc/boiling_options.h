@@ -63,8 +63,8 @@ std::optional<int> read_temperature_argument(const char* text, const char* what,
 // The coefficients among the values, from `first` on: checked and stored in the equation.
 std::optional<int> read_coefficients(CommandLine& command, int first);
 
-// The count of points of a curve (--curve's or --at-curve's N).
-std::optional<int> read_curve_points(const char* text, int& points);
+// The count of points of a curve: N of option (--curve or --at-curve).
+std::optional<int> read_curve_points(const char* text, const char* option, int& points);
 
 // A pressure argument, in the unit it was given in (the equation's where none is).
 std::optional<int> read_pressure_argument(const char* text, PressureUnit equation_unit, Pressure& pressure);

@@ -139,6 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "쓸 수 있는 단위: atm, Pa, hPa, kPa, MPa, bar, mbar, Torr, mmHg, psi\n"},
         ElementCase{{"--element", "Fe", "--at", "2100.5"}, "", 1, "",
                     messages::element_temperature_outside("boilcalc: ", "Fe", "298 K ~ 2100 K")},
+        ElementCase{{"--element", "Zn", "--at-curve", "600", "700", "1"}, "", 2, "",
+                    "boilcalc: --at-curve의 점의 수로 쓸 수 없는 값입니다: 1\n점의 수는 2에서 1000000까지의 정수로 적으세요.\n"},
         ElementCase{{"--list-elements", "--celsius"}, "", 2, "",
                     "boilcalc: --list-elements에는 --full과 --header만 함께 쓸 수 있습니다.\n"
                     "다른 옵션과 값은 빼고 다시 실행하세요.\n"}),

@@ -259,7 +259,8 @@ int answer_element(CommandLine& command, InputReader& input)
         return 2;
     }
     if (one_pressure && command.count == 0) {
-        console_error("boilcalc: --element 뒤에 원소 기호와 압력을 적으세요(예: boilcalc --element Fe 1Pa).\n");
+        console_error("boilcalc: --element 뒤에 원소 기호와 압력을 적으세요.\n"
+                      "예: boilcalc --element Fe 1Pa\n");
         return 2;
     }
     if (command.at_curve) return answer_element_at_curve(run, command);

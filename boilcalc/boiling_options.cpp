@@ -530,7 +530,8 @@ void report_temperature_outside_range(const char* prefix, const TemperatureRange
     describe_token(argument_token(range.typed[0]), low);
     describe_token(argument_token(range.typed[1]), high);
     const char* scale = e.celsius ? "°C" : "K";
-    console_error("%s이 온도는 --range로 준 범위 밖입니다. 범위: %s %s ~ %s %s\n"
+    console_error("%s이 온도는 --range로 준 범위 밖입니다.\n"
+                  "  범위: %s %s ~ %s %s\n"
                   "범위 밖에서는 식이 맞지 않습니다. 온도와 --range를 확인하세요.\n",
                   prefix, low, scale, high, scale);
 }

@@ -48,16 +48,16 @@ void report_pressure_fault(const char* prefix, PressureAtFault fault, bool advic
 {
     switch (fault) {
     case PressureAtFault::outside_domain:
-        console_error("%s이 온도에서는 식의 값이 없습니다(0 K 이하, T + C가 0 이하, 또는\n"
-                      "Wagner 식의 임계 온도 Tc 이상).\n",
+        console_error("%s이 온도에서는 식의 값이 없습니다.\n"
+                      "식은 0 K 위에서, antoine은 T + C > 0에서, Wagner 식은 Tc 아래에서만 맞습니다.\n",
                       prefix);
         break;
     case PressureAtFault::falling:
-        console_error("%s이 온도에서는 식의 증기압이 온도와 함께 오르지 않아 답이 없습니다.\n", prefix);
+        console_error("%s이 온도에서는 식의 증기압이 온도와 함께 오르지 않습니다.\n", prefix);
         break;
     case PressureAtFault::not_finite:
     case PressureAtFault::none:
-        console_error("%s이 온도에서 식의 증기압이 0보다 큰 유한한 값이 아닙니다.\n", prefix);
+        console_error("%s이 온도에서는 증기압이 0보다 큰 유한한 값이 아닙니다.\n", prefix);
         break;
     }
     if (advice) console_error("온도가 식의 온도 단위로 맞는지, 계수와 식의 꼴이 맞는지 확인하세요.\n");

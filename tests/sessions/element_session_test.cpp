@@ -91,12 +91,18 @@ INSTANTIATE_TEST_SUITE_P(
         ElementCase{{"--element", "Zn", "--at", "-"}, "700\n200\n", 1, "0.000250035\nnan\n",
                     messages::element_temperature_outside("boilcalc: 2번째 줄: ", "Zn", "298 K ~ 750 K")},
         ElementCase{{"--form", "log10", "--range", "600", "650", "--at", "700", "5.378", "-6286"}, "", 1, "",
-                    "boilcalc: 이 온도는 --range로 준 범위 밖입니다. 범위: 600 K ~ 650 K\n"
+                    "boilcalc: 이 온도는 --range로 준 범위 밖입니다.\n"
+                    "  범위: 600 K ~ 650 K\n"
                     "범위 밖에서는 식이 맞지 않습니다. 온도와 --range를 확인하세요.\n"},
         ElementCase{with_wagner_water({"--form", "wagner", "--at", "700"}), "", 1, "",
-                    "boilcalc: 이 온도에서는 식의 값이 없습니다(0 K 이하, T + C가 0 이하, 또는\n"
-                    "Wagner 식의 임계 온도 Tc 이상).\n"
+                    "boilcalc: 이 온도에서는 식의 값이 없습니다.\n"
+                    "식은 0 K 위에서, antoine은 T + C > 0에서, Wagner 식은 Tc 아래에서만 맞습니다.\n"
                     "온도가 식의 온도 단위로 맞는지, 계수와 식의 꼴이 맞는지 확인하세요.\n"},
+        // ln p = -1000/T - ln T + 10 falls above 1000 K.
+        ElementCase{{"--at", "1100", "1000", "-1", "10"}, "", 1, "",
+                    "boilcalc: 이 온도에서는 식의 증기압이 온도와 함께 오르지 않습니다.\n"
+                    "온도가 식의 온도 단위로 맞는지, 계수와 식의 꼴이 맞는지 확인하세요.\n"},
+        ElementCase{{"--at", "900", "1000", "-1", "10"}, "", 0, "8.05662\n", ""},
         // Both Wagner waters boil at 1 atm.
         ElementCase{with_wagner_water({"--form", "wagner", "1atm"}), "", 0, "373.136052\n", ""},
         ElementCase{{"--form", "wagner36", "--unit", "bar", "1atm", "647.3", "221.2", "-7.76451", "1.45838", "-2.77580",

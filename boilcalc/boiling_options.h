@@ -22,6 +22,7 @@ struct CommandLine {
     bool full = false;
     bool lines = false;
     bool curve = false;
+    bool header = false;  // --header: the curve's first line names its columns and units
     VapourEquation equation;  // the form, unit and scale; the coefficients come later
     const char* curve_values[3] = {};  // FROM TO N
     TemperatureRange range;
@@ -32,7 +33,6 @@ struct CommandLine {
     bool form_given = false;
     const char* element = nullptr;  // --element SYMBOL: the metal table's curve instead of an equation
     bool list_elements = false;
-    bool header = false;
     const char* at = nullptr;  // --at T, or "-" for a temperature a line
     bool at_curve = false;
     const char* at_curve_values[3] = {};  // TFROM TTO N
@@ -50,7 +50,7 @@ struct AnswerUnits {
 std::optional<int> read_answer_units(const CommandLine& command, bool pressure, AnswerUnits& answer);
 
 // With header (--header), a curve's first line, the names of its two columns with their
-// units: "p (atm)<TAB>T (K)", or with temperature_first "T (K)<TAB>p (Pa)".
+// units: "p/atm<TAB>T/K", or with temperature_first "T/K<TAB>p/Pa".
 void write_curve_header(bool header, bool temperature_first, bool celsius, PressureUnit unit);
 
 // A temperature in the scale `from_celsius` names, in the scale `to_celsius` names.

@@ -123,12 +123,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "범위 밖에서는 식이 맞지 않습니다. p와 식, --range를 확인하세요.\n"},
         // A curve's header names its columns with their units.
         ElementCase{{"--element", "Zn", "--header", "--at-curve", "600", "700", "2", "--answer", "Pa"}, "", 0,
-                    "T (K)\tp (Pa)\n600\t0.652204\n700\t25.3347\n", ""},
+                    "T/K\tp/Pa\n600\t0.652204\n700\t25.3347\n", ""},
         ElementCase{{"--header", "--unit", "Pa", "--element", "Zn", "--curve", "1", "100", "2", "--answer", "C"}, "", 0,
-                    "p (Pa)\tT (°C)\n1\t336.876366\n100\t476.636794\n", ""},
+                    "p/Pa\tT/°C\n1\t336.876366\n100\t476.636794\n", ""},
         ElementCase{{"--header", "1", "4000", "1.5", "-8"}, "", 2, "",
-                    "boilcalc: --header는 --list-elements, --curve, --at-curve와 함께 씁니다.\n"
-                    "(예: boilcalc --list-elements --header)\n"},
+                    messages::HEADER_WITHOUT_CURVE},
         // The faults.
         ElementCase{{"--element", "Xx", "1"}, "", 2, "",
                     messages::unknown_element("Xx") + "표의 원소는 boilcalc --list-elements로 볼 수 있습니다.\n"},

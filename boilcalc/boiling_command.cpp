@@ -35,9 +35,10 @@ int answer_arguments(CommandLine& command)
     AnswerUnits units;
     if (std::optional<int> wrong = read_answer_units(command, false, units)) return *wrong;
     if (std::optional<int> wrong = read_arguments(command, pressure)) return *wrong;
-    BoilingResult result = solve_boiling_temperature(e, convert_pressure(pressure.value, pressure.unit, e.unit));
+    double p = convert_pressure(pressure.value, pressure.unit, e.unit);
+    BoilingResult result = solve_boiling_temperature(e, p);
     if (result.status == BoilingStatus::no_root) {
-        report_no_boiling_temperature("boilcalc: ", result, e, true);
+        report_no_boiling_temperature("boilcalc: ", result, e, true, p);
         return 1;
     }
     if (!within_range(command.range, result.temperature)) {

@@ -157,8 +157,8 @@ bool answer_line(InputReader& input, VapourEquation& e, const TemperatureRange& 
         break;
     }
     case LineFault::unknown_unit:
-        describe_token(line.token, shown);
-        report_unknown_unit(prefix.text, shown, line.other_case);
+        report_unknown_unit(prefix.text, line.token.bytes, line.token.length,
+                            pressure_number_length(line.token.bytes, line.token.length), line.other_case);
         break;
     case LineFault::unit_on_coefficient:
         describe_token(line.token, shown);

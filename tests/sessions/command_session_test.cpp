@@ -413,7 +413,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A space inside an argument: no number.
         CommandCase{true, {"--to-wt", "Fe", "0.5 ", "Ni"}, "", 2, "",
                     "",
-                    "compconv: 1번째 성분의 몰분율이 숫자가 아닙니다:\n  0.5 \n" + messages::SHARE_AS_A_NUMBER},
+                    "compconv: 1번째 성분의 몰분율이 숫자가 아닙니다:\n  0.5\\x20\n" + messages::SHARE_AS_A_NUMBER},
         // The direction given twice is an option given twice.
         CommandCase{true, {"--to-wt", "--to-wt", "Fe", "0.5", "Ni"}, "", 2, "", "", messages::option_twice("compconv", "--to-wt")},
         // The two sums of --to-mole that cannot be converted.

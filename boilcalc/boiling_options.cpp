@@ -683,7 +683,7 @@ std::optional<int> read_answer_units(const CommandLine& command, bool pressure, 
                       "쓸 수 있는 단위: %s\n",
                       shown, UNIT_NAMES);
     } else if (pressure) {
-        report_unknown_unit("boilcalc: --answer: ", shown, unit_named_in_other_case(text, length));
+        report_unknown_unit("boilcalc: --answer: ", text, length, 0, unit_named_in_other_case(text, length));
     } else if (unit) {
         console_error("boilcalc: 이 명령은 온도를 답합니다. --answer에는 K 또는 C를 적으세요: %s\n", shown);
     } else {

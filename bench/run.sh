@@ -188,7 +188,14 @@ awk 'BEGIN { srand(7); for (i = 0; i < 100000; i++) printf "%.6g 73.649 -7258.2 
 awk 'BEGIN { srand(7); for (i = 0; i < 100000; i++) printf "%.6g 70 -7000 -7 1e-3 0.7\n", exp(log(1e3) + rand() * log(100)) }' >lines-dippr101-e07.in
 # 1-butanol as the handbook prints it: E = 6, as for many of its organic liquids.
 awk 'BEGIN { srand(7); for (i = 0; i < 100000; i++) printf "%.6g 106.29 -9866.4 -11.655 1.0832e-17 6\n", exp(log(1e3) + rand() * log(100)) }' >lines-dippr101-e6.in
-forms="log10 antoine dippr101 dippr101-e07 dippr101-e6"
+# The Wagner forms' water (2.5-5 in MPa, 3-6 in bar), iron from the built-in metal table (a
+# pressure a line), and the vapour pressure at T (--at -: lead's line, and iron's curve).
+awk 'BEGIN { srand(7); for (i = 0; i < 100000; i++) printf "%.6g 647.096 22.064 -7.870154 1.906774 -2.310330 -2.063390\n", exp(log(1e-3) + rand() * log(1e4)) }' >lines-wagner.in
+awk 'BEGIN { srand(7); for (i = 0; i < 100000; i++) printf "%.6g 647.3 221.2 -7.76451 1.45838 -2.77580 -1.23303\n", exp(log(1e-2) + rand() * log(1e4)) }' >lines-wagner36.in
+awk 'BEGIN { srand(7); for (i = 0; i < 100000; i++) printf "%.6g\n", exp(log(1e-12) + rand() * log(1e9)) }' >lines-element.in
+awk 'BEGIN { srand(7); for (i = 0; i < 100000; i++) printf "%.6g 4.911 -9701\n", 800 + rand() * 1200 }' >lines-at.in
+awk 'BEGIN { srand(7); for (i = 0; i < 100000; i++) printf "%.6g\n", 300 + rand() * 1800 }' >lines-element-at.in
+forms="log10 antoine dippr101 dippr101-e07 dippr101-e6 wagner wagner36 element at element-at"
 # The options and the report's label of a form's lines.
 form_options() {
   label="--form $1"
@@ -198,6 +205,11 @@ form_options() {
     dippr101) options=(--form dippr101 --unit Pa) ;;
     dippr101-e07) options=(--form dippr101 --unit Pa) label="--form dippr101 (E = 0.7)" ;;
     dippr101-e6) options=(--form dippr101 --unit Pa) label="--form dippr101 (E = 6)" ;;
+    wagner) options=(--form wagner --unit MPa) ;;
+    wagner36) options=(--form wagner36 --unit bar) ;;
+    element) options=(--element Fe) label="--element Fe" ;;
+    at) options=(--form log10 --at) label="--form log10 --at" ;;
+    element-at) options=(--element Fe --at) label="--element Fe --at" ;;
   esac
 }
 for form in $forms; do
@@ -213,6 +225,9 @@ done
 awk 'BEGIN { srand(21); for (i = 0; i < 10000; i++) { T = 300 + rand() * 1200; A = 3000 + rand() * 5000; B = -3 + rand() * 5; lp = log(0.01) + rand() * log(1e4); printf "%.6g %.6g %.4g %.8g\n", exp(lp), A, B, lp + A / T - B * log(T) } }' >new-ln.in
 awk 'BEGIN { srand(22); for (i = 0; i < 10000; i++) { T = 250 + rand() * 400; B = -9000 + rand() * 5000; C = -10 + rand() * 5; E = 0.3 + rand() * 1.6; D = (0.1 + rand()) / exp(E * log(T)); A = log(1e5) - B / T - C * log(T) - D * exp(E * log(T)); printf "%.6g %.8g %.6g %.6g %.6g %.6g\n", exp(log(1e3) + rand() * log(100)), A, B, C, D, E } }' >new-dippr101-fractional.in
 awk 'BEGIN { srand(23); for (i = 0; i < 10000; i++) { T = 250 + rand() * 400; B = -9000 + rand() * 5000; C = -10 + rand() * 5; E = -2.5 + rand() * 2; D = (0.05 + rand() * 0.45) / exp(E * log(T)); A = log(1e5) - B / T - C * log(T) - D * exp(E * log(T)); printf "%.6g %.8g %.6g %.6g %.6g %.6g\n", exp(log(1e3) + rand() * log(100)), A, B, C, D, E } }' >new-dippr101-negative.in
+# 25 for the Wagner 2.5-5 form (Tc 400-900 K, pc 1-10 MPa, handbook-like a b c d, the root
+# at 0.5-0.95 Tc).
+awk 'BEGIN { srand(25); for (i = 0; i < 10000; i++) { Tc = 400 + rand() * 500; pc = 1e6 + rand() * 9e6; a = -8.5 + rand() * 2.5; b = 0.5 + rand() * 2.5; c = -4 + rand() * 3.5; d = -4 + rand() * 3.5; T = Tc * (0.5 + rand() * 0.45); t = 1 - T / Tc; lp = log(pc) + Tc / T * (a * t + b * t ^ 1.5 + c * t ^ 2.5 + d * t ^ 5); printf "%.8g %.6g %.6g %.6g %.6g %.6g %.6g\n", exp(lp), Tc, pc, a, b, c, d } }' >new-wagner.in
 awk 'BEGIN { srand(24); for (i = 0; i < 10000; i++) { T = 500 + rand() * 2500; B = -40000 + rand() * 35000; C = -3 + rand() * 3; D = -1 + rand() * 2; A = -B / T - C * log(T) / log(10) - D * T / 1000; printf "%.6g %.8g %.6g %.4g %.4g\n", exp(log(1e-3) + rand() * log(1e3)), A, B, C, D } }' >new-log10.in
 per_new_line() {
   local input=$1; shift
@@ -224,12 +239,13 @@ per_new_line() {
 }
 nl_ours=$(per_new_line new-ln.in "$boilcalc" -)
 row "boilcalc -, 10000 new equations (srand 21): instructions per line" "$nl_ours" "" ""
-for new in dippr101-fractional:22 dippr101-negative:23 log10:24; do
+for new in dippr101-fractional:22 dippr101-negative:23 log10:24 wagner:25; do
   name=${new%:*}
   case $name in
     log10) options=(--form log10) label="--form log10, four terms" ;;
     dippr101-fractional) options=(--form dippr101 --unit Pa) label="--form dippr101, fractional E" ;;
     dippr101-negative) options=(--form dippr101 --unit Pa) label="--form dippr101, negative E" ;;
+    wagner) options=(--form wagner --unit Pa) label="--form wagner" ;;
   esac
   n_ours=$(per_new_line "new-$name.in" "$boilcalc" "${options[@]}" -)
   row "boilcalc $label, 10000 new equations (srand ${new#*:}): per line" "$n_ours" "ln: $nl_ours" "$(ratio "$n_ours" "$nl_ours")"

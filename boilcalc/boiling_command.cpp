@@ -2,7 +2,10 @@
 //   boilcalc [options] P COEFFICIENTS...             one temperature, from the arguments
 //   boilcalc [options] -                             a temperature for each line "p coefficients..."
 //   boilcalc [options] --curve FROM TO N COEFFICIENTS...   N pressures, a line "p<TAB>T" each
-// with the options --form NAME, --unit U, --celsius, --range TMIN TMAX and --full, each once.
+// with the options --form NAME, --unit U, --celsius, --range TMIN TMAX, --answer UNIT and
+// --full, each once; the vapour pressure at a temperature (--at, --at-curve) is
+// boiling_at's, and the built-in metal table's faces (--element, --list-elements)
+// boiling_element's.
 // Each answer is one line: the temperature, or nan in the lines and curve forms where a line
 // gives none (or one outside --range), with the reason on standard error. This file only chooses the form and prints its answers: the command line
 // is boiling_options', the lines form boiling_lines', the equations and pressures
@@ -12,7 +15,9 @@
 #include <optional>
 #include <string_view>
 
+#include "boiling_at.h"
 #include "boiling_curve.h"
+#include "boiling_element.h"
 #include "boiling_lines.h"
 #include "boiling_options.h"
 #include "boiling_root.h"
@@ -27,6 +32,8 @@ int answer_arguments(CommandLine& command)
 {
     VapourEquation& e = command.equation;
     Pressure pressure{};
+    AnswerUnits units;
+    if (std::optional<int> wrong = read_answer_units(command, false, units)) return *wrong;
     if (std::optional<int> wrong = read_arguments(command, pressure)) return *wrong;
     double p = convert_pressure(pressure.value, pressure.unit, e.unit);
     BoilingResult result = solve_boiling_temperature(e, p);
@@ -35,10 +42,10 @@ int answer_arguments(CommandLine& command)
         return 1;
     }
     if (!within_range(command.range, result.temperature)) {
-        report_outside_range("boilcalc: ", result.temperature, command.range, e, command.full);
+        report_outside_range("boilcalc: ", result.temperature, command.range, e, command.full, units.celsius);
         return 1;
     }
-    write_answer(result.temperature, command.full);
+    write_answer(temperature_in_scale(result.temperature, e.celsius, units.celsius), command.full);
     return 0;
 }
 
@@ -59,11 +66,13 @@ int answer_curve(CommandLine& command)
 {
     VapourEquation& e = command.equation;
     BoilingCurve curve{};
+    AnswerUnits units;
+    if (std::optional<int> wrong = read_answer_units(command, false, units)) return *wrong;
     if (std::optional<int> wrong = read_curve(command, curve)) return *wrong;
-    CurveFacts facts = curve_facts(e);
-    if (command.header) console_printf("p/%s\tT/%s\n", unit_name(curve.unit), e.celsius ? "°C" : "K");
+    write_curve_header(command.header, false, units.celsius, curve.unit);
     bool reported[NO_ANSWER_KINDS] = {};
     int without = 0;
+    CurveFacts facts = curve_facts(e);
     for (int i = 0; i < curve.points; ++i) {
         CurvePoint point = curve_point(facts, curve, i);
         std::string_view p = shown_pressure(point);
@@ -71,7 +80,7 @@ int answer_curve(CommandLine& command)
         console_bytes("\t", 1);
         NoAnswer kind = no_answer(point.boiling, command.range);
         if (kind == NoAnswer::none) {
-            write_answer(point.boiling.temperature, command.full);
+            write_answer(temperature_in_scale(point.boiling.temperature, e.celsius, units.celsius), command.full);
             continue;
         }
         ++without;
@@ -80,7 +89,7 @@ int answer_curve(CommandLine& command)
             write_no_answer();
         } else {
             said = true;
-            write_result(point.boiling, e, command.range, {i + 1, Counted::point}, command.full);
+            write_result(point.boiling, e, command.range, {i + 1, Counted::point}, command.full, units.celsius);
         }
     }
     if (without == 0) return 0;
@@ -96,7 +105,14 @@ int boiling_command(int argc, char** argv, InputReader& input)
 {
     CommandLine command;
     if (std::optional<int> wrong = read_command_line(argc, argv, command)) return *wrong;
-    if (command.lines) return answer_lines(input, command.equation, command.range, command.full);
+    if (command.list_elements) return answer_element_list(command);
+    if (command.element) return answer_element(command, input);
+    if (command.at || command.at_curve) return answer_pressures(command, input);
+    if (command.lines) {
+        AnswerUnits units;
+        if (std::optional<int> wrong = read_answer_units(command, false, units)) return *wrong;
+        return answer_lines(input, command.equation, command.range, {command.full, false, units});
+    }
     if (command.curve) return answer_curve(command);
     return answer_arguments(command);
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-// p to 6 significant digits, into digits, and as a double again.
+// p (or a temperature) to 6 significant digits, into digits, and as a double again.
 double rounded_pressure(double p, char (&digits)[CURVE_DIGITS_SIZE])
 {
     int n = std::snprintf(digits, sizeof digits, "%.6g", p);
@@ -30,6 +30,13 @@ BoilingCurve boiling_curve(CurveEnd from, CurveEnd to, int points)
 
 CurvePoint curve_point(const CurveFacts& facts, const BoilingCurve& curve, int i)
 {
+    CurvePoint point = curve_pressure_point(curve, i);
+    point.boiling = solve_boiling_temperature(facts, convert_pressure(point.p, curve.unit, facts.equation.unit));
+    return point;
+}
+
+CurvePoint curve_pressure_point(const BoilingCurve& curve, int i)
+{
     int n = curve.points;
     CurvePoint point{};
     if (i == 0 && !curve.from_typed.empty()) {
@@ -47,11 +54,31 @@ CurvePoint curve_point(const CurveFacts& facts, const BoilingCurve& curve, int i
         }
         point.p = rounded_pressure(p, point.digits);
     }
-    point.boiling = solve_boiling_temperature(facts, convert_pressure(point.p, curve.unit, facts.equation.unit));
     return point;
 }
 
 std::string_view shown_pressure(const CurvePoint& point)
+{
+    return point.typed.empty() ? std::string_view(point.digits) : point.typed;
+}
+
+TemperaturePoint temperature_point(const TemperatureGrid& grid, int i)
+{
+    TemperaturePoint point{};
+    int n = grid.points;
+    if (i == 0) {
+        point.T = grid.from;
+        point.typed = grid.from_typed;
+    } else if (i == n - 1) {
+        point.T = grid.to;
+        point.typed = grid.to_typed;
+    } else {
+        point.T = rounded_pressure(grid.from + (grid.to - grid.from) * i / (n - 1), point.digits);
+    }
+    return point;
+}
+
+std::string_view shown_temperature(const TemperaturePoint& point)
 {
     return point.typed.empty() ? std::string_view(point.digits) : point.typed;
 }

@@ -50,5 +50,30 @@ struct CurvePoint {
 // the p its line shows, from the equation's facts found once for the whole curve.
 CurvePoint curve_point(const CurveFacts& facts, const BoilingCurve& curve, int i);
 
+// Point i's pressure alone, as curve_point gives it, without its temperature.
+CurvePoint curve_pressure_point(const BoilingCurve& curve, int i);
+
 // The text that the column shows for a point.
 std::string_view shown_pressure(const CurvePoint& point);
+
+// --at-curve's grid: N temperatures evenly spaced from FROM to TO, in the equation's scale.
+struct TemperatureGrid {
+    double from;
+    double to;
+    int points;
+    std::string_view from_typed;
+    std::string_view to_typed;
+};
+
+struct TemperaturePoint {
+    double T;
+    std::string_view typed;  // an end as typed; empty between them, where digits holds T
+    char digits[CURVE_DIGITS_SIZE];
+};
+
+// Point i of the grid: the ends as typed, the temperatures between them to 6 significant
+// digits ("%.6g"), each T the double its text reads as.
+TemperaturePoint temperature_point(const TemperatureGrid& grid, int i);
+
+// The text that the column shows for a temperature point.
+std::string_view shown_temperature(const TemperaturePoint& point);

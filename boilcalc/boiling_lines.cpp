@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "boiling_options.h"
+#include "boiling_pressure.h"
 #include "boiling_root.h"
 #include "boiling_texts.h"
 
@@ -49,8 +50,9 @@ void read_line_pressure(InputReader& input, const VapourEquation& e, LineReading
     }
 }
 
-// Reads the tokens of the current line, up to its end (not past it).
-LineReading read_line(InputReader& input, VapourEquation& e)
+// Reads the tokens of the current line, up to its end (not past it); with at, the first is
+// a temperature, a number alone.
+LineReading read_line(InputReader& input, VapourEquation& e, bool at)
 {
     LineReading line;
     int fields = 1 + form_coefficients(e.form).most;
@@ -58,10 +60,22 @@ LineReading read_line(InputReader& input, VapourEquation& e)
         if (line.fault != LineFault::none || line.count >= fields) {
             // A token past the fields, or after a fault, is only counted.
             skip_token(input);
+        } else if (line.count == 0 && at) {
+            if (read_number_or_token(input, line.p, line.token) != ReadStatus::ok) {
+                line.fault = LineFault::not_a_number;
+                line.field = 1;
+            }
         } else if (line.count == 0) {
             read_line_pressure(input, e, line);
         } else if (read_number_or_token(input, e.coefficient[line.count - 1], line.token) != ReadStatus::ok) {
             Pressure pressure;
+            if (line.count == 2 && is_wagner(e.form) && line.token.length <= TOKEN_KEPT_BYTES &&
+                parse_pressure(line.token.bytes, line.token.length, e.unit, pressure) == PressureFault::none) {
+                // Wagner's pc is a pressure: a unit may be glued to it.
+                e.coefficient[1] = convert_pressure(pressure.value, pressure.unit, e.unit);
+                line.count = count_one_more(line.count);
+                continue;
+            }
             bool with_unit = line.token.length <= TOKEN_KEPT_BYTES &&
                              parse_pressure(line.token.bytes, line.token.length, e.unit, pressure) == PressureFault::none;
             line.fault = with_unit ? LineFault::unit_on_coefficient : LineFault::not_a_number;
@@ -78,10 +92,14 @@ LineReading read_line(InputReader& input, VapourEquation& e)
 }
 
 // The message of a line with a wrong count of values.
-void report_wrong_count(const char* prefix, const LineReading& line, EquationForm form)
+void report_wrong_count(const char* prefix, const LineReading& line, EquationForm form, bool at)
 {
     if (line.count == std::numeric_limits<int>::max()) {
-        console_error("%s값이 너무 많습니다. 한 줄에 p와 계수만 적으세요.\n", prefix);
+        console_error("%s값이 너무 많습니다. 한 줄에 %s와 계수만 적으세요.\n", prefix, at ? "T" : "p");
+    } else if (at) {
+        console_error("%s값이 %d개입니다.\nT 뒤에 %s 식의 계수를 %s 적으세요.\n", prefix, line.count, form_name(form),
+                      coefficient_count_text(form).text);
+        report_missing_exponent(form, line.count - 1);
     } else if (form == EquationForm::ln) {
         console_error("%s값이 %d개입니다.\np, A, B, C 네 숫자를 적으세요.\n", prefix, line.count);
     } else {
@@ -91,12 +109,35 @@ void report_wrong_count(const char* prefix, const LineReading& line, EquationFor
     }
 }
 
-// Answers one line that is not blank. Returns true where it gave a temperature.
-bool answer_line(InputReader& input, VapourEquation& e, const TemperatureRange& range, long number, bool full)
+// The pressure at temperature T of a line of --at -: "nan" and the reason where it has none.
+bool answer_pressure_line(const VapourEquation& e, double T, const TemperatureRange& range, long number,
+                          const LineAnswers& answers)
 {
-    LineReading line = read_line(input, e);
+    PressureAt at = vapour_pressure_at(e, T);
+    if (!within_range(range, T)) {
+        write_no_answer();
+        report_temperature_outside_range(numbered_prefix({number, Counted::line}).text, range, e);
+        return false;
+    }
+    if (at.fault != PressureAtFault::none) {
+        write_no_answer();
+        report_pressure_fault(numbered_prefix({number, Counted::line}).text, at.fault, false);
+        return false;
+    }
+    write_pressure_answer(convert_pressure(at.p, e.unit, answers.units.unit), answers.full);
+    return true;
+}
+
+// Answers one line that is not blank. Returns true where it gave a temperature.
+bool answer_line(InputReader& input, VapourEquation& e, const TemperatureRange& range, long number,
+                 const LineAnswers& answers)
+{
+    bool full = answers.full;
+    LineReading line = read_line(input, e, answers.at);
+    if (line.fault == LineFault::none && answers.at) return answer_pressure_line(e, line.p, range, number, answers);
     if (line.fault == LineFault::none) {
-        return write_result(solve_boiling_temperature(curve_facts(e), line.p), e, range, {number, Counted::line}, full);
+        return write_result(solve_boiling_temperature(curve_facts(e), line.p), e, range, {number, Counted::line}, full,
+                            answers.units.celsius);
     }
     write_no_answer();
     LinePrefix prefix = numbered_prefix({number, Counted::line});
@@ -125,7 +166,7 @@ bool answer_line(InputReader& input, VapourEquation& e, const TemperatureRange& 
         break;
     case LineFault::wrong_count:
     case LineFault::none:
-        report_wrong_count(prefix.text, line, e.form);
+        report_wrong_count(prefix.text, line, e.form, answers.at);
         break;
     }
     return false;
@@ -135,7 +176,7 @@ bool answer_line(InputReader& input, VapourEquation& e, const TemperatureRange& 
 
 // ---------------------------------------------------------------- the answers
 
-int answer_lines(InputReader& input, VapourEquation& e, const TemperatureRange& range, bool full)
+int answer_lines(InputReader& input, VapourEquation& e, const TemperatureRange& range, const LineAnswers& answers)
 {
     int status = 0;
     long number = 1;
@@ -145,7 +186,7 @@ int answer_lines(InputReader& input, VapourEquation& e, const TemperatureRange& 
             console_bytes("\n", 1);
             continue;
         }
-        if (!answer_line(input, e, range, number, full)) status = 1;
+        if (!answer_line(input, e, range, number, answers)) status = 1;
     }
     return input_failed(input) ? report_unreadable_lines("boilcalc", number) : status;
 }
@@ -164,7 +205,7 @@ void write_no_answer()
 }
 
 bool write_result(const BoilingResult& result, const VapourEquation& e, const TemperatureRange& range,
-                  Numbered where, bool full)
+                  Numbered where, bool full, bool answer_celsius)
 {
     if (result.status == BoilingStatus::no_root) {
         write_no_answer();
@@ -173,10 +214,10 @@ bool write_result(const BoilingResult& result, const VapourEquation& e, const Te
     }
     if (!within_range(range, result.temperature)) {
         write_no_answer();
-        report_outside_range(numbered_prefix(where).text, result.temperature, range, e, full);
+        report_outside_range(numbered_prefix(where).text, result.temperature, range, e, full, answer_celsius);
         return false;
     }
-    write_answer(result.temperature, full);
+    write_answer(temperature_in_scale(result.temperature, e.celsius, answer_celsius), full);
     return true;
 }
 
@@ -185,5 +226,12 @@ LinePrefix numbered_prefix(Numbered where)
     LinePrefix prefix;
     std::snprintf(prefix.text, sizeof prefix.text, "boilcalc: %ld번째 %s: ", where.number,
                   where.what == Counted::point ? "점" : "줄");
+    return prefix;
+}
+
+LinePrefix prefix_of(const Numbered* where)
+{
+    if (where) return numbered_prefix(*where);
+    LinePrefix prefix{"boilcalc: "};
     return prefix;
 }

@@ -11,7 +11,14 @@
 // a blank line for a blank one. Returns 0 where every line gave a temperature, 1 otherwise
 // (or where the input could not be read). e's coefficients are overwritten.
 // Where range is given, a temperature outside it is no answer either.
-int answer_lines(InputReader& input, VapourEquation& e, const TemperatureRange& range, bool full);
+// With at (--at -), each line is "T coefficients..." and its answer the vapour pressure at T,
+// in the unit of units; otherwise the temperature is written in the scale of units.
+struct LineAnswers {
+    bool full = false;
+    bool at = false;
+    AnswerUnits units;
+};
+int answer_lines(InputReader& input, VapourEquation& e, const TemperatureRange& range, const LineAnswers& answers);
 
 // Writes one answer line: the temperature.
 void write_answer(double temperature, bool full);
@@ -33,8 +40,12 @@ struct LinePrefix {
 };
 LinePrefix numbered_prefix(Numbered where);
 
+// The prefix of where, or "boilcalc: " alone where there is none (an answer to arguments).
+LinePrefix prefix_of(const Numbered* where);
+
 // The answer line of a solved equation: its temperature, or "nan" with the reason after the
 // prefix of `where` on standard error where it has none (no root, or one outside range).
-// Returns true where it wrote a temperature.
+// Returns true where it wrote a temperature: in degrees Celsius where answer_celsius is
+// true, in kelvin otherwise.
 bool write_result(const BoilingResult& result, const VapourEquation& e, const TemperatureRange& range,
-                  Numbered where, bool full);
+                  Numbered where, bool full, bool answer_celsius);

@@ -86,6 +86,12 @@ const char* form_example(EquationForm form)
         return "boilcalc --form antoine --unit mmHg --celsius 760 8.07131 1730.63 233.426";
     case EquationForm::dippr101:
         return "boilcalc --form dippr101 --unit Pa 1atm 73.649 -7258.2 -7.3037 4.1653e-6 2";
+    case EquationForm::wagner:
+        return "boilcalc --form wagner 1atm \\\n    647.096 22.064MPa -7.870154 1.906774 -2.310330 -2.063390";
+    case EquationForm::wagner36:
+        return "boilcalc --form wagner36 --unit bar 1atm \\\n    647.3 221.2 -7.76451 1.45838 -2.77580 -1.23303";
+    case EquationForm::antoine_ln:
+        return "boilcalc --form antoine-ln --unit Pa 1atm 23.1964 3816.44 -46.13";
     }
     return "";
 }
@@ -102,6 +108,12 @@ const char* form_curve_example(EquationForm form)
         return "boilcalc --form antoine --unit bar --curve 0.1 1 20 5.08354 1663.125 -45.622";
     case EquationForm::dippr101:
         return "boilcalc --form dippr101 --unit Pa --curve 1e3 1e5 20 \\\n    73.649 -7258.2 -7.3037 4.1653e-6 2";
+    case EquationForm::wagner:
+        return "boilcalc --form wagner --unit MPa --curve 0.01 1 20 \\\n    647.096 22.064 -7.870154 1.906774 -2.310330 -2.063390";
+    case EquationForm::wagner36:
+        return "boilcalc --form wagner36 --unit bar --curve 0.1 10 20 \\\n    647.3 221.2 -7.76451 1.45838 -2.77580 -1.23303";
+    case EquationForm::antoine_ln:
+        return "boilcalc --form antoine-ln --unit Pa --curve 1e3 1e5 20 23.1964 3816.44 -46.13";
     }
     return "";
 }
@@ -138,7 +150,8 @@ const char* unit_words(PressureUnit unit)
 
 // The long options and how many values follow each, for --name=value.
 constexpr OptionName OPTIONS[] = {{"--full", 0},  {"--celsius", 0}, {"--form", 1},  {"--unit", 1},
-                                  {"--curve", 3}, {"--range", 2},   {"--header", 0}};
+                                  {"--curve", 3}, {"--range", 2},   {"--header", 0}, {"--element", 1},
+                                  {"--at", 1},    {"--at-curve", 3}, {"--answer", 1}, {"--list-elements", 0}};
 constexpr int OPTION_COUNT = static_cast<int>(sizeof OPTIONS / sizeof OPTIONS[0]);
 
 // The option's value: the one given after '=' (--form=antoine), else the next argument;
@@ -154,14 +167,15 @@ const char* option_value(int argc, char** argv, int& i, const char* inline_value
 std::optional<int> read_form_option(const char* name, VapourEquation& e)
 {
     if (name == nullptr) {
-        console_error("boilcalc: --form 뒤에 식의 꼴을 적으세요.\n쓸 수 있는 꼴: %s (예: --form log10)\n", FORM_NAMES);
+        // The example first: after the list of forms it would pass 80 columns.
+        console_error("boilcalc: --form 뒤에 식의 꼴을 적으세요(예: --form log10).\n쓸 수 있는 꼴: %s\n", FORM_NAMES);
         return 2;
     }
     std::optional<EquationForm> form = form_named(name);
     if (!form) {
         char shown[TOKEN_SHOWN_SIZE];
         describe_token(argument_token(name), shown);
-        console_error("boilcalc: 알 수 없는 식의 꼴입니다: %s\n쓸 수 있는 꼴: %s (예: --form log10)\n", shown,
+        console_error("boilcalc: 알 수 없는 식의 꼴입니다: %s\n쓸 수 있는 꼴: %s\n", shown,
                       FORM_NAMES);
         return 2;
     }
@@ -232,6 +246,48 @@ std::optional<int> read_range_option(int argc, char** argv, int& i, TemperatureR
     return std::nullopt;
 }
 
+// --element SYMBOL, --at T and --answer UNIT: the value is kept, to be read once the
+// options are known.
+std::optional<int> read_value_option(const char* option, const char* value, CommandLine& command)
+{
+    if (std::strcmp(option, "--element") == 0) {
+        if (value == nullptr) {
+            console_error("boilcalc: --element 뒤에 원소 기호를 적으세요(예: --element Fe 1Pa).\n"
+                          "표의 원소는 boilcalc --list-elements로 볼 수 있습니다.\n");
+            return 2;
+        }
+        command.element = value;
+    } else if (std::strcmp(option, "--at") == 0) {
+        if (value == nullptr) {
+            console_error("boilcalc: --at 뒤에 온도를 적으세요(예: --at 700).\n"
+                          "온도를 표준 입력에서 한 줄씩 읽으려면 --at -를 적으세요.\n");
+            return 2;
+        }
+        command.at = value;
+    } else {
+        if (value == nullptr) {
+            console_error("boilcalc: --answer 뒤에 답의 단위를 적으세요(예: --answer C, --answer Pa).\n"
+                          "온도는 K 또는 C, 압력은 --unit의 단위로 적습니다.\n");
+            return 2;
+        }
+        command.answer = value;
+    }
+    return std::nullopt;
+}
+
+// --at-curve TFROM TTO N: the three values are kept, to be read once the options are known.
+std::optional<int> read_at_curve_option(int argc, char** argv, int& i, CommandLine& command)
+{
+    if (argc - i - 1 < 3) {
+        console_error("boilcalc: --at-curve 뒤에 처음 온도, 끝 온도, 점의 수 세 값을 적으세요\n"
+                      "(예: --at-curve 600 700 11).\n");
+        return 2;
+    }
+    command.at_curve = true;
+    for (const char*& value : command.at_curve_values) value = argv[++i];
+    return std::nullopt;
+}
+
 // The argument argv[i], an option or a value; i moves past an option's own values.
 std::optional<int> read_argument(int argc, char** argv, int& i, CommandLine& command)
 {
@@ -256,7 +312,15 @@ std::optional<int> read_argument(int argc, char** argv, int& i, CommandLine& com
     } else if (std::strcmp(argument, "--header") == 0) {
         command.header = true;
     } else if (std::strcmp(argument, "--form") == 0) {
+        command.form_given = true;
         return read_form_option(option_value(argc, argv, i, inline_value), command.equation);
+    } else if (std::strcmp(argument, "--element") == 0 || std::strcmp(argument, "--at") == 0 ||
+               std::strcmp(argument, "--answer") == 0) {
+        return read_value_option(argument, option_value(argc, argv, i, inline_value), command);
+    } else if (std::strcmp(argument, "--at-curve") == 0) {
+        return read_at_curve_option(argc, argv, i, command);
+    } else if (std::strcmp(argument, "--list-elements") == 0) {
+        command.list_elements = true;
     } else if (std::strcmp(argument, "--unit") == 0) {
         return read_unit_option(option_value(argc, argv, i, inline_value), command.equation);
     } else if (std::strcmp(argument, "--curve") == 0) {
@@ -275,6 +339,30 @@ std::optional<int> read_argument(int argc, char** argv, int& i, CommandLine& com
 // The forms that exclude each other, once every argument is read.
 std::optional<int> check_forms(const CommandLine& command)
 {
+    if (command.list_elements) {
+        // Only how the table's temperatures are written goes with the table.
+        bool alone = command.count == 0 && command.options.count == 1 + (command.full ? 1 : 0) + (command.header ? 1 : 0);
+        if (alone) return std::nullopt;
+        console_error("boilcalc: --list-elements에는 --full과 --header만 함께 쓸 수 있습니다.\n"
+                      "다른 옵션과 값은 빼고 다시 실행하세요.\n");
+        return 2;
+    }
+    if (command.header && !command.curve && !command.at_curve) {
+        console_error("boilcalc: --header는 --curve, --at-curve, --list-elements와 함께 적으세요.\n"
+                      "첫 줄에 열의 이름(곡선은 단위도)을 씁니다(예: --header --curve 1e-4 1 20).\n");
+        return 2;
+    }
+    int faces = (command.lines ? 1 : 0) + (command.curve ? 1 : 0) + (command.at ? 1 : 0) + (command.at_curve ? 1 : 0);
+    if (faces > 1 && !(command.lines && command.curve && faces == 2)) {
+        console_error("boilcalc: --at, --at-curve, --curve, '-'는 함께 쓸 수 없습니다. 하나만 적으세요.\n"
+                      "온도를 한 줄씩 읽으려면 '-' 대신 --at -를 적으세요.\n");
+        return 2;
+    }
+    if (command.element && (command.form_given || command.range.given)) {
+        console_error("boilcalc: --element를 쓰면 식과 계수, 온도 범위는 표에서 가져옵니다.\n"
+                      "--form, --range와 계수는 빼고 다시 실행하세요.\n");
+        return 2;
+    }
     if (command.lines && command.curve) {
         console_error("boilcalc: '-'와 --curve는 함께 쓸 수 없습니다. 둘 가운데 하나만 적으세요.\n");
         return 2;
@@ -287,11 +375,6 @@ std::optional<int> check_forms(const CommandLine& command)
             console_error("boilcalc: '-'를 쓰면 p와 계수는 표준 입력에서 한 줄씩 읽습니다.\n"
                           "숫자 인자는 빼고 다시 실행하세요.\n");
         }
-        return 2;
-    }
-    if (command.header && !command.curve) {
-        console_error("boilcalc: --header는 --curve와 함께 적으세요. 곡선의 첫 줄에 열의 이름과\n"
-                      "단위를 씁니다(예: --header --curve 1e-4 1 20).\n");
         return 2;
     }
     return std::nullopt;
@@ -328,7 +411,7 @@ void report_coefficient_count(const CommandLine& command, int first)
 {
     const VapourEquation& e = command.equation;
     int given = command.count - first;
-    if (e.form == EquationForm::ln && !command.curve) {
+    if (e.form == EquationForm::ln && !command.curve && !command.at && !command.at_curve) {
         // The dialogue's four numbers, as the ln form has always named them.
         if (given > 3) {
             char shown[TOKEN_SHOWN_SIZE];
@@ -343,8 +426,15 @@ void report_coefficient_count(const CommandLine& command, int first)
     console_error("boilcalc: %s 식에는 계수를 %s 적으세요. 적은 계수: %d개\n", form_name(e.form),
                   coefficient_count_text(e.form).text, given);
     report_missing_exponent(e.form, given);
-    console_error("예: %s\n", command.curve ? form_curve_example(e.form) : form_example(e.form));
+    if (command.at || command.at_curve) {
+        // The temperature comes first, then the coefficients, in every form.
+        console_error("예: boilcalc --form log10 --at 1500 4.911 -9701\n");
+    } else {
+        console_error("예: %s\n", command.curve ? form_curve_example(e.form) : form_example(e.form));
+    }
 }
+
+}  // namespace
 
 // The coefficients among the values, from `first` on: checked and stored in the equation.
 std::optional<int> read_coefficients(CommandLine& command, int first)
@@ -356,6 +446,13 @@ std::optional<int> read_coefficients(CommandLine& command, int first)
     int usable = given < most ? given : most;
     for (int i = 0; i < usable; ++i) {
         const char* text = command.values[first + i];
+        if (i == 1 && is_wagner(e.form)) {
+            // Wagner's pc is a pressure: a unit may be glued to it.
+            Pressure pc{};
+            if (std::optional<int> wrong = read_pressure_argument(text, e.unit, pc)) return wrong;
+            e.coefficient[i] = convert_pressure(pc.value, pc.unit, e.unit);
+            continue;
+        }
         if (!parse_number(text, std::strlen(text), e.coefficient[i])) {
             report_bad_coefficient(text, e.unit);
             return 2;
@@ -366,7 +463,10 @@ std::optional<int> read_coefficients(CommandLine& command, int first)
     return 2;
 }
 
-// A pressure argument, in the unit it was given in (the equation's where none is).
+namespace {
+
+}  // namespace
+
 std::optional<int> read_pressure_argument(const char* text, PressureUnit equation_unit, Pressure& pressure)
 {
     PressureFault fault = parse_pressure(text, std::strlen(text), equation_unit, pressure);
@@ -399,6 +499,8 @@ std::optional<int> read_pressure_argument(const char* text, PressureUnit equatio
     return 2;
 }
 
+namespace {
+
 // A pressure's number as typed, without its unit.
 std::string_view typed_number(const char* text)
 {
@@ -418,8 +520,9 @@ std::optional<int> read_curve_end(const char* text, PressureUnit equation_unit, 
     return 2;
 }
 
-// The curve's N: a whole number of points, MIN_CURVE_POINTS to MAX_CURVE_POINTS.
-std::optional<int> read_curve_points(const char* text, int& points)
+}  // namespace
+
+std::optional<int> read_curve_points(const char* text, const char* option, int& points)
 {
     double value = 0;
     if (parse_number(text, std::strlen(text), value) && value >= MIN_CURVE_POINTS && value <= MAX_CURVE_POINTS &&
@@ -429,12 +532,10 @@ std::optional<int> read_curve_points(const char* text, int& points)
     }
     char shown[TOKEN_SHOWN_SIZE];
     describe_token(argument_token(text), shown);
-    console_error("boilcalc: --curve의 점의 수로 쓸 수 없는 값입니다: %s\n점의 수는 %d에서 %d까지의 정수로 적으세요.\n", shown,
-                  MIN_CURVE_POINTS, MAX_CURVE_POINTS);
+    console_error("boilcalc: %s의 점의 수로 쓸 수 없는 값입니다: %s\n점의 수는 %d에서 %d까지의 정수로 적으세요.\n", option,
+                  shown, MIN_CURVE_POINTS, MAX_CURVE_POINTS);
     return 2;
 }
-
-}  // namespace
 
 std::optional<int> read_command_line(int argc, char** argv, CommandLine& command)
 {
@@ -470,7 +571,7 @@ std::optional<int> read_curve(CommandLine& command, BoilingCurve& curve)
     int points = 0;
     if (std::optional<int> wrong = read_curve_end(command.curve_values[0], equation_unit, from)) return wrong;
     if (std::optional<int> wrong = read_curve_end(command.curve_values[1], equation_unit, to)) return wrong;
-    if (std::optional<int> wrong = read_curve_points(command.curve_values[2], points)) return wrong;
+    if (std::optional<int> wrong = read_curve_points(command.curve_values[2], "--curve", points)) return wrong;
     if (std::optional<int> wrong = read_coefficients(command, 0)) return wrong;
     curve = boiling_curve({from, typed_number(command.curve_values[0])}, {to, typed_number(command.curve_values[1])},
                           points);
@@ -499,10 +600,11 @@ bool within_range(const TemperatureRange& range, double temperature)
 }
 
 void report_outside_range(const char* prefix, double temperature, const TemperatureRange& range,
-                          const VapourEquation& e, bool full)
+                          const VapourEquation& e, bool full, bool answer_celsius)
 {
+    // The temperature found as the answer would have been written; the range as typed.
     char found[VALUE_TEXT_SIZE];
-    found[format_value(temperature, full, found)] = '\0';
+    found[format_value(temperature_in_scale(temperature, e.celsius, answer_celsius), full, found)] = '\0';
     char low[TOKEN_SHOWN_SIZE];
     char high[TOKEN_SHOWN_SIZE];
     describe_token(argument_token(range.typed[0]), low);
@@ -512,7 +614,20 @@ void report_outside_range(const char* prefix, double temperature, const Temperat
                   "  찾은 비등온도: %s %s\n"
                   "  범위: %s %s ~ %s %s\n"
                   "범위 밖에서는 식이 맞지 않습니다. p와 식, --range를 확인하세요.\n",
-                  prefix, found, scale, low, scale, high, scale);
+                  prefix, found, answer_celsius ? "°C" : "K", low, scale, high, scale);
+}
+
+void report_temperature_outside_range(const char* prefix, const TemperatureRange& range, const VapourEquation& e)
+{
+    char low[TOKEN_SHOWN_SIZE];
+    char high[TOKEN_SHOWN_SIZE];
+    describe_token(argument_token(range.typed[0]), low);
+    describe_token(argument_token(range.typed[1]), high);
+    const char* scale = e.celsius ? "°C" : "K";
+    console_error("%s이 온도는 --range로 준 범위 밖입니다.\n"
+                  "  범위: %s %s ~ %s %s\n"
+                  "범위 밖에서는 식이 맞지 않습니다. 온도와 --range를 확인하세요.\n",
+                  prefix, low, scale, high, scale);
 }
 
 void report_unknown_unit(const char* prefix, const char* text, std::size_t length, std::size_t number_length,
@@ -540,4 +655,68 @@ void report_unknown_unit(const char* prefix, const char* text, std::size_t lengt
     console_error("단위는 대소문자를 가립니다. 대소문자만 다른 단위: %s (%s)\n"
                   "그 단위라면 대소문자를 맞춰 다시 적으세요.\n",
                   unit_name(*other_case), unit_words(*other_case));
+}
+
+// ---------------------------------------------------------------- the answer's units
+
+std::optional<int> read_answer_units(const CommandLine& command, bool pressure, AnswerUnits& answer)
+{
+    answer.celsius = command.equation.celsius;
+    answer.unit = command.equation.unit;
+    if (command.answer == nullptr) return std::nullopt;
+    const char* text = command.answer;
+    std::size_t length = std::strlen(text);
+    std::optional<PressureUnit> unit = unit_named(text, length);
+    bool scale = std::strcmp(text, "K") == 0 || std::strcmp(text, "C") == 0;
+    if (pressure && unit) {
+        answer.unit = *unit;
+        return std::nullopt;
+    }
+    if (!pressure && scale) {
+        answer.celsius = text[0] == 'C';
+        return std::nullopt;
+    }
+    char shown[TOKEN_SHOWN_SIZE];
+    describe_token(argument_token(text), shown);
+    if (pressure && scale) {
+        console_error("boilcalc: 이 명령은 압력을 답합니다. --answer에는 압력 단위를 적으세요: %s\n"
+                      "쓸 수 있는 단위: %s\n",
+                      shown, UNIT_NAMES);
+    } else if (pressure) {
+        report_unknown_unit("boilcalc: --answer: ", text, length, 0, unit_named_in_other_case(text, length));
+    } else if (unit) {
+        console_error("boilcalc: 이 명령은 온도를 답합니다. --answer에는 K 또는 C를 적으세요: %s\n", shown);
+    } else {
+        console_error("boilcalc: --answer의 온도 단위로 쓸 수 없는 값입니다: %s\n"
+                      "온도는 K 또는 C로 적으세요(예: --answer C).\n",
+                      shown);
+    }
+    return 2;
+}
+
+void write_curve_header(bool header, bool temperature_first, bool celsius, PressureUnit unit)
+{
+    if (!header) return;
+    char text[64];
+    const char* T = celsius ? "T/°C" : "T/K";
+    int n = temperature_first ? std::snprintf(text, sizeof text, "%s\tp/%s\n", T, unit_name(unit))
+                              : std::snprintf(text, sizeof text, "p/%s\t%s\n", unit_name(unit), T);
+    console_bytes(text, static_cast<std::size_t>(n));
+}
+
+double temperature_in_scale(double T, bool from_celsius, bool to_celsius)
+{
+    if (from_celsius == to_celsius) return T;
+    return from_celsius ? T + ZERO_CELSIUS : T - ZERO_CELSIUS;
+}
+
+std::optional<int> read_temperature_argument(const char* text, const char* what, const char* example, double& T)
+{
+    if (parse_number(text, std::strlen(text), T)) return std::nullopt;
+    char shown[TOKEN_SHOWN_SIZE];
+    describe_token(argument_token(text), shown);
+    console_error("boilcalc: %s의 온도가 숫자가 아닙니다: %s\n"
+                  "온도는 식의 온도 단위로, 단위 없이 숫자만 적으세요(예: %s).\n",
+                  what, shown, example);
+    return 2;
 }

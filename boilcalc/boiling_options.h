@@ -30,7 +30,44 @@ struct CommandLine {
     const char* values[MAX_VALUES + 1] = {};
     int count = 0;
     OptionsSeen options;  // each option at most once
+    bool form_given = false;
+    const char* element = nullptr;  // --element SYMBOL: the metal table's curve instead of an equation
+    bool list_elements = false;
+    const char* at = nullptr;  // --at T, or "-" for a temperature a line
+    bool at_curve = false;
+    const char* at_curve_values[3] = {};  // TFROM TTO N
+    const char* answer = nullptr;  // --answer UNIT, read once the answer's kind is known
 };
+
+// The scale of a temperature written as the answer, and the unit of a pressure written as one.
+struct AnswerUnits {
+    bool celsius = false;
+    PressureUnit unit = PressureUnit::atm;
+};
+
+// --answer's unit, for an answer that is a pressure (or a temperature): the equation's
+// scale and unit where none is given.
+std::optional<int> read_answer_units(const CommandLine& command, bool pressure, AnswerUnits& answer);
+
+// With header (--header), a curve's first line, the names of its two columns with their
+// units: "p/atm<TAB>T/K", or with temperature_first "T/K<TAB>p/Pa".
+void write_curve_header(bool header, bool temperature_first, bool celsius, PressureUnit unit);
+
+// A temperature in the scale `from_celsius` names, in the scale `to_celsius` names.
+double temperature_in_scale(double T, bool from_celsius, bool to_celsius);
+
+// A temperature argument (--at T, --at-curve's ends): a number; what is is named in the
+// message, `example` an example of the option.
+std::optional<int> read_temperature_argument(const char* text, const char* what, const char* example, double& T);
+
+// The coefficients among the values, from `first` on: checked and stored in the equation.
+std::optional<int> read_coefficients(CommandLine& command, int first);
+
+// The count of points of a curve: N of option (--curve or --at-curve).
+std::optional<int> read_curve_points(const char* text, const char* option, int& points);
+
+// A pressure argument, in the unit it was given in (the equation's where none is).
+std::optional<int> read_pressure_argument(const char* text, PressureUnit equation_unit, Pressure& pressure);
 
 // Each reader below returns the status of a wrong command line (2) after its message on
 // standard error, or nothing where the command line is right.
@@ -58,9 +95,12 @@ CountText coefficient_count_text(EquationForm form);
 bool within_range(const TemperatureRange& range, double temperature);
 
 // The message of a temperature found outside the range (prefix first), the temperature
-// written as the answers are: no answer, then.
+// written as the answers are (in degrees Celsius where answer_celsius is true): no answer, then.
 void report_outside_range(const char* prefix, double temperature, const TemperatureRange& range,
-                          const VapourEquation& e, bool full);
+                          const VapourEquation& e, bool full, bool answer_celsius);
+
+// The message of a temperature given outside the range (--at): no answer, then.
+void report_temperature_outside_range(const char* prefix, const TemperatureRange& range, const VapourEquation& e);
 
 // The message of a pressure (or a unit) whose unit is none of the units: prefix, then the
 // unit; where its letters name a unit in another case, that unit.

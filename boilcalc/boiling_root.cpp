@@ -93,7 +93,7 @@ Sample exact_sample(const VapourEquation& e, double ln_p, double T, const Sample
 // kelvin temperature for the others.
 double curve_shift(const VapourEquation& e)
 {
-    if (e.form == EquationForm::antoine) return e.coefficient[2];
+    if (e.form == EquationForm::antoine || e.form == EquationForm::antoine_ln) return e.coefficient[2];
     return e.celsius ? ZERO_CELSIUS : 0;
 }
 

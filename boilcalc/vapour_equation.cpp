@@ -12,6 +12,7 @@
 #include <cstring>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -31,6 +32,9 @@ constexpr FormEntry FORMS[] = {
     {"log10", EquationForm::log10, {2, 4}},
     {"antoine", EquationForm::antoine, {3, 3}},
     {"dippr101", EquationForm::dippr101, {2, 5}},
+    {"wagner", EquationForm::wagner, {6, 6}},
+    {"wagner36", EquationForm::wagner36, {6, 6}},
+    {"antoine-ln", EquationForm::antoine_ln, {3, 3}},
 };
 
 // A unit's size in pascals, as the fraction `pascals / parts` of whole numbers where the
@@ -314,7 +318,7 @@ RisingParts rising_parts_of(const PowerSum& s)
 
 // ---------------------------------------------------------------- the forms
 
-const char FORM_NAMES[] = "ln, log10, antoine, dippr101";
+const char FORM_NAMES[] = "ln, log10, antoine, dippr101, wagner, wagner36, antoine-ln";
 const char UNIT_NAMES[] = "atm, Pa, hPa, kPa, MPa, bar, mbar, Torr, mmHg, psi";
 
 FormCoefficients form_coefficients(EquationForm form)
@@ -384,6 +388,180 @@ double dippr_ln_pressure(const double* c, double T, double* slope, bool estimate
     return ln_p;
 }
 
+// ---------------------------------------------------------------- Wagner
+
+// A Wagner equation's temperatures in kelvin, and τ = 1 - T/Tc with its square root.
+struct WagnerPoint {
+    double T;    // kelvin
+    double Tc;   // kelvin
+    double tau;
+    double root;  // √τ
+};
+
+WagnerPoint wagner_point(const VapourEquation& e, double T)
+{
+    double shift = e.celsius ? ZERO_CELSIUS : 0;
+    WagnerPoint w{T + shift, e.coefficient[0] + shift, 0, 0};
+    w.tau = 1 - w.T / w.Tc;
+    w.root = std::sqrt(w.tau);
+    return w;
+}
+
+// τ to the powers of the last two terms: 2.5 and 5, or 3 and 6 (wagner36).
+void wagner_powers(EquationForm form, double tau, double root, double& third, double& fourth)
+{
+    if (form == EquationForm::wagner) {
+        third = tau * tau * root;
+        double square = tau * tau;
+        fourth = square * square * tau;
+    } else {
+        third = tau * tau * tau;
+        fourth = third * third;
+    }
+}
+
+// ln p = ln pc + (Tc/T)·g(τ), g = a τ + b τ^1.5 + c τ^k3 + d τ^k4. With x = τ,
+// d ln p / dT = -h / ((1 - x)²·Tc), h = g'(x)·(1 - x) + g(x): the curve rises where h < 0.
+// Not a number at or above Tc, at or below 0 K, or with pc not above zero.
+double wagner_ln_pressure(const VapourEquation& e, double T, double* slope)
+{
+    const double* c = e.coefficient;
+    WagnerPoint w = wagner_point(e, T);
+    if (!(w.T > 0) || !(T < c[0]) || !(c[1] > 0) || !(w.Tc > 0)) {
+        if (slope) *slope = std::numeric_limits<double>::quiet_NaN();
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    double third;
+    double fourth;
+    wagner_powers(e.form, w.tau, w.root, third, fourth);
+    double g = c[2] * w.tau + c[3] * w.tau * w.root + c[4] * third + c[5] * fourth;
+    if (slope) {
+        double derivative = e.form == EquationForm::wagner
+                                ? c[2] + 1.5 * c[3] * w.root + 2.5 * c[4] * w.tau * w.root + 5 * c[5] * (fourth / w.tau)
+                                : c[2] + 1.5 * c[3] * w.root + 3 * c[4] * w.tau * w.tau + 6 * c[5] * (fourth / w.tau);
+        if (w.tau == 0) derivative = c[2];
+        double h = derivative * (w.T / w.Tc) + g;
+        *slope = -h * w.Tc / (w.T * w.T);
+    }
+    return correct_log(c[1]) + (w.Tc / w.T) * g;
+}
+
+// h of wagner_ln_pressure as a sum of powers of s = √τ: k[i]·s^n[i].
+struct WagnerSlopeTerms {
+    int count;
+    double k[7];
+    int n[7];
+};
+
+WagnerSlopeTerms wagner_slope_terms(const VapourEquation& e)
+{
+    const double* c = e.coefficient;
+    double a = c[2], b = c[3], cc = c[4], d = c[5];
+    if (e.form == EquationForm::wagner) {
+        return {6, {a, 1.5 * b, 2.5 * cc - 0.5 * b, -1.5 * cc, 5 * d, -4 * d}, {0, 1, 3, 5, 8, 10}};
+    }
+    return {7, {a, 1.5 * b, -0.5 * b, 3 * cc, -2 * cc, 6 * d, -5 * d}, {0, 1, 3, 4, 6, 10, 12}};
+}
+
+// The powers s^0 to s^12.
+struct Powers {
+    double of[13];
+};
+
+Powers powers_of(double s)
+{
+    Powers p;
+    p.of[0] = 1;
+    for (int n = 1; n < 13; ++n) p.of[n] = p.of[n - 1] * s;
+    return p;
+}
+
+double wagner_slope_sum(const WagnerSlopeTerms& t, double s)
+{
+    Powers p = powers_of(s);
+    double sum = 0;
+    for (int i = 0; i < t.count; ++i) sum += t.k[i] * p.of[t.n[i]];
+    return sum;
+}
+
+// The zeros of h where its sign changes, in s from 0 to 1, found cell by cell. Each term
+// k·s^n is monotone on a cell [s0, s1] (0 <= s0): h lies between the sums of each term's
+// smaller and larger end, and a cell where those bounds have one sign has no zero. Another
+// cell is halved, down to a depth where the signs at its ends decide.
+constexpr int MAX_WAGNER_ZEROS = 12;
+struct WagnerZeros {
+    int count = 0;
+    double s[MAX_WAGNER_ZEROS] = {};
+    int budget = 4096;  // cells a curve may cost
+};
+
+void wagner_zeros_in(const WagnerSlopeTerms& t, double s0, double h0, double s1, double h1, int depth,
+                     WagnerZeros& zeros)
+{
+    Powers p0 = powers_of(s0);
+    Powers p1 = powers_of(s1);
+    double lowest = 0;
+    double highest = 0;
+    for (int i = 0; i < t.count; ++i) {
+        double a = t.k[i] * p0.of[t.n[i]];
+        double b = t.k[i] * p1.of[t.n[i]];
+        lowest += a < b ? a : b;
+        highest += a < b ? b : a;
+    }
+    // A margin for the sums' rounding: far below any slope a table's curve has.
+    double margin = 1e-12 * (std::fabs(lowest) + std::fabs(highest));
+    if (highest < -margin || lowest > margin) return;
+    --zeros.budget;
+    if (depth > 0 && zeros.budget > 0) {
+        double middle = s0 + (s1 - s0) / 2;
+        if (middle > s0 && middle < s1) {
+            double hm = wagner_slope_sum(t, middle);
+            wagner_zeros_in(t, s0, h0, middle, hm, depth - 1, zeros);
+            wagner_zeros_in(t, middle, hm, s1, h1, depth - 1, zeros);
+            return;
+        }
+    }
+    if (sign_of(h0) * sign_of(h1) >= 0 || h0 == 0 || zeros.count == MAX_WAGNER_ZEROS) return;
+    int low_sign = sign_of(h0);
+    zeros.s[zeros.count++] =
+        bisect_to_neighbours(s0, s1, [&](double s) { return sign_of(wagner_slope_sum(t, s)) == low_sign; }).hi;
+}
+
+// The rising parts of a Wagner curve: where h < 0, between 0 K and Tc; the two nearest Tc
+// where a curve no table prints has more.
+RisingParts wagner_rising_parts(const VapourEquation& e)
+{
+    RisingParts parts;
+    const double* c = e.coefficient;
+    double shift = e.celsius ? ZERO_CELSIUS : 0;
+    double Tc = c[0] + shift;
+    if (!(Tc > 0) || !std::isfinite(Tc) || !(c[1] > 0)) return parts;
+    WagnerSlopeTerms t = wagner_slope_terms(e);
+    WagnerZeros zeros;
+    wagner_zeros_in(t, 0, wagner_slope_sum(t, 0), 1, wagner_slope_sum(t, 1), 46, zeros);
+    // From s = 0 (T = Tc) towards s = 1 (T = 0 K): the pieces between the zeros.
+    double below_critical = next_down(c[0]);
+    double start = 0;
+    for (int i = 0; i <= zeros.count && parts.count < 2; ++i) {
+        double end = i < zeros.count ? zeros.s[i] : 1;
+        double inside = wagner_slope_sum(t, start + (end - start) / 2);
+        if (inside < 0) {
+            double high = start == 0 ? below_critical : Tc * (1 - start * start) - shift;
+            // At 0 K itself the equation has no value: in °C the part starts just above it.
+            double low = end == 1 ? (e.celsius ? next_up(-ZERO_CELSIUS) : 0) : Tc * (1 - end * end) - shift;
+            parts.low[parts.count] = low;
+            parts.high[parts.count] = high;
+            ++parts.count;
+        }
+        start = end;
+    }
+    if (parts.count == 2) {
+        std::swap(parts.low[0], parts.low[1]);
+        std::swap(parts.high[0], parts.high[1]);
+    }
+    return parts;
+}
+
 // ln p at T and, where slope is given, d ln p / dT beside it; with estimate, dippr101's
 // logarithm and exponential are the estimates.
 double evaluate(const VapourEquation& e, double T, double* slope, bool estimate, double& doubt,
@@ -411,6 +589,12 @@ double evaluate(const VapourEquation& e, double T, double* slope, bool estimate,
         return LN10 * (c[0] - c[1] / (T + c[2]));
     case EquationForm::dippr101:
         return dippr_ln_pressure(c, T, slope, estimate, doubt, kept);
+    case EquationForm::wagner:
+    case EquationForm::wagner36:
+        return wagner_ln_pressure(e, T, slope);
+    case EquationForm::antoine_ln:
+        if (slope) *slope = c[1] / ((T + c[2]) * (T + c[2]));
+        return c[0] - c[1] / (T + c[2]);
     }
     if (slope) *slope = std::numeric_limits<double>::quiet_NaN();
     return std::numeric_limits<double>::quiet_NaN();
@@ -488,6 +672,18 @@ double ln_pressure_terms_bound(const VapourEquation& e, double T)
         // The estimate is within a few units in the last place: twice it bounds the term.
         return std::fabs(c[0]) + std::fabs(c[1] / T) + std::fabs(c[2]) * ln_T + 2 * std::fabs(d);
     }
+    case EquationForm::wagner:
+    case EquationForm::wagner36: {
+        WagnerPoint w = wagner_point(e, T);
+        double third;
+        double fourth;
+        wagner_powers(e.form, w.tau, w.root, third, fourth);
+        double g = std::fabs(c[2] * w.tau) + std::fabs(c[3] * w.tau * w.root) + std::fabs(c[4] * third) +
+                   std::fabs(c[5] * fourth);
+        return std::fabs(correct_log(c[1])) + std::fabs(w.Tc / w.T) * g;
+    }
+    case EquationForm::antoine_ln:
+        return std::fabs(c[0]) + std::fabs(c[1] / (T + c[2]));
     }
     return std::numeric_limits<double>::quiet_NaN();
 }
@@ -502,10 +698,21 @@ bool coefficient_count_allowed(EquationForm form, int count)
 
 double domain_lowest(const VapourEquation& e)
 {
-    if (e.form != EquationForm::antoine) return 0;
     double absolute_zero = e.celsius ? -ZERO_CELSIUS : 0;
+    if (is_wagner(e.form)) return absolute_zero;
+    if (e.form != EquationForm::antoine && e.form != EquationForm::antoine_ln) return 0;
     double pole = -e.coefficient[2];
     return pole > absolute_zero ? pole : absolute_zero;
+}
+
+double domain_highest(const VapourEquation& e)
+{
+    return is_wagner(e.form) ? e.coefficient[0] : INF;
+}
+
+bool is_wagner(EquationForm form)
+{
+    return form == EquationForm::wagner || form == EquationForm::wagner36;
 }
 
 RisingParts rising_parts(const VapourEquation& e)
@@ -532,9 +739,13 @@ RisingParts rising_parts(const VapourEquation& e)
         return parts;
     }
     case EquationForm::antoine:
-        // d ln p / dT = ln 10 · B/(T + C)²: rising everywhere, or nowhere.
+    case EquationForm::antoine_ln:
+        // d ln p / dT = (ln 10 ·) B/(T + C)²: rising everywhere, or nowhere.
         if (c[1] > 0) parts = {1, {domain_lowest(e), 0}, {INF, 0}};
         return parts;
+    case EquationForm::wagner:
+    case EquationForm::wagner36:
+        return wagner_rising_parts(e);
     case EquationForm::log10:
     case EquationForm::dippr101:
         return rising_parts_of(slope_sign_terms(e));
@@ -549,7 +760,14 @@ bool rises_at(const VapourEquation& e, double T)
     case EquationForm::ln:
         return c[0] + c[1] * T > 0;
     case EquationForm::antoine:
+    case EquationForm::antoine_ln:
         return c[1] > 0;
+    case EquationForm::wagner:
+    case EquationForm::wagner36: {
+        // The sign that wagner_rising_parts finds the parts' ends by: h < 0.
+        WagnerPoint w = wagner_point(e, T);
+        return w.T > 0 && T < c[0] && wagner_slope_sum(wagner_slope_terms(e), w.root) < 0;
+    }
     case EquationForm::log10:
     case EquationForm::dippr101:
         break;

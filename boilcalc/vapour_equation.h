@@ -1,4 +1,4 @@
-// The vapour-pressure equations as the tables print them: four forms, the unit of their
+// The vapour-pressure equations as the tables print them: seven forms, the unit of their
 // pressure, and a temperature in kelvin or degrees Celsius. Everything here is arithmetic;
 // the names and pressures that a command line gives are only read, never reported.
 #pragma once
@@ -11,11 +11,14 @@ enum class EquationForm {
     log10,     // log10 p = A + B/T + C log10 T + D·10⁻³·T (the metal tables' form)
     antoine,   // log10 p = A - B/(T + C)
     dippr101,  // ln p = A + B/T + C ln T + D T^E
+    wagner,    // ln(p/pc) = (Tc/T)(a τ + b τ^1.5 + c τ^2.5 + d τ^5), τ = 1 - T/Tc
+    wagner36,  // the same with τ^3 and τ^6 for the last two terms (the older edition's)
+    antoine_ln,  // ln p = A - B/(T + C)
 };
 
 enum class PressureUnit { atm, Pa, hPa, kPa, MPa, bar, mbar, Torr, mmHg, psi };
 
-constexpr int MAX_COEFFICIENTS = 5;
+constexpr int MAX_COEFFICIENTS = 6;  // Wagner's Tc pc a b c d
 
 // 0 °C in kelvin: T = t + ZERO_CELSIUS.
 constexpr double ZERO_CELSIUS = 273.15;
@@ -40,7 +43,8 @@ struct FormCoefficients {
 };
 FormCoefficients form_coefficients(EquationForm form);
 
-// A form by its name (ln, log10, antoine, dippr101) in any case; nothing for another text.
+// A form by its name (ln, log10, antoine, dippr101, wagner, wagner36, antoine-ln) in any
+// case; nothing for another text.
 std::optional<EquationForm> form_named(const char* name);
 const char* form_name(EquationForm form);
 
@@ -78,12 +82,19 @@ double ln_pressure_estimate(const VapourEquation& e, double T, double& slope, do
 double ln_pressure_terms_bound(const VapourEquation& e, double T);
 
 // Whether the form takes this many coefficients: log10 2 to 4, dippr101 2, 3 or 5 (an E
-// goes with every D), ln and antoine 3.
+// goes with every D), ln, antoine and antoine-ln 3, the Wagner forms 6.
 bool coefficient_count_allowed(EquationForm form, int count);
 
 // The temperatures where the equation is defined: lowest < T, and T + C > 0 for antoine.
 // lowest is 0 K, or -273.15 °C where the temperature is in degrees Celsius.
 double domain_lowest(const VapourEquation& e);
+
+// The Wagner forms hold below their critical temperature Tc alone (the equation's scale);
+// +inf for the other forms.
+double domain_highest(const VapourEquation& e);
+
+// Whether the form is one of the Wagner forms, whose second coefficient pc is a pressure.
+bool is_wagner(EquationForm form);
 
 // The parts of the domain where p rises with T, in increasing order: each from low to
 // high (high may be +inf), the slope positive inside (its estimate, where the turning points
@@ -116,7 +127,7 @@ const char* unit_name(PressureUnit unit);
 // units are the same.
 double convert_pressure(double value, PressureUnit from, PressureUnit to);
 
-// The names of every form and every unit, for messages: "ln, log10, antoine, dippr101".
+// The names of every form and every unit, for messages: "ln, log10, antoine, ...".
 extern const char FORM_NAMES[];
 extern const char UNIT_NAMES[];
 

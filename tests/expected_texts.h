@@ -401,6 +401,48 @@ inline const std::string CONVERSION_ENDED =
     "입력이 끝나 변환을 마치지 못했습니다. 다시 실행해 원소의 개수만큼 원소를\n"
     "모두 입력하세요.\n";
 
+// ---------------------------------------------------------------- boilcalc's metal table
+
+// An element's pressure (or temperature) outside its range: the range in the answer's scale
+// and the pressures it covers in the unit p was given in.
+inline std::string element_pressure_outside(const std::string& prefix, const std::string& symbol,
+                                            const std::string& range, const std::string& pressures)
+{
+    return prefix + "이 압력은 원소 " + symbol + " 표의 범위 밖입니다.\n  표의 온도 범위: " + range +
+           "\n  그 범위의 증기압: " + pressures + "\n표는 이 범위 안에서만 맞습니다. 범위 안의 압력을 적으세요.\n";
+}
+
+inline std::string element_temperature_outside(const std::string& prefix, const std::string& symbol,
+                                               const std::string& range)
+{
+    return prefix + "이 온도는 원소 " + symbol + " 표의 범위 밖입니다.\n  표의 온도 범위: " + range +
+           "\n표는 이 범위 안에서만 맞습니다. 범위 안의 온도를 적으세요.\n";
+}
+
+// The note on a pressure between the solid and the liquid lines' values at the melting point.
+inline std::string melting_gap_note(const std::string& melting_point)
+{
+    return "boilcalc: 참고: 녹는점 " + melting_point + "에서 고체 선과 액체 선의 증기압 사이에 든\n"
+           "압력은 녹는점을 답으로 씁니다. 두 선은 표의 정확도(약 5 %) 안에서 만납니다.\n";
+}
+
+inline std::string unknown_element(const std::string& symbol)
+{
+    return "boilcalc: 증기압 표에 없는 원소 기호입니다: " + symbol + "\n";
+}
+
+inline const std::string ELEMENT_REPLACES_EQUATION =
+    "boilcalc: --element를 쓰면 식과 계수, 온도 범위는 표에서 가져옵니다.\n"
+    "--form, --range와 계수는 빼고 다시 실행하세요.\n";
+
+// --header without a table to head.
+inline const std::string HEADER_WITHOUT_CURVE =
+    "boilcalc: --header는 --curve, --at-curve, --list-elements와 함께 적으세요.\n"
+    "첫 줄에 열의 이름(곡선은 단위도)을 씁니다(예: --header --curve 1e-4 1 20).\n";
+
+inline const std::string FACES_EXCLUDE_EACH_OTHER =
+    "boilcalc: --at, --at-curve, --curve, '-'는 함께 쓸 수 없습니다. 하나만 적으세요.\n"
+    "온도를 한 줄씩 읽으려면 '-' 대신 --at -를 적으세요.\n";
 
 // ---------------------------------------------------------------- an analysis table's own columns
 

@@ -230,8 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Wrong command lines: status 2 and what is wrong.
         CommandCase{false, {"--form", "log", "1", "2", "3", "4"}, "", 2, "", "boilcalc: 알 수 없는 식의 꼴입니다: log\n"},
         CommandCase{false, {"1", "2", "3", "4", "--form"}, "", 2, "", "",
-                    "boilcalc: --form 뒤에 식의 꼴을 적으세요.\n"
-                    "쓸 수 있는 꼴: ln, log10, antoine, dippr101 (예: --form log10)\n"},
+                    "boilcalc: --form 뒤에 식의 꼴을 적으세요(예: --form log10).\n"
+                    "쓸 수 있는 꼴: ln, log10, antoine, dippr101, wagner, wagner36, antoine-ln\n"},
         CommandCase{false, {"1", "2", "3", "4", "--unit"}, "", 2, "", "",
                     "boilcalc: --unit 뒤에 식의 압력 단위를 적으세요(예: --unit mmHg).\n" + UNITS_LISTED + "\n"},
         CommandCase{false, {"--unit", "kg", "1", "2", "3", "4"}, "", 2, "", "boilcalc: 알 수 없는 압력 단위입니다: kg\n"},

@@ -160,8 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "8.07131", "1730.63", "233.426"},
                  "", 0, "p/mmHg\tT/°C\n100\t51.624508\n760\t99.996830\n", ""},
         SizeCase{{"--header", "1", "4000", "1.5", "-8"}, "", 2, "",
-                 "boilcalc: --header는 --curve와 함께 적으세요. 곡선의 첫 줄에 열의 이름과\n"
-                 "단위를 씁니다(예: --header --curve 1e-4 1 20).\n"},
+                 messages::HEADER_WITHOUT_CURVE},
         // An unknown unit's message says what its letters likely were: a letter O in
         // the number, an exponent's e without digits, a prefixed unit that is none of the
         // units (no hint of MPa for mPa, a factor of 10⁹ away).

@@ -46,7 +46,7 @@ long double log10_fourth_term(long double d, long double T)
 long double printed_log_pressure(const VapourEquation& e, long double T, bool& natural)
 {
     const double* c = e.coefficient;
-    natural = e.form == EquationForm::ln || e.form == EquationForm::dippr101;
+    natural = e.form != EquationForm::log10 && e.form != EquationForm::antoine;
     switch (e.form) {
     case EquationForm::ln:
         return -c[0] / T + c[1] * std::log(T) + c[2];
@@ -56,6 +56,18 @@ long double printed_log_pressure(const VapourEquation& e, long double T, bool& n
         return c[0] - c[1] / (T + c[2]);
     case EquationForm::dippr101:
         return c[0] + c[1] / T + c[2] * std::log(T) + c[3] * std::pow(T, static_cast<long double>(c[4]));
+    case EquationForm::wagner:
+    case EquationForm::wagner36: {
+        long double shift = e.celsius ? 273.15L : 0;
+        long double Tc = c[0] + shift;
+        long double tau = 1 - (T + shift) / Tc;
+        bool old = e.form == EquationForm::wagner36;
+        long double sum = c[2] * tau + c[3] * std::pow(tau, 1.5L) + c[4] * std::pow(tau, old ? 3.0L : 2.5L) +
+                          c[5] * std::pow(tau, old ? 6.0L : 5.0L);
+        return std::log(static_cast<long double>(c[1])) + Tc / (T + shift) * sum;
+    }
+    case EquationForm::antoine_ln:
+        return c[0] - c[1] / (T + c[2]);
     }
     return NAN;
 }
@@ -123,7 +135,7 @@ TEST(PublishedEquations, GiveTheirOwnRootAndATabulatedBoilingPoint)
 {
     std::vector<PublishedRow> rows = published_rows();
     ASSERT_GE(rows.size(), std::size_t{12}) << "the table of published equations";
-    bool forms_seen[4] = {};
+    bool forms_seen[7] = {};
     int without_boiling_point = 0;
     for (const PublishedRow& row : rows) {
         SCOPED_TRACE(row.line);
@@ -148,7 +160,7 @@ TEST(PublishedEquations, GiveTheirOwnRootAndATabulatedBoilingPoint)
         // The rising part: p grows with T there.
         EXPECT_GT(ln_pressure_slope(row.e, T), 0.0);
     }
-    for (bool seen : {forms_seen[1], forms_seen[2], forms_seen[3]}) EXPECT_TRUE(seen) << "a form with no row";
+    for (int i = 1; i < 7; ++i) EXPECT_TRUE(forms_seen[i]) << "a form with no row: " << form_name(EquationForm(i));
     EXPECT_GT(without_boiling_point, 0) << "no line without a tabulated boiling point";
 }
 
@@ -196,9 +208,15 @@ TEST(EquationSlope, IsTheDerivativeOfLnP)
         equation(EquationForm::antoine, {8.07131, 1730.63, 233.426}, PressureUnit::mmHg, true),
         equation(EquationForm::dippr101, {73.649, -7258.2, -7.3037, 4.1653e-6, 2}),
         equation(EquationForm::dippr101, {70, -7000, -7, 1e-3, 0.7}),
+        equation(EquationForm::wagner, {647.096, 22.064, -7.870154, 1.906774, -2.310330, -2.063390}, PressureUnit::MPa),
+        equation(EquationForm::wagner36, {647.3, 221.2, -7.76451, 1.45838, -2.77580, -1.23303}, PressureUnit::bar),
+        equation(EquationForm::wagner, {373.946, 22.064, -7.870154, 1.906774, -2.310330, -2.063390}, PressureUnit::MPa,
+                 true),
+        equation(EquationForm::antoine_ln, {23.1964, 3816.44, -46.13}, PressureUnit::Pa),
     };
     for (const VapourEquation& e : equations) {
         for (double T : {120.0, 373.0, 1500.0}) {
+            if (T >= domain_highest(e)) continue;  // a Wagner curve past its critical point
             double h = T * 1e-6;
             double numeric = (ln_pressure(e, T + h) - ln_pressure(e, T - h)) / (2 * h);
             EXPECT_NEAR(ln_pressure_slope(e, T), numeric, 1e-6 * std::fabs(numeric) + 1e-12)

@@ -460,6 +460,12 @@ void note_scaled_share(TypedRounding& typed, const SheetCell& cell, const Column
     if (decimals > 22) decimals = 22;
     if (typed.shares == 0 || decimals > typed.decimals) typed.decimals = decimals;
     ++typed.shares;
+    int scale = unit.kind == UnitKind::none ? 0 : -unit.exponent;
+    if (scale < 0 || scale >= TYPED_SCALES) scale = TYPED_SCALES - 1;
+    typed.by_scale = true;
+    int& finest = typed.scale_decimals[scale];
+    if (typed.scale_shares[scale] == 0 || decimals > finest) finest = decimals;
+    ++typed.scale_shares[scale];
 }
 
 // Reads a row's shares into its entry, in column order, from component from: an empty
@@ -525,14 +531,15 @@ bool read_row_shares(const SheetRecord& record, SheetHeader& header,
         double value = 0.0;
         bool loi = header.roles[i] == ColumnRole::loi;
         ColumnUnit unit = loi ? ColumnUnit{UnitKind::none, 0, nullptr, 0} : header.total_unit;
-        if (!read_cell_share(header, cell, value, row.ambiguous) ||
-            !(value >= -direction.total && value <= 2 * direction.total)) {
+        // In range once scaled: a total in at% is 100 of them.
+        bool read = read_cell_share(header, cell, value, row.ambiguous);
+        if (read) value = to_base(value, unit);
+        if (!read || !(value >= -direction.total && value <= 2 * direction.total)) {
             row.ambiguous_column = i;
             row.report.token = cell_token(cell);
             set_fault(row.report, Fault::share_not_a_number, -1 - i);
             return false;
         }
-        value = to_base(value, unit);
         if (loi) {
             row.loi = value;
             note_scaled_share(entry.typed, cell, unit);

@@ -715,7 +715,15 @@ void report_row(const SheetRecord& record, const SheetHeader& header, const Shee
         std::size_t n = cell.length < SHEET_CELL_BYTES ? cell.length : SHEET_CELL_BYTES - 1;
         std::memcpy(typed, cell.bytes, n);
         typed[n] = '\0';
-        write_typed_sum(header, row.covered_sum * scale, row.covered_typed.decimals + exponent, sum);
+        // As many decimals as show the sum apart from the total (99.988, not 100.0 beside 100).
+        int decimals = row.covered_typed.decimals + exponent;
+        for (;; ++decimals) {
+            char total[VALUE_TEXT_SIZE];
+            write_share_sum(row.total * scale, decimals, total);
+            write_share_sum(row.covered_sum * scale, decimals, sum);
+            if (decimals >= 6 || std::strcmp(total, sum) != 0) break;
+        }
+        write_typed_sum(header, row.covered_sum * scale, decimals, sum);
         console_error("%s합계 칸의 값과 다른 칸을 더한 값이 다릅니다.\n  합계 칸: %s, 더한 값: %s\n"
                       "합계 칸이나 값을 고치고 다시 실행하세요.\n",
                       where, typed, sum);

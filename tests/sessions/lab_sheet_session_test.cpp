@@ -207,6 +207,10 @@ INSTANTIATE_TEST_SUITE_P(
                          messages::SHARE_AS_A_NUMBER},
         LabSheetCase{"TotalOff", TO_MOLE, "Sample,SiO2,Al2O3,Total\na,60,40,99\n", 1, "Sample,SiO2,Al2O3,Total\na,,,\n",
                      messages::total_off(2, "99", "100")},
+        // bal fills the row to 100 with its trace, which the total leaves out: the sum is
+        // said to the place where it differs, not as 100 beside 100.
+        LabSheetCase{"TotalOffByATrace", TO_MOLE, "Sample,SiO2,Al2O3,Rb (ppm),Total\na,60,bal,120,100\n", 1,
+                     "Sample,SiO2,Al2O3,Rb (mol ppm),Total\na,,,,\n", messages::total_off(2, "100", "99.99")},
         LabSheetCase{"IronTwice", TO_MOLE, "Sample,SiO2,FeO,FeO*\na,50,10,40\nb,50,,50\n", 1,
                      "Sample,SiO2,FeO,FeO*\na,,,\nb,0.544574,0.000000,0.455426\n",
                      messages::iron_twice(2, "FeO*", "FeO")},

@@ -205,6 +205,35 @@ for form in $forms; do
   f_ours=$(per_line "lines-$form.in" "$boilcalc" "${options[@]}" -)
   row "boilcalc $label -, 100000 lines: instructions per line" "$f_ours" "ln: $bl_ours" "$(ratio "$f_ours" "$bl_ours")"
 done
+# A new equation on every line, as a table of substances is fed: 10,000 lines drawn over
+# handbook-like coefficient ranges, each with its root at a drawn T0 for a drawn p (the draws
+# are seeded: srand(21) for ln, 22 for dippr101 with a fractional E in (0.3, 1.9), 23 with a
+# negative E in (-2.5, -0.5), 24 for the four-term log10). Cost per line: callgrind's count
+# for the 10,000 lines less its count for the first line alone, over 9,999.
+awk 'BEGIN { srand(21); for (i = 0; i < 10000; i++) { T = 300 + rand() * 1200; A = 3000 + rand() * 5000; B = -3 + rand() * 5; lp = log(0.01) + rand() * log(1e4); printf "%.6g %.6g %.4g %.8g\n", exp(lp), A, B, lp + A / T - B * log(T) } }' >new-ln.in
+awk 'BEGIN { srand(22); for (i = 0; i < 10000; i++) { T = 250 + rand() * 400; B = -9000 + rand() * 5000; C = -10 + rand() * 5; E = 0.3 + rand() * 1.6; D = (0.1 + rand()) / exp(E * log(T)); A = log(1e5) - B / T - C * log(T) - D * exp(E * log(T)); printf "%.6g %.8g %.6g %.6g %.6g %.6g\n", exp(log(1e3) + rand() * log(100)), A, B, C, D, E } }' >new-dippr101-fractional.in
+awk 'BEGIN { srand(23); for (i = 0; i < 10000; i++) { T = 250 + rand() * 400; B = -9000 + rand() * 5000; C = -10 + rand() * 5; E = -2.5 + rand() * 2; D = (0.05 + rand() * 0.45) / exp(E * log(T)); A = log(1e5) - B / T - C * log(T) - D * exp(E * log(T)); printf "%.6g %.8g %.6g %.6g %.6g %.6g\n", exp(log(1e3) + rand() * log(100)), A, B, C, D, E } }' >new-dippr101-negative.in
+awk 'BEGIN { srand(24); for (i = 0; i < 10000; i++) { T = 500 + rand() * 2500; B = -40000 + rand() * 35000; C = -3 + rand() * 3; D = -1 + rand() * 2; A = -B / T - C * log(T) / log(10) - D * T / 1000; printf "%.6g %.8g %.6g %.4g %.4g\n", exp(log(1e-3) + rand() * log(1e3)), A, B, C, D } }' >new-log10.in
+per_new_line() {
+  local input=$1; shift
+  local one all
+  head -n 1 "$input" >"$work/first.in"
+  one=$(instructions "$work/first.in" "$@")
+  all=$(instructions "$input" "$@")
+  echo $(((all - one) / 9999))
+}
+nl_ours=$(per_new_line new-ln.in "$boilcalc" -)
+row "boilcalc -, 10000 new equations (srand 21): instructions per line" "$nl_ours" "" ""
+for new in dippr101-fractional:22 dippr101-negative:23 log10:24; do
+  name=${new%:*}
+  case $name in
+    log10) options=(--form log10) label="--form log10, four terms" ;;
+    dippr101-fractional) options=(--form dippr101 --unit Pa) label="--form dippr101, fractional E" ;;
+    dippr101-negative) options=(--form dippr101 --unit Pa) label="--form dippr101, negative E" ;;
+  esac
+  n_ours=$(per_new_line "new-$name.in" "$boilcalc" "${options[@]}" -)
+  row "boilcalc $label, 10000 new equations (srand ${new#*:}): per line" "$n_ours" "ln: $nl_ours" "$(ratio "$n_ours" "$nl_ours")"
+done
 # The ln form at a high pressure against p = 1: the same line 100,000 times each.
 awk 'BEGIN { for (i = 0; i < 100000; i++) print "1 4000 1.5 -8" }' >lines-p1.in
 awk 'BEGIN { for (i = 0; i < 100000; i++) print "1000 4000 1.5 -8" }' >lines-p1000.in

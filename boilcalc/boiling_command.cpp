@@ -28,9 +28,10 @@ int answer_arguments(CommandLine& command)
     VapourEquation& e = command.equation;
     Pressure pressure{};
     if (std::optional<int> wrong = read_arguments(command, pressure)) return *wrong;
-    BoilingResult result = solve_boiling_temperature(e, convert_pressure(pressure.value, pressure.unit, e.unit));
+    double p = convert_pressure(pressure.value, pressure.unit, e.unit);
+    BoilingResult result = solve_boiling_temperature(e, p);
     if (result.status == BoilingStatus::no_root) {
-        report_no_boiling_temperature("boilcalc: ", result, e, true);
+        report_no_boiling_temperature("boilcalc: ", result, e, true, p);
         return 1;
     }
     if (!within_range(command.range, result.temperature)) {
@@ -59,11 +60,12 @@ int answer_curve(CommandLine& command)
     VapourEquation& e = command.equation;
     BoilingCurve curve{};
     if (std::optional<int> wrong = read_curve(command, curve)) return *wrong;
+    CurveFacts facts = curve_facts(e);
     if (command.header) console_printf("p/%s\tT/%s\n", unit_name(curve.unit), e.celsius ? "°C" : "K");
     bool reported[NO_ANSWER_KINDS] = {};
     int without = 0;
     for (int i = 0; i < curve.points; ++i) {
-        CurvePoint point = curve_point(e, curve, i);
+        CurvePoint point = curve_point(facts, curve, i);
         std::string_view p = shown_pressure(point);
         console_bytes(p.data(), p.size());
         console_bytes("\t", 1);
@@ -78,7 +80,7 @@ int answer_curve(CommandLine& command)
             write_no_answer();
         } else {
             said = true;
-            write_result(point.boiling, e, command.range, point_prefix(i + 1).text, command.full);
+            write_result(point.boiling, e, command.range, {i + 1, Counted::point}, command.full);
         }
     }
     if (without == 0) return 0;

@@ -28,7 +28,7 @@ BoilingCurve boiling_curve(CurveEnd from, CurveEnd to, int points)
     return {first, last, from.pressure.unit, points, correct_log(first), correct_log(last), from.typed, to_typed};
 }
 
-CurvePoint curve_point(const VapourEquation& e, const BoilingCurve& curve, int i)
+CurvePoint curve_point(const CurveFacts& facts, const BoilingCurve& curve, int i)
 {
     int n = curve.points;
     CurvePoint point{};
@@ -47,7 +47,7 @@ CurvePoint curve_point(const VapourEquation& e, const BoilingCurve& curve, int i
         }
         point.p = rounded_pressure(p, point.digits);
     }
-    point.boiling = solve_boiling_temperature(e, convert_pressure(point.p, curve.unit, e.unit));
+    point.boiling = solve_boiling_temperature(facts, convert_pressure(point.p, curve.unit, facts.equation.unit));
     return point;
 }
 

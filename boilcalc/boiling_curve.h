@@ -47,8 +47,8 @@ struct CurvePoint {
 // Point i of the curve, 0 to points - 1. The first is FROM and the last TO, as typed; the
 // pressures between them (and TO converted from another unit) are evenly spaced in ln p and
 // rounded to 6 significant digits, as a table prints them, and each temperature is found for
-// the p its line shows.
-CurvePoint curve_point(const VapourEquation& e, const BoilingCurve& curve, int i);
+// the p its line shows, from the equation's facts found once for the whole curve.
+CurvePoint curve_point(const CurveFacts& facts, const BoilingCurve& curve, int i);
 
 // The text that the column shows for a point.
 std::string_view shown_pressure(const CurvePoint& point);

@@ -96,10 +96,10 @@ bool answer_line(InputReader& input, VapourEquation& e, const TemperatureRange& 
 {
     LineReading line = read_line(input, e);
     if (line.fault == LineFault::none) {
-        return write_result(solve_boiling_temperature(e, line.p), e, range, line_prefix(number).text, full);
+        return write_result(solve_boiling_temperature(curve_facts(e), line.p), e, range, {number, Counted::line}, full);
     }
     write_no_answer();
-    LinePrefix prefix = line_prefix(number);
+    LinePrefix prefix = numbered_prefix({number, Counted::line});
     char shown[TOKEN_SHOWN_SIZE];
     switch (line.fault) {
     case LineFault::not_a_number: {
@@ -116,8 +116,8 @@ bool answer_line(InputReader& input, VapourEquation& e, const TemperatureRange& 
         break;
     }
     case LineFault::unknown_unit:
-        describe_token(line.token, shown);
-        report_unknown_unit(prefix.text, shown, line.other_case);
+        report_unknown_unit(prefix.text, line.token.bytes, line.token.length,
+                            pressure_number_length(line.token.bytes, line.token.length), line.other_case);
         break;
     case LineFault::unit_on_coefficient:
         describe_token(line.token, shown);
@@ -164,40 +164,26 @@ void write_no_answer()
 }
 
 bool write_result(const BoilingResult& result, const VapourEquation& e, const TemperatureRange& range,
-                  const char* prefix, bool full)
+                  Numbered where, bool full)
 {
     if (result.status == BoilingStatus::no_root) {
         write_no_answer();
-        report_no_boiling_temperature(prefix, result, e, false);
+        report_no_boiling_temperature(numbered_prefix(where).text, result, e, false);
         return false;
     }
     if (!within_range(range, result.temperature)) {
         write_no_answer();
-        report_outside_range(prefix, result.temperature, range, e, full);
+        report_outside_range(numbered_prefix(where).text, result.temperature, range, e, full);
         return false;
     }
     write_answer(result.temperature, full);
     return true;
 }
 
-namespace {
-
-// "boilcalc: N번째 줄: " with the thing counted as `what`.
-LinePrefix numbered_prefix(long number, const char* what)
+LinePrefix numbered_prefix(Numbered where)
 {
     LinePrefix prefix;
-    std::snprintf(prefix.text, sizeof prefix.text, "boilcalc: %ld번째 %s: ", number, what);
+    std::snprintf(prefix.text, sizeof prefix.text, "boilcalc: %ld번째 %s: ", where.number,
+                  where.what == Counted::point ? "점" : "줄");
     return prefix;
-}
-
-}  // namespace
-
-LinePrefix line_prefix(long number)
-{
-    return numbered_prefix(number, "줄");
-}
-
-LinePrefix point_prefix(long number)
-{
-    return numbered_prefix(number, "점");
 }

@@ -19,17 +19,22 @@ void write_answer(double temperature, bool full);
 // The answer line of a line that gives no temperature.
 void write_no_answer();
 
-// The prefix of a message about line `number` of the answers: the program and the line.
+// What a message is about: line `number` of the answers, or point `number` of a curve.
+enum class Counted { line, point };
+struct Numbered {
+    long number;
+    Counted what;
+};
+
+// The prefix of a message about it: "boilcalc: N번째 줄: " (or 점), formatted only where a
+// message is written.
 struct LinePrefix {
     char text[48];
 };
-LinePrefix line_prefix(long number);
+LinePrefix numbered_prefix(Numbered where);
 
-// The prefix of a message about point `number` of a curve: the program and the point.
-LinePrefix point_prefix(long number);
-
-// The answer line of a solved equation: its temperature, or "nan" with the reason after
-// `prefix` on standard error where it has none (no root, or one outside range). Returns
-// true where it wrote a temperature.
+// The answer line of a solved equation: its temperature, or "nan" with the reason after the
+// prefix of `where` on standard error where it has none (no root, or one outside range).
+// Returns true where it wrote a temperature.
 bool write_result(const BoilingResult& result, const VapourEquation& e, const TemperatureRange& range,
-                  const char* prefix, bool full);
+                  Numbered where, bool full);

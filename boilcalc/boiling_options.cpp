@@ -14,6 +14,60 @@ namespace {
 constexpr char EXAMPLE[] = "(예: boilcalc 1 4000 1.5 -8)";
 constexpr char PRESSURE_EXAMPLE[] = "(예: 1atm, 760Torr)";
 
+// A pressure with the letter O where a digit 0 belongs (76O, 1O0kPa): where the text with
+// every O as a 0 is a pressure, that text is offered. True where it said so.
+bool report_letter_o(const char* text, std::size_t length)
+{
+    char zeroed[TOKEN_KEPT_BYTES];
+    if (length > sizeof zeroed) return false;
+    bool any = false;
+    for (std::size_t k = 0; k < length; ++k) {
+        bool o = text[k] == 'O' || text[k] == 'o';
+        any = any || o;
+        zeroed[k] = o ? '0' : text[k];
+    }
+    Pressure pressure;
+    if (!any || parse_pressure(zeroed, length, PressureUnit::atm, pressure) != PressureFault::none) return false;
+    Token meant;
+    meant.length = length;
+    std::memcpy(meant.bytes, zeroed, length);
+    char shown[TOKEN_SHOWN_SIZE];
+    describe_token(meant, shown);
+    console_error("숫자에 글자 O가 있습니다. 숫자 0이라면 이렇게 적으세요: %s\n", shown);
+    return true;
+}
+
+// A unit of the pascal or the bar with an SI prefix that is none of the units (mPa, Mbar):
+// named in words, with no hint of another case, since mPa is a factor of 10⁹ from MPa.
+bool report_prefixed_unit(const char* unit, std::size_t length)
+{
+    struct Prefix {
+        const char* symbol;
+        const char* words;
+    };
+    static constexpr Prefix PREFIXES[] = {{"m", "밀리"}, {"M", "메가"}, {"k", "킬로"},   {"h", "헥토"},
+                                          {"G", "기가"}, {"c", "센티"}, {"d", "데시"},   {"da", "데카"},
+                                          {"u", "마이크로"}, {"µ", "마이크로"}, {"n", "나노"}, {"T", "테라"}};
+    struct Base {
+        const char* symbol;
+        const char* words;
+        const char* particle;  // after the words: 파스칼은, 바는
+    };
+    static constexpr Base BASES[] = {{"Pa", "파스칼", "은"}, {"bar", "바", "는"}};
+    for (const Prefix& prefix : PREFIXES) {
+        std::size_t p = std::strlen(prefix.symbol);
+        if (length <= p || std::strncmp(unit, prefix.symbol, p) != 0) continue;
+        for (const Base& base : BASES) {
+            if (std::strlen(base.symbol) != length - p || std::strncmp(unit + p, base.symbol, length - p) != 0) continue;
+            console_error("%s%s%s 쓸 수 있는 단위가 아닙니다. 아래 단위로 바꿔 적으세요.\n"
+                          "쓸 수 있는 단위: %s\n",
+                          prefix.words, base.words, base.particle, UNIT_NAMES);
+            return true;
+        }
+    }
+    return false;
+}
+
 // An empty argument ('') names nothing to show.
 void report_empty_argument()
 {
@@ -126,9 +180,7 @@ std::optional<int> read_unit_option(const char* name, VapourEquation& e)
     }
     std::optional<PressureUnit> unit = unit_named(name, std::strlen(name));
     if (!unit) {
-        char shown[TOKEN_SHOWN_SIZE];
-        describe_token(argument_token(name), shown);
-        report_unknown_unit("boilcalc: ", shown, unit_named_in_other_case(name, std::strlen(name)));
+        report_unknown_unit("boilcalc: ", name, std::strlen(name), 0, unit_named_in_other_case(name, std::strlen(name)));
         return 2;
     }
     e.unit = *unit;
@@ -264,9 +316,10 @@ void report_bad_coefficient(const char* text, PressureUnit equation_unit)
                       "압력의 단위는 압력에 붙이거나 --unit으로 적으세요.\n",
                       shown);
     } else {
-        console_error("boilcalc: 숫자가 아닌 인자입니다: %s\n"
-                      "소수점은 '.'으로 쓰고 숫자 뒤에 글자나 기호를 붙이지 마세요\n%s.\n",
-                      shown, EXAMPLE);
+        console_error("boilcalc: 숫자가 아닌 인자입니다: %s\n", shown);
+        if (!report_letter_o(text, std::strlen(text))) {
+            console_error("소수점은 '.'으로 쓰고 숫자 뒤에 글자나 기호를 붙이지 마세요\n%s.\n", EXAMPLE);
+        }
     }
 }
 
@@ -332,14 +385,16 @@ std::optional<int> read_pressure_argument(const char* text, PressureUnit equatio
                       shown);
     } else if (size == NumberSize::too_large) {
         report_too_large("boilcalc: ", shown);
-    } else if (fault == PressureFault::unknown_unit) {
-        report_unknown_unit("boilcalc: ", shown, std::nullopt);
-    } else if (fault == PressureFault::unit_in_other_case) {
-        report_unknown_unit("boilcalc: ", shown, pressure.unit);
+    } else if (fault == PressureFault::unknown_unit || fault == PressureFault::unit_in_other_case) {
+        std::size_t length = std::strlen(text);
+        std::optional<PressureUnit> other_case;
+        if (fault == PressureFault::unit_in_other_case) other_case = pressure.unit;
+        report_unknown_unit("boilcalc: ", text, length, pressure_number_length(text, length), other_case);
     } else {
-        console_error("boilcalc: 숫자가 아닌 인자입니다: %s\n"
-                      "압력은 숫자로 적고(소수점은 '.'), 단위는 빈칸 없이 붙이세요%s.\n",
-                      shown, PRESSURE_EXAMPLE);
+        console_error("boilcalc: 숫자가 아닌 인자입니다: %s\n", shown);
+        if (!report_letter_o(text, std::strlen(text))) {
+            console_error("압력은 숫자로 적고(소수점은 '.'), 단위는 빈칸 없이 붙이세요%s.\n", PRESSURE_EXAMPLE);
+        }
     }
     return 2;
 }
@@ -460,9 +515,23 @@ void report_outside_range(const char* prefix, double temperature, const Temperat
                   prefix, found, scale, low, scale, high, scale);
 }
 
-void report_unknown_unit(const char* prefix, const char* shown, std::optional<PressureUnit> other_case)
+void report_unknown_unit(const char* prefix, const char* text, std::size_t length, std::size_t number_length,
+                         std::optional<PressureUnit> other_case)
 {
+    const char* unit = text + number_length;
+    std::size_t unit_length = length - number_length;
+    Token token;
+    token.length = length;
+    std::memcpy(token.bytes, text, length < TOKEN_KEPT_BYTES ? length : TOKEN_KEPT_BYTES);
+    char shown[TOKEN_SHOWN_SIZE];
+    describe_token(token, shown);
     console_error("%s알 수 없는 압력 단위입니다: %s\n", prefix, shown);
+    if (number_length > 0 && report_letter_o(text, length)) return;
+    if (number_length > 0 && (unit[0] == 'e' || unit[0] == 'E')) {
+        console_error("숫자 뒤의 e는 지수입니다. 지수의 숫자까지 적으세요(예: 1e5).\n");
+        return;
+    }
+    if (report_prefixed_unit(unit, unit_length)) return;
     if (!other_case) {
         console_error("쓸 수 있는 단위: %s\n", UNIT_NAMES);
         return;

@@ -63,5 +63,10 @@ void report_outside_range(const char* prefix, double temperature, const Temperat
                           const VapourEquation& e, bool full);
 
 // The message of a pressure (or a unit) whose unit is none of the units: prefix, then the
-// text as shown; where its letters name a unit in another case, that unit.
-void report_unknown_unit(const char* prefix, const char* shown, std::optional<PressureUnit> other_case);
+// unit; where its letters name a unit in another case, that unit.
+// text (length bytes) is the pressure as typed, its number the first number_length bytes
+// (0 for --unit's name): the message names it as typed, with a hint where its unit's letters
+// are a letter O in the number (76O), an exponent's e without its digits (1e), or a prefixed
+// unit that is none of the units (mPa).
+void report_unknown_unit(const char* prefix, const char* text, std::size_t length, std::size_t number_length,
+                         std::optional<PressureUnit> other_case);

@@ -1,7 +1,8 @@
 // The vapour-pressure root finder: the temperature at which an equation of vapour-pressure
-// gives the pressure p, on the part of the curve that rises with T. The command forms take
-// every form's root from a safeguarded Newton search inside the root's bracket; the dialogue
-// keeps its own Newton iteration from START_TEMPERATURE for ln p = -A/T + B ln T + C.
+// gives the pressure p, on the part of the curve that rises with T. Every form's root comes
+// from the one safeguarded Newton search (newton_to_neighbours); the dialogue keeps its own
+// Newton iteration from START_TEMPERATURE for ln p = -A/T + B ln T + C, and the search
+// decides where that cannot end at the root.
 #pragma once
 
 #include "vapour_equation.h"
@@ -36,6 +37,8 @@ enum class NewtonEnd {
     left_root,     // the tolerance was met, but the step beyond it left the root
     no_crossing,   // the tolerance was met where the curve only creeps towards p: no root there
     falling,       // the root it met is where the curve falls through p: no boiling temperature
+    off_root,      // the estimate it met lies further than half a unit of the sixth decimal from
+                   // the root (a curve so flat near its maximum that |f| < 1e-10 is far from it)
 };
 
 struct BoilingResult {
@@ -60,31 +63,31 @@ double boiling_newton_step(double T, double& residual, const BoilingCoefficients
 // The ln form in the dialogue's units: ln p, p in atm, T in kelvin.
 VapourEquation ln_equation(const BoilingCoefficients& c);
 
-// The command forms' entry: the boiling temperature of equation e at pressure p (in the
-// equation's unit), in the equation's temperature scale. On each rising part of the curve
-// in turn (the lower first), a safeguarded Newton search: Newton steps while the root is not
-// yet bracketed (doubling or halving where a step would leave the part), then, inside the
-// bracket, a Newton step where it lands inside and shrinks fast enough, bisection otherwise,
-// down to two neighbouring doubles; the one with the smaller |f| is the root. Where the
-// curve is too flat there for p to determine the root to a millionth of T, there is none.
+// What the search takes of an equation, found once for it: the equation itself, its rising
+// parts, the highest temperature the search starts at, and the shift that makes its ln p
+// nearly a straight line in 1/(T + shift). Built by curve_facts and passed to every solve, so
+// that the lines of a table, each with its own equation, never share one.
+struct CurveFacts {
+    VapourEquation equation;
+    RisingParts parts;
+    double highest_start;
+    double shift;
+};
+CurveFacts curve_facts(const VapourEquation& e);
+
+// The command forms' entry: the boiling temperature of the curve's equation at pressure p (in
+// the equation's unit), in the equation's temperature scale. On each rising part of the curve
+// in turn (the lower first), the safeguarded Newton search down to two neighbouring doubles;
+// the one with the smaller |f| is the root. Where the curve is too flat there for p to
+// determine the root to a millionth of T, there is none. newton_steps counts the evaluations.
+BoilingResult solve_boiling_temperature(const CurveFacts& curve, double p);
 BoilingResult solve_boiling_temperature(const VapourEquation& e, double p);
 
 // The dialogue's entry: for the ln form, Newton from START_TEMPERATURE until the residual of
 // the estimate that went into a step lies strictly inside ±RESIDUAL_TOLERANCE; the estimate
 // that step produced is the result, where its own residual lies inside the same bounds, f
-// changes sign between T - δ and T + δ (δ twice the tolerance over the slope) and the curve
-// rises there. Where the iteration cannot get there (see NewtonEnd), and for every other
-// form, the safeguarded search decides. The same test of a curve too flat follows.
+// changes sign between T - δ and T + δ (δ twice the tolerance over the slope), the curve
+// rises there and it lies within half a unit of the sixth decimal of the search's root. Where
+// the iteration cannot get there (see NewtonEnd), and for every other form, the search
+// decides. The same test of a curve too flat follows.
 BoilingResult dialogue_boiling_temperature(const VapourEquation& e, double p);
-
-// The dialogue's search alone, without the test of a curve too flat.
-BoilingResult newton_boiling_temperature(const VapourEquation& e, double p);
-
-// The safeguarded search alone, without the test of a curve too flat; status is bracketed or
-// no_root, newton_steps the evaluations it made.
-BoilingResult search_boiling_temperature(const VapourEquation& e, double p);
-
-// The plain bracketing search: the T in the domain on a rising part of the curve at which
-// ln p(T) - ln p is zero, to the nearest double, by bisection alone; where the curve has two
-// rising parts, the lower root. status is bracketed or no_root; newton_end is not_run.
-BoilingResult bracket_boiling_temperature(const VapourEquation& e, double p);

@@ -5,12 +5,13 @@
 #include "elementary.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
 // The sentence with the prefix, and where the rising part ends in a maximum below p, that
 // maximum on lines of their own: a value of any width keeps them within 80 columns.
-void report_no_root(const char* prefix, const BoilingResult& result, const VapourEquation& e)
+void report_no_root(const char* prefix, const BoilingResult& result, const VapourEquation& e, double p = 0)
 {
     if (result.too_flat) {
         console_error("%s이 p에서는 증기압 곡선이 너무 평평해 비등온도를 정할 수 없습니다.\n"
@@ -19,6 +20,24 @@ void report_no_root(const char* prefix, const BoilingResult& result, const Vapou
         return;
     }
     console_error("%s이 p와 계수로는 비등온도가 없습니다.\n", prefix);
+    // A p above the maximum by no more than the rounding of the equation's terms there: the
+    // equation in doubles cannot tell whether the curve reaches it, and a p "below" the
+    // maximum as six digits show it would be another p.
+    double T = result.peak_temperature;
+    if (std::isfinite(T) && p > 0) {
+        double spread = 4 * std::numeric_limits<double>::epsilon() *
+                        (ln_pressure_terms_bound(e, T) + std::fabs(result.peak_ln_pressure));
+        if (correct_log(p) - result.peak_ln_pressure <= spread) {
+            // The maximum in all its digits, the shortest that reads back (as --full writes).
+            char peak[VALUE_TEXT_SIZE];
+            auto length = static_cast<int>(format_value(correct_exp(result.peak_ln_pressure), true, peak));
+            console_error("증기압은 %.6g %s에서 최고 %.*s %s이고, p는 계산의\n"
+                          "반올림 오차 안에서 이 값과 같습니다. 이 식으로는 비등온도가 있는지 정할 수\n"
+                          "없습니다. 최고 증기압보다 분명히 작은 p를 적으세요.\n",
+                          T, e.celsius ? "°C" : "K", length, peak, unit_name(e.unit));
+            return;
+        }
+    }
     if (std::isfinite(result.peak_temperature)) {
         console_error("증기압은 %.6g %s에서 최고 %.6g %s입니다.\n"
                       "p를 이보다 작게 적으세요.\n",
@@ -30,9 +49,21 @@ void report_no_root(const char* prefix, const BoilingResult& result, const Vapou
 }  // namespace
 
 void report_no_boiling_temperature(const char* prefix, const BoilingResult& result, const VapourEquation& e,
-                                   bool advice)
+                                   bool advice, double p)
 {
-    report_no_root(prefix, result, e);
+    report_no_root(prefix, result, e, p);
+    // The classic Antoine tables give t in °C beside mmHg: where the equation read so has a
+    // root, --celsius is what was missing.
+    if (advice && !result.too_flat && e.form == EquationForm::antoine && !e.celsius) {
+        VapourEquation in_celsius = e;
+        in_celsius.celsius = true;
+        BoilingResult celsius = solve_boiling_temperature(in_celsius, p);
+        if (celsius.status != BoilingStatus::no_root) {
+            console_error("식의 온도가 °C라면(--celsius) 비등온도는 %.6f °C입니다.\n"
+                          "표의 식이 °C로 적혀 있으면 --celsius를 붙이세요.\n",
+                          celsius.temperature);
+        }
+    }
     if (advice && result.too_flat) {
         console_error("자세한 설명: " MANUAL_NOTE "\n");
     } else if (advice) {

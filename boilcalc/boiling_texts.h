@@ -10,9 +10,10 @@
 // ("boilcalc: " or "boilcalc: 3번째 줄: "); where a rising part of the curve ends in a
 // maximum below p, that highest pressure and its temperature in the equation's units follow
 // on lines of their own. With advice, what to check (p, the coefficients, the form and the
-// unit) and where the equations are explained follow too.
+// unit) and where the equations are explained follow too, and for an antoine equation in
+// kelvin that has a root at p (in its unit) read in °C, that root and --celsius.
 void report_no_boiling_temperature(const char* prefix, const BoilingResult& result, const VapourEquation& e,
-                                   bool advice);
+                                   bool advice, double p = 0);
 
 // Where the dippr101 form got four coefficients (a D without its E): a line that names E.
 void report_missing_exponent(EquationForm form, int coefficients);

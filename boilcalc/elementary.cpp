@@ -522,21 +522,3 @@ double estimated_exp(double x)
     const ExpStep& step = exp_steps[n & ((1 << exp_steps_bits) - 1)];
     return (step.hi + (step.hi * p + step.lo)) * power_of_two(n >> exp_steps_bits);
 }
-
-double kept_log(KeptValue& kept, double x)
-{
-    if (std::bit_cast<std::uint64_t>(x) != std::bit_cast<std::uint64_t>(kept.argument)) {
-        kept.value = correct_log(x);
-        kept.argument = x;
-    }
-    return kept.value;
-}
-
-double kept_exp(KeptValue& kept, double x)
-{
-    if (std::bit_cast<std::uint64_t>(x) != std::bit_cast<std::uint64_t>(kept.argument)) {
-        kept.value = correct_exp(x);
-        kept.argument = x;
-    }
-    return kept.value;
-}

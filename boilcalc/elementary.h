@@ -16,19 +16,6 @@ double correct_exp(double x);
 double estimated_log(double x);
 double estimated_exp(double x);
 
-// The last argument of a function and its value: a search that asks for the same argument
-// again (ln T of neighbouring doubles' E·ln T, a line's ln p) takes the value kept. Bits of
-// the argument are compared, so that -0 and NaN are arguments of their own.
-struct KeptValue {
-    double argument;
-    double value;
-};
-
-// correct_log and correct_exp through kept: the same double, computed once for a run of
-// one argument.
-double kept_log(KeptValue& kept, double x);
-double kept_exp(KeptValue& kept, double x);
-
 // The same results found by the slow exact path alone, without the fast path, for the tests.
 double correct_log_exact(double x);
 double correct_exp_exact(double x);

@@ -68,6 +68,15 @@ bool is_letter(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+// ---------------------------------------------------------------- the estimates' doubt
+
+// How far an estimate of ln p, or of a sum of powers, may lie from the correctly rounded
+// functions' double, in units of a double's relative spacing of the terms it sums: the
+// estimates of ln T and e^x are within a few units in the last place, their error in T^E grows
+// with |E ln T|, and each sum of terms rounds once more. A sign within it is in doubt, and
+// there the correctly rounded functions decide.
+constexpr double ESTIMATE_DOUBT = 64 * std::numeric_limits<double>::epsilon();
+
 // ---------------------------------------------------------------- the slope's sign
 
 // The sign of the slope of the log10 and dippr101 forms, as a sum of at most three powers
@@ -90,23 +99,74 @@ PowerSum slope_sign_terms(const VapourEquation& e)
     return {3, {-c[1], c[2], c[3] * c[4]}, {-1, 0, c[4]}};
 }
 
-double power_of(double T, double a)
+// Whether T^a in a sum of powers takes a logarithm: every a but 0, ±1 and ±2.
+bool term_takes_log(double a)
+{
+    return a != 0 && a != 1 && a != -1 && a != 2 && a != -2;
+}
+
+// Whether the dippr101 form's T^E takes a logarithm: every E but 0, 1 and 2.
+bool power_takes_log(double E)
+{
+    return E != 0 && E != 1 && E != 2;
+}
+
+// e^(a ln T), correctly rounded or, with estimate, its estimate.
+double exp_of(double x, bool estimate)
+{
+    return estimate ? estimated_exp(x) : correct_exp(x);
+}
+
+// T^a: exactly for a = 0, ±1, ±2, through ln T (given) and one exponential otherwise, the
+// correctly rounded one or, with estimate, its estimate.
+double power_of(double T, double a, double ln_T, bool estimate)
 {
     if (a == 0) return 1;
     if (a == 1) return T;
     if (a == -1) return 1 / T;
     if (a == 2) return T * T;
     if (a == -2) return 1 / (T * T);
-    return correct_exp(a * correct_log(T));
+    return exp_of(a * ln_T, estimate);
 }
 
-double power_sum_at(const PowerSum& s, double T)
+bool takes_log(const PowerSum& s)
 {
-    double sum = 0;
     for (int i = 0; i < s.count; ++i) {
-        if (s.k[i] != 0) sum += s.k[i] * power_of(T, s.a[i]);
+        if (s.k[i] != 0 && term_takes_log(s.a[i])) return true;
     }
-    return sum;
+    return false;
+}
+
+// sign·(the sum at T) and its slope; with estimate, from the estimates of the powers, and how
+// far that may lie from the correctly rounded powers' sum into doubt.
+Sample power_sum_sample(const PowerSum& s, double T, int sign, bool estimate, double& doubt)
+{
+    bool logarithm = takes_log(s);
+    estimate = estimate && logarithm;
+    double ln_T = logarithm ? (estimate ? estimated_log(T) : correct_log(T)) : 0;
+    double sum = 0;
+    double slope = 0;
+    doubt = 0;
+    for (int i = 0; i < s.count; ++i) {
+        if (s.k[i] == 0) continue;
+        double term = s.k[i] * power_of(T, s.a[i], ln_T, estimate);
+        sum += term;
+        slope += term * s.a[i] / T;
+        doubt += std::fabs(term) * (1 + (term_takes_log(s.a[i]) ? std::fabs(s.a[i] * ln_T) : 0));
+    }
+    doubt = estimate ? ESTIMATE_DOUBT * doubt : 0;
+    return {sign * sum, sign * slope, !estimate};
+}
+
+// The sum's estimate at T, for the turning points: they divide the domain into parts, and where
+// a root lies so near one that the estimate's sign is in doubt, rises_at decides. So a value
+// within the estimate's doubt counts as zero, and a turning point's search ends there.
+Sample power_sum_estimate(const PowerSum& s, double T, int sign)
+{
+    double doubt;
+    Sample at = power_sum_sample(s, T, sign, true, doubt);
+    if (std::fabs(at.value) <= doubt) at.value = 0;
+    return at;
 }
 
 int sign_of(double x)
@@ -138,7 +198,8 @@ int sign_at_end(const PowerSum& s, bool at_infinity)
 }
 
 // Where the sum turns: the one T > 0 at which its derivative, a sum of two powers at most,
-// is zero. Not a number where it has none.
+// is zero, from the estimates (it only divides the domain into parts where the sum is
+// monotone). Not a number where it has none.
 double turning_point(const PowerSum& s)
 {
     double k[3];
@@ -151,21 +212,59 @@ double turning_point(const PowerSum& s)
             ++n;
         }
     }
-    if (n != 2 || a[0] == a[1]) return std::numeric_limits<double>::quiet_NaN();
+    if (n != 2 || a[0] == a[1]) return NAN;
     // k0·T^a0 + k1·T^a1 = 0: T^(a0 - a1) = -k1/k0.
     double ratio = -k[1] / k[0];
-    if (!(ratio > 0) || !std::isfinite(ratio)) return std::numeric_limits<double>::quiet_NaN();
-    double T = correct_exp(correct_log(ratio) / (a[0] - a[1]));
-    return T > 0 && std::isfinite(T) ? T : std::numeric_limits<double>::quiet_NaN();
+    if (!(ratio > 0) || !std::isfinite(ratio)) return NAN;
+    double T = estimated_exp(estimated_log(ratio) / (a[0] - a[1]));
+    return T > 0 && std::isfinite(T) ? T : NAN;
 }
 
 // The zero of the sum between low and high, where it is monotone and its sign at low is
 // `low_sign` and the other one at high: to the nearest double, the first past the change.
-double zero_between(const PowerSum& s, double low, double high, int low_sign)
+// The search starts at `start`.
+double zero_between(const PowerSum& s, double low, double high, int low_sign, double start)
 {
     double lo = low > 0 ? low : std::numeric_limits<double>::denorm_min();
     double hi = std::isfinite(high) ? high : std::numeric_limits<double>::max();
-    return bisect_to_neighbours(lo, hi, [&](double T) { return sign_of(power_sum_at(s, T)) == low_sign; }).hi;
+    auto rising = [&](double T) { return power_sum_estimate(s, T, -low_sign); };
+    Sample first = rising(start);
+    bool below = first.value < 0;
+    BracketEnd at_start{start, first, true};
+    BracketEnd lower = below ? at_start : BracketEnd{lo, {NAN, NAN, false}, false};
+    BracketEnd upper = below ? BracketEnd{hi, {NAN, NAN, false}, false} : at_start;
+    return newton_to_neighbours(lower, upper, below, 0, rising).hi.x;
+}
+
+// Where the two terms with the least powers (with upper, the greatest) cancel, from the
+// estimates: near a zero of the sum that they carry, the search's start there. fallback where
+// they have no such point.
+double balance_point(const PowerSum& s, bool upper, double fallback)
+{
+    int first = -1;
+    int second = -1;
+    for (int i = 0; i < s.count; ++i) {
+        if (s.k[i] == 0) continue;
+        bool before_first = first < 0 || (upper ? s.a[i] > s.a[first] : s.a[i] < s.a[first]);
+        if (before_first) {
+            second = first;
+            first = i;
+        } else if (second < 0 || (upper ? s.a[i] > s.a[second] : s.a[i] < s.a[second])) {
+            second = i;
+        }
+    }
+    if (second < 0 || s.a[first] == s.a[second]) return fallback;
+    // k1·T^a1 + k2·T^a2 = 0: T^(a1 - a2) = -k2/k1.
+    double ratio = -s.k[second] / s.k[first];
+    if (!(ratio > 0) || !std::isfinite(ratio)) return fallback;
+    double T = estimated_exp(estimated_log(ratio) / (s.a[first] - s.a[second]));
+    return T > 0 && std::isfinite(T) ? T : fallback;
+}
+
+// The sign of the sum's estimate at T.
+int sign_at(const PowerSum& s, double T)
+{
+    return sign_of(power_sum_estimate(s, T, 1).value);
 }
 
 // The rising parts of a curve whose slope has the sign of s, on (0, +inf).
@@ -179,11 +278,11 @@ RisingParts rising_parts_of(const PowerSum& s)
     int high_sign = sign_at_end(s, true);
     double m = turning_point(s);
     if (std::isfinite(m)) {
-        int m_sign = sign_of(power_sum_at(s, m));
-        if (low_sign * m_sign < 0) points[count++] = zero_between(s, 0, m, low_sign);
-        if (m_sign * high_sign < 0) points[count++] = zero_between(s, m, INF, m_sign);
+        int m_sign = sign_at(s, m);
+        if (low_sign * m_sign < 0) points[count++] = zero_between(s, 0, m, low_sign, balance_point(s, false, m / 2));
+        if (m_sign * high_sign < 0) points[count++] = zero_between(s, m, INF, m_sign, balance_point(s, true, m * 2));
     } else if (low_sign * high_sign < 0) {
-        points[count++] = zero_between(s, 0, INF, low_sign);
+        points[count++] = zero_between(s, 0, INF, low_sign, balance_point(s, false, 1000));
     }
     points[count] = INF;
 
@@ -192,7 +291,7 @@ RisingParts rising_parts_of(const PowerSum& s)
         double low = points[i];
         double high = points[i + 1];
         // The sign inside the piece, halfway between its ends as patterns.
-        double inside;
+        int inside;
         if (i == 0 && count == 1) {
             inside = low_sign > 0 || (low_sign == 0 && high_sign > 0) ? 1 : -1;
         } else if (i == 0) {
@@ -200,7 +299,7 @@ RisingParts rising_parts_of(const PowerSum& s)
         } else if (i == count - 1) {
             inside = high_sign;
         } else {
-            inside = power_sum_at(s, halfway_between(low, high));
+            inside = sign_at(s, halfway_between(low, high));
         }
         if (inside > 0 && parts.count < 2) {
             parts.low[parts.count] = low;
@@ -249,55 +348,49 @@ const char* form_name(EquationForm form)
 
 namespace {
 
-// The correctly rounded e^x and ln x of the last argument, kept: the temperatures a search
-// evaluates near a root lie a few doubles apart, and their ln T, and E·ln T, are most often
-// the same double. The value for an argument is the same however often it is asked for.
-double remembered_exp(double x)
+// T^E of the dippr101 form: E = 2 as T·T, E = 1 and E = 0 exactly, any other E through one
+// logarithm (ln T, given) and one exponential.
+double dippr_power(double T, double ln_T, double E, bool estimate, KeptExp* kept = nullptr)
 {
-    static KeptValue kept = {0, 1};
-    return kept_exp(kept, x);
+    if (!power_takes_log(E)) return power_of(T, E, ln_T, estimate);
+    double x = E * ln_T;
+    if (estimate || !kept) return exp_of(x, estimate);
+    if (std::bit_cast<std::uint64_t>(x) != std::bit_cast<std::uint64_t>(kept->argument)) {
+        kept->argument = x;
+        kept->value = correct_exp(x);
+    }
+    return kept->value;
 }
 
-double remembered_log(double x)
-{
-    static KeptValue kept = {1, 0};
-    return kept_log(kept, x);
-}
-
-// Whether T^E takes a logarithm: every E but 0, 1 and 2.
-bool power_takes_log(double E)
-{
-    return E != 0 && E != 1 && E != 2;
-}
-
-// D·T^E of the dippr101 form, and T^E itself into power: E = 2 as T·T, E = 1 and E = 0
-// exactly, any other E through one logarithm (ln T, given) and one exponential (the correctly
-// rounded ones, or the estimates).
-double dippr_power(double T, double ln_T, double E, bool estimate = false)
-{
-    if (!power_takes_log(E)) return power_of(T, E);
-    return estimate ? estimated_exp(E * ln_T) : remembered_exp(E * ln_T);
-}
-
-// The dippr101 form's ln p = A + B/T + C ln T + D·T^E at T, its slope into slope where given.
-double dippr_ln_pressure(const double* c, double T, double* slope, bool estimate)
+// The dippr101 form's ln p = A + B/T + C ln T + D T^E at T, its slope into slope where given;
+// with estimate, from the estimates of ln T and T^E, and how far that may lie from the
+// correctly rounded functions' double into doubt (0 where nothing is estimated).
+double dippr_ln_pressure(const double* c, double T, double* slope, bool estimate, double& doubt, KeptExp* kept)
 {
     bool power = c[3] != 0;
     bool logarithm = c[2] != 0 || (power && power_takes_log(c[4]));
-    double ln_T = logarithm ? (estimate ? estimated_log(T) : remembered_log(T)) : 0;
+    estimate = estimate && power && power_takes_log(c[4]);
+    double ln_T = logarithm ? (estimate ? estimated_log(T) : correct_log(T)) : 0;
     double ln_p = c[0] + c[1] / T;
     if (c[2] != 0) ln_p += c[2] * ln_T;
-    double d = power ? c[3] * dippr_power(T, ln_T, c[4], estimate) : 0;
+    double d = power ? c[3] * dippr_power(T, ln_T, c[4], estimate, kept) : 0;
     if (power) ln_p += d;
     if (slope) *slope = -c[1] / (T * T) + c[2] / T + (power ? d * c[4] / T : 0);
+    doubt = 0;
+    if (estimate) {
+        doubt = ESTIMATE_DOUBT * (std::fabs(c[0]) + std::fabs(c[1] / T) + std::fabs(c[2] * ln_T) +
+                                  std::fabs(d) * (1 + std::fabs(c[4] * ln_T)));
+    }
     return ln_p;
 }
 
 // ln p at T and, where slope is given, d ln p / dT beside it; with estimate, dippr101's
 // logarithm and exponential are the estimates.
-double evaluate(const VapourEquation& e, double T, double* slope, bool estimate = false)
+double evaluate(const VapourEquation& e, double T, double* slope, bool estimate, double& doubt,
+                KeptExp* kept = nullptr)
 {
     const double* c = e.coefficient;
+    doubt = 0;
     switch (e.form) {
     case EquationForm::ln: {
         if (slope) *slope = c[0] / (T * T) + c[1] / T;
@@ -317,7 +410,7 @@ double evaluate(const VapourEquation& e, double T, double* slope, bool estimate 
         if (slope) *slope = LN10 * c[1] / ((T + c[2]) * (T + c[2]));
         return LN10 * (c[0] - c[1] / (T + c[2]));
     case EquationForm::dippr101:
-        return dippr_ln_pressure(c, T, slope, estimate);
+        return dippr_ln_pressure(c, T, slope, estimate, doubt, kept);
     }
     if (slope) *slope = std::numeric_limits<double>::quiet_NaN();
     return std::numeric_limits<double>::quiet_NaN();
@@ -327,30 +420,33 @@ double evaluate(const VapourEquation& e, double T, double* slope, bool estimate 
 
 double ln_pressure(const VapourEquation& e, double T)
 {
-    return evaluate(e, T, nullptr);
+    double doubt;
+    return evaluate(e, T, nullptr, false, doubt);
 }
 
 double ln_pressure_slope(const VapourEquation& e, double T)
 {
     double slope;
-    evaluate(e, T, &slope);
+    double doubt;
+    evaluate(e, T, &slope, false, doubt);
     return slope;
 }
 
 double ln_pressure_with_slope(const VapourEquation& e, double T, double& slope)
 {
-    return evaluate(e, T, &slope);
+    double doubt;
+    return evaluate(e, T, &slope, false, doubt);
 }
 
-double ln_pressure_estimate(const VapourEquation& e, double T, double& slope)
+double ln_pressure_with_slope(const VapourEquation& e, double T, double& slope, KeptExp& kept)
 {
-    return evaluate(e, T, &slope, true);
+    double doubt;
+    return evaluate(e, T, &slope, false, doubt, &kept);
 }
 
-bool estimate_is_exact(const VapourEquation& e)
+double ln_pressure_estimate(const VapourEquation& e, double T, double& slope, double& doubt)
 {
-    const double* c = e.coefficient;
-    return e.form != EquationForm::dippr101 || c[3] == 0 || !power_takes_log(c[4]);
+    return evaluate(e, T, &slope, true, doubt);
 }
 
 namespace {
@@ -444,6 +540,25 @@ RisingParts rising_parts(const VapourEquation& e)
         return rising_parts_of(slope_sign_terms(e));
     }
     return parts;
+}
+
+bool rises_at(const VapourEquation& e, double T)
+{
+    const double* c = e.coefficient;
+    switch (e.form) {
+    case EquationForm::ln:
+        return c[0] + c[1] * T > 0;
+    case EquationForm::antoine:
+        return c[1] > 0;
+    case EquationForm::log10:
+    case EquationForm::dippr101:
+        break;
+    }
+    PowerSum s = slope_sign_terms(e);
+    double doubt;
+    Sample estimate = power_sum_sample(s, T, 1, true, doubt);
+    if (std::fabs(estimate.value) > doubt) return estimate.value > 0;
+    return power_sum_sample(s, T, 1, false, doubt).value > 0;
 }
 
 // ---------------------------------------------------------------- units

@@ -57,13 +57,21 @@ double ln_pressure_slope(const VapourEquation& e, double T);
 // slope: one logarithm and at most one exponential for both.
 double ln_pressure_with_slope(const VapourEquation& e, double T, double& slope);
 
+// The same, with dippr101's exponential of E·ln T kept in kept: the samples of one search
+// near a root lie a few doubles apart, and their E·ln T is most often the same double. The
+// search keeps it, for its own samples alone.
+struct KeptExp {
+    double argument;
+    double value;
+};
+double ln_pressure_with_slope(const VapourEquation& e, double T, double& slope, KeptExp& kept);
+
 // ln p and its slope at T as ln_pressure_with_slope gives them, but with dippr101's
 // logarithm and exponential (E other than 0, 1, 2) estimated to within a few units in the
 // last place (estimated_log, estimated_exp), at a fraction of the correctly rounded ones'
-// cost: the same double on every platform, for the search's steps towards a root.
-// estimate_is_exact says where it is ln_pressure's own double.
-double ln_pressure_estimate(const VapourEquation& e, double T, double& slope);
-bool estimate_is_exact(const VapourEquation& e);
+// cost: the same double on every platform, for the search's steps towards a root. doubt is
+// how far it may lie from ln_pressure's double: 0 where it is that double.
+double ln_pressure_estimate(const VapourEquation& e, double T, double& slope, double& doubt);
 
 // At least the sum of the magnitudes of the terms of ln p at T (ln T taken from T's binary
 // exponent): what the rounding of each term is a part of.
@@ -78,13 +86,20 @@ bool coefficient_count_allowed(EquationForm form, int count);
 double domain_lowest(const VapourEquation& e);
 
 // The parts of the domain where p rises with T, in increasing order: each from low to
-// high (high may be +inf), the slope positive inside. At most two.
+// high (high may be +inf), the slope positive inside (its estimate, where the turning points
+// are found). At most two.
 struct RisingParts {
     int count = 0;
     double low[2] = {};
     double high[2] = {};
 };
 RisingParts rising_parts(const VapourEquation& e);
+
+// Whether p rises with T at T: the sign of d ln p / dT, from the estimates of its powers where
+// it is beyond their doubt, from the correctly rounded ones where it is not. The turning points
+// that end the rising parts come from the estimates alone: a root that lies so near one that
+// the sign is in doubt is a boiling temperature only where this holds.
+bool rises_at(const VapourEquation& e, double T);
 
 // ---------------------------------------------------------------- units
 

@@ -90,6 +90,15 @@ void report_symbol_read_from_name(const Token& token, ElementSymbol symbol)
     console_error("알림: 앞부분을 원소 기호로 읽었습니다: %s → %s\n"
                   "원하던 원소가 아니면 이 변환을 마친 뒤 원소 기호만 입력해 다시 변환하세요.\n",
                   typed, read);
+    // A second capital makes a formula (SiO2, CaO), which the dialogue does not read.
+    std::size_t kept = token.length < TOKEN_KEPT_BYTES ? token.length : TOKEN_KEPT_BYTES;
+    for (std::size_t k = 1; k < kept; ++k) {
+        if (token.bytes[k] >= 'A' && token.bytes[k] <= 'Z') {
+            console_error("화학식은 대화가 아니라 명령 형식에서 읽습니다\n"
+                          "(예: compconv --standard --to-wt SiO2 0.7 CaO).\n");
+            break;
+        }
+    }
 }
 
 // Reads one symbol that the table knows into entry.symbols[k] and its weight into

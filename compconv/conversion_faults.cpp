@@ -142,7 +142,10 @@ void report_share_fault(const FaultReport& r, const ConversionTexts& texts, cons
 {
     char shown[TOKEN_SHOWN_SIZE];
     describe_token(r.token, shown);
-    bool range = r.fault == Fault::share_out_of_range;
+    // 1e400 is a number, beyond any total: out of range, not "no number".
+    std::size_t kept = r.token.length < TOKEN_KEPT_BYTES ? r.token.length : TOKEN_KEPT_BYTES;
+    bool range = r.fault == Fault::share_out_of_range ||
+                 (kept == r.token.length && number_size(r.token.bytes, kept) == NumberSize::too_large);
     int number = first_column > 0 ? first_column + r.element : r.element + 1;
     char column[TOKEN_SHOWN_SIZE] = "";
     if (first_column > 0 && columns != nullptr) describe_token(columns[r.element], column);

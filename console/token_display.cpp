@@ -25,6 +25,12 @@ std::size_t showable_character(const char* bytes, std::size_t length, char (&utf
     return taken;
 }
 
+// A space or a no-break space, as UTF-8.
+bool is_blank_character(const char* utf8, std::size_t length)
+{
+    return (length == 1 && utf8[0] == ' ') || (length == 2 && utf8[0] == '\xC2' && utf8[1] == '\xA0');
+}
+
 }  // namespace
 
 void describe_token(const Token& token, char (&out)[TOKEN_SHOWN_SIZE])
@@ -38,11 +44,19 @@ void describe_token(const Token& token, char (&out)[TOKEN_SHOWN_SIZE])
         std::size_t utf8_length = 0;
         int width = 4;  // \xNN
         std::size_t taken = showable_character(token.bytes + at, kept - at, utf8, utf8_length, width);
+        // A space that ends the token (a header cell's "SiO2 ") would be invisible: its code.
+        if (taken > 0 && at + taken == token.length && is_blank_character(utf8, utf8_length)) {
+            taken = 0;
+            width = 4 * static_cast<int>(token.length - at);
+        }
         if (columns + width > TOKEN_SHOWN_COLUMNS) break;
         if (taken == 0) {
-            std::snprintf(out + used, 5, "\\x%02X", static_cast<unsigned char>(token.bytes[at]));
-            used += 4;
-            taken = 1;
+            std::size_t escaped = at + 1 < token.length && width > 4 ? token.length - at : 1;
+            for (std::size_t k = 0; k < escaped; ++k) {
+                std::snprintf(out + used, 5, "\\x%02X", static_cast<unsigned char>(token.bytes[at + k]));
+                used += 4;
+            }
+            taken = escaped;
         } else {
             std::memcpy(out + used, utf8, utf8_length);
             used += utf8_length;

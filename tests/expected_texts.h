@@ -299,6 +299,9 @@ inline std::string unknown_symbol(int k, const std::string& shown, const std::st
     return text + again(k);
 }
 // The note on standard error for a token longer than a symbol.
+// What follows that note where the token is a formula (SiO2).
+inline const std::string FORMULAS_IN_COMMAND_FORM =
+    "화학식은 대화가 아니라 명령 형식에서 읽습니다\n(예: compconv --standard --to-wt SiO2 0.7 CaO).\n";
 inline std::string symbol_read_from(const std::string& typed, const std::string& read)
 {
     return "알림: 앞부분을 원소 기호로 읽었습니다: " + typed + " → " + read +

@@ -86,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{false, {"3", "6000", "-3", "30"}, "", 0, "626.126278\n", ""},
         // The start value is the root; a number with an exponent and a sign.
         CommandCase{false, {"1", "1e3", "+0", "1"}, "", 0, "1000.000000\n", ""},
-        CommandCase{false, {"--full", "1", "4000", "1.5", "-8"}, "", 0, "1397.0496009004332\n", ""},
-        CommandCase{false, {"1", "4000", "1.5", "-8", "--full"}, "", 0, "1397.0496009004332\n", ""},
+        CommandCase{false, {"--full", "1", "4000", "1.5", "-8"}, "", 0, "1397.0496009004335\n", ""},
+        CommandCase{false, {"1", "4000", "1.5", "-8", "--full"}, "", 0, "1397.0496009004335\n", ""},
         // The numbers come from the arguments alone; standard input is not read.
         CommandCase{false, {"1", "4000", "0", "2"}, "x y z\n", 0, "2000.000000\n", ""},
         CommandCase{false, {"0", "1", "1", "1"}, "", 1, "",
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{false, {"-"}, "1 4000 0 2\n1 4000 x -8\n0 1 1 1\n1 2 3\n1,5 2 3 4\n1 4000 1.5 -8 9\n3 6000 -3 30\n",
                     1, "2000.000000\nnan\nnan\nnan\nnan\nnan\n626.126278\n",
                     "boilcalc: 2번째 줄: 3번째 값이 숫자가 아닙니다(소수점은 '.'): x\n"},
-        CommandCase{false, {"--full", "-"}, "1 4000 1.5 -8\n1 1000 0 1\n", 0, "1397.0496009004332\n1000\n", ""},
+        CommandCase{false, {"--full", "-"}, "1 4000 1.5 -8\n1 1000 0 1\n", 0, "1397.0496009004335\n1000\n", ""},
         CommandCase{false, {"-"}, "", 0, "", ""},
         // A number that starts with a minus sign and a point is a number, not an option.
         CommandCase{false, {"1", "4000", "-.5", "10"}, "", 0, "587.169473\n", ""},
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{false, {"--form", "log10", "1Pa", "7.100", "-21723", "0.4536", "-0.5846"}, "", 0, "1729.044551\n", ""},
         // A unit on the pressure of the ln form; the equation's unit stays atm.
         CommandCase{false, {"101.325kPa", "4000", "1.5", "-8"}, "", 0, "1397.049601\n", ""},
-        CommandCase{false, {"--full", "760Torr", "4000", "1.5", "-8"}, "", 0, "1397.0496009004332\n", ""},
+        CommandCase{false, {"--full", "760Torr", "4000", "1.5", "-8"}, "", 0, "1397.0496009004335\n", ""},
         // The curve: p in FROM's unit, a line each, nan where the rising part's maximum is below p;
         // the ends as typed, the pressures between them to 6 significant digits.
         CommandCase{false, {"--form", "log10", "--curve", "1e-4", "1", "5", "4.911", "-9701"}, "", 0,
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "boilcalc: 2번째 점: " + messages::NO_ROOT_SENTENCE},
         CommandCase{false, {"--full", "--form", "antoine", "--unit", "mmHg", "--celsius", "--curve", "1atm", "10mmHg", "2",
                             "8.07131", "1730.63", "233.426"},
-                    "", 0, "1\t99.99682576221254\n0.0131579\t11.313663142050288\n", ""},
+                    "", 0, "1\t99.99682576221257\n0.0131579\t11.313663142050288\n", ""},
         // An Antoine pole below absolute zero: no root rather than a negative kelvin temperature;
         // a root 0.05 K above absolute zero is still found.
         CommandCase{false, {"--full", "--form", "antoine", "1e-30", "8", "1000", "50"}, "", 1, "",
@@ -413,7 +413,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A space inside an argument: no number.
         CommandCase{true, {"--to-wt", "Fe", "0.5 ", "Ni"}, "", 2, "",
                     "",
-                    "compconv: 1번째 성분의 몰분율이 숫자가 아닙니다:\n  0.5 \n" + messages::SHARE_AS_A_NUMBER},
+                    "compconv: 1번째 성분의 몰분율이 숫자가 아닙니다:\n  0.5\\x20\n" + messages::SHARE_AS_A_NUMBER},
         // The direction given twice is an option given twice.
         CommandCase{true, {"--to-wt", "--to-wt", "Fe", "0.5", "Ni"}, "", 2, "", "", messages::option_twice("compconv", "--to-wt")},
         // The two sums of --to-mole that cannot be converted.

@@ -123,8 +123,11 @@ INSTANTIATE_TEST_SUITE_P(
                     other_case("boilcalc: 알 수 없는 압력 단위입니다: 1BAR", "bar (바)")},
         ReadingCase{false, {"--unit", "mmhg", "760", "4000", "1.5", "-8"}, "", 2, "",
                     other_case("boilcalc: 알 수 없는 압력 단위입니다: mmhg", "mmHg (수은주 밀리미터)")},
+        // mPa is a prefixed unit of its own, 10⁹ from MPa: no hint of another case.
         ReadingCase{false, {"--curve", "1", "1mPa", "3", "4000", "1.5", "-8"}, "", 2, "",
-                    other_case("boilcalc: 알 수 없는 압력 단위입니다: 1mPa", "MPa (메가파스칼)")},
+                    "boilcalc: 알 수 없는 압력 단위입니다: 1mPa\n"
+                    "밀리파스칼은 쓸 수 있는 단위가 아닙니다. 아래 단위로 바꿔 적으세요.\n"
+                    "쓸 수 있는 단위: atm, Pa, hPa, kPa, MPa, bar, mbar, Torr, mmHg, psi\n"},
         ReadingCase{false, {"-"}, "760mmhg 4000 1.5 -8\n1 4000 0 2\n", 1, "nan\n2000.000000\n",
                     other_case("boilcalc: 1번째 줄: 알 수 없는 압력 단위입니다: 760mmhg", "mmHg (수은주 밀리미터)")},
         ReadingCase{false, {"--form", "antoine", "-"}, "1PSI 5 1663 45\n", 1, "nan\n",

@@ -36,7 +36,7 @@ Column grid(CurveEnd from, CurveEnd to, int points)
     BoilingCurve curve = boiling_curve(from, to, points);
     Column column;
     for (int i = 0; i < curve.points; ++i) {
-        CurvePoint point = curve_point(e, curve, i);
+        CurvePoint point = curve_point(curve_facts(e), curve, i);
         column.p.push_back(point.p);
         column.shown.emplace_back(shown_pressure(point));
     }
@@ -114,13 +114,13 @@ TEST(CurvePoint, IsTheBoilingTemperatureAtItsPressureInTheEquationsUnit)
     BoilingCurve curve = boiling_curve({{101325, PressureUnit::Pa}, "101325"}, {{2, PressureUnit::atm}, "2"}, 5);
     EXPECT_EQ(curve.unit, PressureUnit::Pa);
     for (int i = 0; i < curve.points; ++i) {
-        CurvePoint point = curve_point(e, curve, i);
+        CurvePoint point = curve_point(curve_facts(e), curve, i);
         BoilingResult alone = solve_boiling_temperature(e, point.p / 101325);
         EXPECT_EQ(point.boiling.status, alone.status) << "point " << i;
         EXPECT_EQ(point.boiling.temperature, alone.temperature) << "point " << i;
     }
-    EXPECT_EQ(curve_point(e, curve, 0).boiling.temperature, solve_boiling_temperature(e, 1).temperature);
-    EXPECT_EQ(curve_point(e, curve, 4).boiling.temperature, solve_boiling_temperature(e, 2).temperature);
+    EXPECT_EQ(curve_point(curve_facts(e), curve, 0).boiling.temperature, solve_boiling_temperature(e, 1).temperature);
+    EXPECT_EQ(curve_point(curve_facts(e), curve, 4).boiling.temperature, solve_boiling_temperature(e, 2).temperature);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plain_bracket.h"
 #include "test_names.h"
 
 #include <cmath>
@@ -115,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(NewtonCannotEnd, BracketingFallback,
 TEST(BracketingFallback, AgreesWithNewtonWhereBothReachTheRoot)
 {
     BoilingCoefficients c{1, 4000, 0, 2};
-    EXPECT_NEAR(bracket_boiling_temperature(ln_equation(c), c.p).temperature, 2000.0, 1e-9);
+    EXPECT_NEAR(plain_bracket_root(ln_equation(c), c.p), 2000.0, 1e-9);
+    EXPECT_EQ(solve_boiling_temperature(ln_equation(c), c.p).temperature, 2000.0);
 }
 
 // ln T = 709.5: the root, about 1.355e308, lies above the last finite doubling of the

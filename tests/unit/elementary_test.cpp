@@ -41,6 +41,20 @@ const LogReference log_hard_references[] = {
 #include "log_hard_reference.inc"
 };
 
+// The same for exp: its published worst cases and the inputs hard for its fast path
+// (make_exp_hard_reference.py).
+enum class ExpList { published, fast_path };
+
+struct ExpReference {
+    ExpList list;
+    double x;
+    double nearest;
+};
+
+const ExpReference exp_hard_references[] = {
+#include "exp_hard_reference.inc"
+};
+
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
@@ -189,6 +203,41 @@ TEST(CorrectRounding, PublishedWorstCasesOfLogAreTheNearestDouble)
 TEST(CorrectRounding, LogsHardForTheFastPathAreTheNearestDouble)
 {
     expect_nearest_logarithms(LogList::fast_path, 60);
+}
+
+// The exponential's: every one through the whole function and through the slow path alone, each
+// list by itself.
+void expect_nearest_exponentials(ExpList list, std::size_t least)
+{
+    std::size_t cases = 0;
+    int wrong = 0;
+    for (const ExpReference& r : exp_hard_references) {
+        if (r.list != list) continue;
+        ++cases;
+        double got = correct_exp(r.x);
+        double exact = correct_exp_exact(r.x);
+        bool right = same_double(got, r.nearest) && same_double(exact, r.nearest);
+        if (!right && ++wrong <= 10) {
+            ADD_FAILURE() << "exp(" << std::hexfloat << r.x << ") gave " << got << " (slow path " << exact
+                          << "), not " << r.nearest;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GE(cases, least);
+}
+
+// The published worst cases of exp (tests/data/exp-hard-cases.txt), all 318.
+TEST(CorrectRounding, PublishedWorstCasesOfExpAreTheNearestDouble)
+{
+    expect_nearest_exponentials(ExpList::published, 318);
+}
+
+// Inputs whose exponential lies within the fast path's error allowance of a midpoint, over the
+// whole range, near zero and at the subnormal edge (tests/data/exp-fast-path-hard.txt, from
+// find_exp_fast_path_hard.c).
+TEST(CorrectRounding, ExpsHardForTheFastPathAreTheNearestDouble)
+{
+    expect_nearest_exponentials(ExpList::fast_path, 48);
 }
 
 struct Special {

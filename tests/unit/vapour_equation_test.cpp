@@ -307,6 +307,7 @@ TEST(SafeguardedSearch, TakesFewEvaluationsOnHandbookCurves)
         const char* name;
         VapourEquation e;
         double lowest_p;  // twenty pressures from here to 100 times it, evenly in ln p
+        int most = 12;    // evaluations at one pressure, at most
     };
     const Row rows[] = {
         {"water, E = 2", equation(EquationForm::dippr101, {73.649, -7258.2, -7.3037, 4.1653e-6, 2}, PressureUnit::Pa),
@@ -320,6 +321,9 @@ TEST(SafeguardedSearch, TakesFewEvaluationsOnHandbookCurves)
         {"E = -2", equation(EquationForm::dippr101, {73.649, -7258.2, -7.3037, 1e5, -2}, PressureUnit::Pa), 1e3},
         {"log10 up to a maximum", equation(EquationForm::log10, {4.911, -9701, 0, -0.2}), 1e-4},
         {"ln up to a maximum", equation(EquationForm::ln, {6000, -3, 30}), 1e-3},
+        // E >= 10: D·T^E rises so steeply above the roots that a search started there
+        // would creep down by factors near e^(1/E).
+        {"E = 12", equation(EquationForm::dippr101, {100, -9000, -11, 1e-27, 12}, PressureUnit::Pa), 1e3, 10},
     };
     for (const Row& row : rows) {
         int most = 0;
@@ -331,7 +335,7 @@ TEST(SafeguardedSearch, TakesFewEvaluationsOnHandbookCurves)
             if (result.newton_steps > most) most = result.newton_steps;
             total += result.newton_steps;
         }
-        EXPECT_LE(most, 12) << row.name;
+        EXPECT_LE(most, row.most) << row.name;
         EXPECT_LE(total, 170) << row.name;
     }
 }

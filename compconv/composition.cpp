@@ -45,11 +45,25 @@ void note_typed_share(TypedRounding& typed, const char* text, std::size_t length
     ++typed.shares;
 }
 
+namespace {
+
+double half_unit_at(int decimals)
+{
+    return decimals >= 0 ? 0.5 / EXACT_POWERS_OF_TEN[decimals] : 0.5 * EXACT_POWERS_OF_TEN[-decimals];
+}
+
+}  // namespace
+
 double sum_allowance(const TypedRounding& typed, const Direction& direction)
 {
-    double half_unit = typed.decimals >= 0 ? 0.5 / EXACT_POWERS_OF_TEN[typed.decimals]
-                                           : 0.5 * EXACT_POWERS_OF_TEN[-typed.decimals];
-    double rounding = half_unit * typed.shares;
+    double rounding = half_unit_at(typed.decimals) * typed.shares;
+    if (typed.by_scale) {
+        rounding = 0.0;
+        for (int s = 0; s < TYPED_SCALES; ++s) {
+            if (typed.scale_shares[s] == 0) continue;
+            rounding = rounding + half_unit_at(typed.scale_decimals[s]) * typed.scale_shares[s];
+        }
+    }
     // What the subtractions alone make of shares that add up exactly (100 - 99.7 - 0.3).
     double arithmetic = (typed.shares + 1) * DBL_EPSILON * direction.total;
     double most = 1e-4 * direction.total;

@@ -15,9 +15,17 @@ constexpr int MAX_COMPONENTS = 100;
 
 // The rounding that typed shares carry: how many were typed, and the decimal place of the
 // finest digit among them (2 for 99.98, 0 for 99, -2 for 1e2, 6 for 1.5e-5's 0.000015).
+// A sheet's row also keeps them by its columns' scale (wt% beside ppm): each scale's shares
+// are rounded at the finest place among them, so a trace's fine digits do not narrow what
+// the majors' sum may miss by.
+constexpr int TYPED_SCALES = 10;  // a unit's value times 10^-0 ... 10^-9
+
 struct TypedRounding {
     int shares;
     int decimals;
+    bool by_scale = false;                   // the shares below were kept
+    int scale_shares[TYPED_SCALES] = {};     // by the unit's exponent, negated
+    int scale_decimals[TYPED_SCALES] = {};
 };
 
 // No share typed yet.

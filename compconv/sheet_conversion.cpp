@@ -460,6 +460,12 @@ void note_scaled_share(TypedRounding& typed, const SheetCell& cell, const Column
     if (decimals > 22) decimals = 22;
     if (typed.shares == 0 || decimals > typed.decimals) typed.decimals = decimals;
     ++typed.shares;
+    int scale = unit.kind == UnitKind::none ? 0 : -unit.exponent;
+    if (scale < 0 || scale >= TYPED_SCALES) scale = TYPED_SCALES - 1;
+    typed.by_scale = true;
+    int& finest = typed.scale_decimals[scale];
+    if (typed.scale_shares[scale] == 0 || decimals > finest) finest = decimals;
+    ++typed.scale_shares[scale];
 }
 
 // Reads a row's shares into its entry, in column order, from component from: an empty
@@ -525,14 +531,15 @@ bool read_row_shares(const SheetRecord& record, SheetHeader& header,
         double value = 0.0;
         bool loi = header.roles[i] == ColumnRole::loi;
         ColumnUnit unit = loi ? ColumnUnit{UnitKind::none, 0, nullptr, 0} : header.total_unit;
-        if (!read_cell_share(header, cell, value, row.ambiguous) ||
-            !(value >= -direction.total && value <= 2 * direction.total)) {
+        // In range once scaled: a total in at% is 100 of them.
+        bool read = read_cell_share(header, cell, value, row.ambiguous);
+        if (read) value = to_base(value, unit);
+        if (!read || !(value >= -direction.total && value <= 2 * direction.total)) {
             row.ambiguous_column = i;
             row.report.token = cell_token(cell);
             set_fault(row.report, Fault::share_not_a_number, -1 - i);
             return false;
         }
-        value = to_base(value, unit);
         if (loi) {
             row.loi = value;
             note_scaled_share(entry.typed, cell, unit);
@@ -708,7 +715,15 @@ void report_row(const SheetRecord& record, const SheetHeader& header, const Shee
         std::size_t n = cell.length < SHEET_CELL_BYTES ? cell.length : SHEET_CELL_BYTES - 1;
         std::memcpy(typed, cell.bytes, n);
         typed[n] = '\0';
-        write_typed_sum(header, row.covered_sum * scale, row.covered_typed.decimals + exponent, sum);
+        // As many decimals as show the sum apart from the total (99.988, not 100.0 beside 100).
+        int decimals = row.covered_typed.decimals + exponent;
+        for (;; ++decimals) {
+            char total[VALUE_TEXT_SIZE];
+            write_share_sum(row.total * scale, decimals, total);
+            write_share_sum(row.covered_sum * scale, decimals, sum);
+            if (decimals >= 6 || std::strcmp(total, sum) != 0) break;
+        }
+        write_typed_sum(header, row.covered_sum * scale, decimals, sum);
         console_error("%s합계 칸의 값과 다른 칸을 더한 값이 다릅니다.\n  합계 칸: %s, 더한 값: %s\n"
                       "합계 칸이나 값을 고치고 다시 실행하세요.\n",
                       where, typed, sum);

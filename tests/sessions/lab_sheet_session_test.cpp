@@ -115,6 +115,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "Sample,Fe,Rb_mol ppm\na,0.999922,78.411554\n", ""},
         LabSheetCase{"TraceBack", TO_WT, "Sample,Fe [mol fraction],Rb_mol ppm\na,bal,78.411554\n", 0,
                      "Sample,Fe [wt%],Rb_ppm\na,99.988000,119.999999\n", ""},
+        // A trace's finer digits do not narrow what the majors' sum may miss by: the output
+        // of a steel with its carbon in mol ppm reads back.
+        LabSheetCase{"TraceFinerThanMajors", TO_WT, "Sample,Fe [at%],Ni [at%],C [mol ppm]\na,70,bal,2000\n", 0,
+                     "Sample,Fe [wt%],Ni [wt%],C [ppm]\na,69.058890,30.898673,424.371705\n", ""},
+        LabSheetCase{"TraceFinerThanMajorsBack", TO_MOLE,
+                     "Sample,Fe [wt%],Ni [wt%],C [ppm]\na,69.058890,30.898673,424.371705\n", 0,
+                     "Sample,Fe [mol fraction],Ni [mol fraction],C [mol ppm]\na,0.700000,0.298000,1999.999997\n", ""},
         // A German tab export: decimal commas, kept in the output, which reads back; total
         // iron under its own name, a cell below the limit.
         LabSheetCase{"GermanTsv", TO_MOLE,
@@ -153,7 +160,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "Sample,FeO (T),H2O (+),SiO2\na,0.076000,0.151545,0.772455\n", ""},
         // A total that is the row's sum is written back as the sum of what is written.
         LabSheetCase{"TotalWrittenBack", TO_MOLE, "Sample,SiO2,Al2O3,Total\na,60,40,100.0\n", 0,
-                     "Sample,SiO2,Al2O3,Total\na,0.717953,0.282047,1.000000\n", ""}),
+                     "Sample,SiO2,Al2O3,Total\na,0.717953,0.282047,1.000000\n", ""},
+        // A total in at% is 100 of them, in range once scaled.
+        LabSheetCase{"TotalInAtomPercent", TO_WT, "Sample,Fe (at%),Ni (at%),Total (at%)\na,70,bal,100\n", 0,
+                     "Sample,Fe (wt%),Ni (wt%),Total (wt%)\na,68.945174,31.054826,100.000000\n", ""}),
     case_name);
 
 // A sheet for each thing that went in wrong before, or must not go in at all.
@@ -197,6 +207,10 @@ INSTANTIATE_TEST_SUITE_P(
                          messages::SHARE_AS_A_NUMBER},
         LabSheetCase{"TotalOff", TO_MOLE, "Sample,SiO2,Al2O3,Total\na,60,40,99\n", 1, "Sample,SiO2,Al2O3,Total\na,,,\n",
                      messages::total_off(2, "99", "100")},
+        // bal fills the row to 100 with its trace, which the total leaves out: the sum is
+        // said to the place where it differs, not as 100 beside 100.
+        LabSheetCase{"TotalOffByATrace", TO_MOLE, "Sample,SiO2,Al2O3,Rb (ppm),Total\na,60,bal,120,100\n", 1,
+                     "Sample,SiO2,Al2O3,Rb (mol ppm),Total\na,,,,\n", messages::total_off(2, "100", "99.99")},
         LabSheetCase{"IronTwice", TO_MOLE, "Sample,SiO2,FeO,FeO*\na,50,10,40\nb,50,,50\n", 1,
                      "Sample,SiO2,FeO,FeO*\na,,,\nb,0.544574,0.000000,0.455426\n",
                      messages::iron_twice(2, "FeO*", "FeO")},

@@ -2,6 +2,7 @@
 // answers alone out, a failure on standard error with its status.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -277,6 +278,24 @@ TEST(CommandLinesScripted, GiveEachFailingLinesNumberAndReason)
               "boilcalc: 5번째 줄: 값이 3개입니다.\np, A, B, C 네 숫자를 적으세요.\n"
               "boilcalc: 6번째 줄: 값이 5개입니다.\np, A, B, C 네 숫자를 적으세요.\n"
               "boilcalc: 7번째 줄: 1번째 값이 숫자가 아닙니다(소수점은 '.'): 1,5\n");
+}
+
+// ---------------------------------------------------------------- limits
+
+// 1,000,000 points are drawn, every one on a line of its own; 1,000,001 are refused (the
+// command table's case).
+TEST(CurvePointCount, IsAMillionAtMost)
+{
+    CommandOptions options;
+    options.arguments = {"--curve", "1", "2", "1000000", "4000", "1.5", "-8"};
+    CommandRun run = run_in_process(BOILCALC, "", InputKind::pipe, options);
+    EXPECT_EQ(run.status, 0) << escaped(run.err);
+    EXPECT_EQ(run.err, "");
+    std::size_t lines = 0;
+    for (char c : run.out) lines += c == '\n' ? 1 : 0;
+    EXPECT_EQ(lines, std::size_t{1000000});
+    EXPECT_EQ(run.out.substr(0, 14), "1\t1397.049601\n");
+    EXPECT_EQ(run.out.substr(run.out.size() - 14), "2\t1651.933336\n");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console.h"
@@ -49,3 +50,18 @@ bool folder_input_possible();
 // by the binary of that program (boilcalc_entry.cpp, compconv_entry.cpp), which links that
 // program's library alone. argv[0] is the program's name.
 int command_entry(Program program, int argc, char** argv, InputReader& input);
+
+// The program that this binary runs, as its entry file says.
+Program tested_program();
+
+// The rows of a table of both programs (each row's `compconv` says which) that this
+// binary's program answers: a table of both is compiled into both binaries.
+template <typename Row>
+std::vector<Row> rows_of_tested_program(std::vector<Row> rows)
+{
+    std::vector<Row> kept;
+    for (Row& row : rows) {
+        if (row.compconv == (tested_program() == Program::compconv)) kept.push_back(std::move(row));
+    }
+    return kept;
+}

@@ -13,6 +13,7 @@ int command_entry(Program program, int argc, char** argv, InputReader& input)
         ADD_FAILURE() << "this binary links compconv's library alone; boilcalc's rows go to boilcalc_command_tests";
         return -1;
     }
+    if (argc < 2) return conversion_menu(input);
     console_set_program("compconv");
     CommandLine line;
     if (std::optional<int> wrong = read_command_line(argc, argv, line)) return *wrong;
@@ -21,4 +22,9 @@ int command_entry(Program program, int argc, char** argv, InputReader& input)
         return conversion_menu(input, line.table);
     }
     return conversion_command(argv, line, input);
+}
+
+Program tested_program()
+{
+    return Program::compconv;
 }

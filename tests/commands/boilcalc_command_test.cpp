@@ -109,6 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
         // An asymptote: C one double above ln 2, B = 0. The rounding of C alone moves T far.
         CommandCase{false, {"2", "1", "0", "0.6931471805599454"}, "", 1, "", "",
                     "boilcalc: " + messages::TOO_FLAT_SENTENCE + "자세한 설명: " + messages::boilcalc_manual_note() + "\n"},
+        // C a little further above ln 2 is still too flat: a looser share of the curve's
+        // steepness would print 2940702346.009871.
+        CommandCase{false, {"2", "1", "0", "0.6931471809"}, "", 1, "", "",
+                    "boilcalc: " + messages::TOO_FLAT_SENTENCE + "자세한 설명: " + messages::boilcalc_manual_note() + "\n"},
         CommandCase{false, {"-"}, "2 1 0 0.6931471805599454\n1 4000 1.5 -8\n", 1, "nan\n1397.049601\n", "",
                     "boilcalc: 1번째 줄: " + messages::TOO_FLAT_SENTENCE},
         // DIPPR-101: a D needs its E.
@@ -118,6 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "예: boilcalc --form dippr101 --unit Pa 1atm 73.649 -7258.2 -7.3037 4.1653e-6 2\n"},
         CommandCase{false, {"--form", "dippr101", "--unit", "Pa", "101325", "82.718", "-6904.5", "-8.8622", "7.4664e-6", "2"},
                     "", 0, "337.684760\n", ""},
+        // C = 0 with a fractional E: T^E still needs ln T (without it, 119.709459).
+        CommandCase{false, {"--form", "dippr101", "--unit", "Pa", "1atm", "70", "-7000", "0", "1e-3", "0.7"}, "", 0,
+                    "119.653227\n", ""},
         CommandCase{false, {"--form", "dippr101", "-"}, "1 1 2 3 4\n", 1, "nan\n", "",
                     "boilcalc: 1번째 줄: 값이 5개입니다.\np 뒤에 계수를 2개, 3개, 5개 적으세요.\n" + messages::MISSING_EXPONENT},
         // The metal tables' D·10⁻³·T: iron's solid line gives 1 Pa near 1729 K.
@@ -141,6 +148,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "boilcalc: " + messages::NO_ROOT_SENTENCE},
         CommandCase{false, {"--full", "--form", "antoine", "--celsius", "6.7e-30", "8", "1000", "300"}, "", 0,
                     "-273.09942399968423\n", ""},
+        // A root near 0 °C is not too flat: the reach is a millionth of T in kelvin, not in °C.
+        CommandCase{false, {"--full", "--form", "antoine", "--unit", "mmHg", "--celsius", "4.542225794593088", "8.07131",
+                            "1730.63", "233.426"},
+                    "", 0, "1.4210854715202004e-14\n", ""},
         // The logarithm of 0x1.b3c1f77a2d2eep-1 lies near a midpoint between doubles: the slow path decides it.
         CommandCase{false, {"--full", "0.85108922354137717", "10", "0.5", "0"}, "", 0, "8.229690549768936\n", ""},
         // The nearer of the two neighbouring doubles.

@@ -130,6 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{false, {"760torrs", "4000", "1.5", "-8"}, "", 2, "",
                     "boilcalc: 알 수 없는 압력 단위입니다: 760torrs\n"
                     "쓸 수 있는 단위: atm, Pa, hPa, kPa, MPa, bar, mbar, Torr, mmHg, psi\n"},
+        // t is no unit in any case: not T of Torr, not the tonne.
+        ReadingCase{false, {"1t", "4000", "1.5", "-8"}, "", 2, "",
+                    "boilcalc: 알 수 없는 압력 단위입니다: 1t\n"
+                    "쓸 수 있는 단위: atm, Pa, hPa, kPa, MPa, bar, mbar, Torr, mmHg, psi\n"},
         // In its own case the same unit answers.
         ReadingCase{false, {"760Torr", "4000", "1.5", "-8"}, "", 0, "1397.049601\n", ""}})),
     reading_name);
@@ -202,6 +206,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "boilcalc: --range의 온도가 숫자가 아닙니다: 379K\n"
                     "온도는 식의 온도 단위로, 단위 없이 숫자만 적으세요(예: --range 379 573).\n"},
         ReadingCase{false, {"--range", "573", "379", "1", "4000", "0", "2"}, "", 2, "",
+                    "boilcalc: --range의 처음 온도가 끝 온도보다 낮지 않습니다.\n"
+                    "낮은 온도를 먼저 적으세요(예: --range 379 573).\n"},
+        // TMIN must be below TMAX: a range of one temperature is no range.
+        ReadingCase{false, {"--range", "2000", "2000", "1", "4000", "0", "2"}, "", 2, "",
                     "boilcalc: --range의 처음 온도가 끝 온도보다 낮지 않습니다.\n"
                     "낮은 온도를 먼저 적으세요(예: --range 379 573).\n"},
         ReadingCase{false, {"--range", "1", "2", "--range", "1", "3000", "1", "4000", "0", "2"}, "", 2, "",

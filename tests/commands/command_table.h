@@ -18,8 +18,8 @@ namespace {
 const std::string& table_directory()
 {
     static const std::string directory = make_table_directory(
-        "Fe\nNi\nC\nCr\nAl\nCu\nAa\nBb\nCc\nZz\nDd\n",
-        "55.845\n58.6934\n12.011\n51.996\n26.98\n63.55\n10\n20\n30\n0\n1e-307\n");
+        "Fe\nNi\nC\nCr\nAl\nCu\nAa\nBb\nCc\nZz\nDd\nJj\n",
+        "55.845\n58.6934\n12.011\n51.996\n26.98\n63.55\n10\n20\n30\n0\n1e-307\n1e308\n");
     return directory;
 }
 

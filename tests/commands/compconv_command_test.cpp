@@ -184,6 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{true, {"--mass", "--to-wt", "Fe"}, "", 2, "",
                     "compconv: --mass와 --to-wt, --to-mole 가운데 하나만 적으세요.\n"},
         CommandCase{true, {"--mass", "--sheet"}, "", 2, "", "compconv: 이 옵션은 --mass와 함께 쓸 수 없습니다: --sheet\n"},
+        // A molar mass past the largest double is nan with status 1, never inf with 0.
+        CommandCase{true, {"--mass", "Jj2", "Fe"}, "", 1, "nan\nFe\t55.845000\n",
+                    "compconv: 몰질량이 너무 커서 구할 수 없습니다. 원소 표의 원자량을 확인하세요.\n"},
         CommandCase{true, {"--mass", "Fe", "-"}, "", 2, "",
                     "compconv: '-'를 쓰면 화학식은 표준 입력에서 한 줄에 하나씩 읽습니다.\n"}),
     command_name);

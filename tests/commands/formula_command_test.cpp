@@ -367,7 +367,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   "compconv: 1번째 줄: 화학식을 읽을 수 없습니다: Xq2\n"
                   "1번째 글자: 표준 원자량 표에 없는 원소 기호입니다: Xq\n"
-                  "원소 표에 있는 원소 기호로 고쳐 적으세요.\n"}),
+                  "원소 표에 있는 원소 기호로 고쳐 적으세요.\n"},
+        // A separator inside quotes does not count when the sheet's separator is chosen.
+        SheetCase{"QuotedSemicolonInACommaSheet",
+                  {"--standard", "--to-wt", "--sheet"},
+                  "\"Sample; no.\",Fe,Ni\na,0.5,bal\n",
+                  0,
+                  "\"Sample; no.\",Fe,Ni\na,48.756744,51.243256\n",
+                  ""},
+        // Tabs separate where a name holds a semicolon.
+        SheetCase{"SemicolonInATabSheetsName",
+                  {"--standard", "--to-mole", "--sheet"},
+                  "name; batch\tSiO2\tNa2O\nglass\t70\t30\n",
+                  0,
+                  "name; batch\tSiO2\tNa2O\nglass\t0.706484\t0.293516\n",
+                  ""}),
     [](const testing::TestParamInfo<SheetCase>& k) { return std::string(k.param.name); });
 
 // A quote left open costs its own line alone: the line is written with empty cells and
@@ -397,6 +411,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "sample,Fe,Ni\na,\"0.5\n\",bal\nb,0.5,bal\n",
                   1,
                   "sample,Fe,Ni\n,,\n,,\nb,48.756744,51.243256\n",
+                  messages::quote_left_open(2) + messages::quote_left_open(3)},
+        // With CRLF line ends, each faulty row keeps its CRLF.
+        SheetCase{"ValueOverTwoCrlfLines",
+                  {"--standard", "--to-wt", "--sheet"},
+                  "sample,Fe,Ni\r\na,\"0.5\r\n\",bal\r\nb,0.5,bal\r\n",
+                  1,
+                  "sample,Fe,Ni\r\n,,\r\n,,\r\nb,48.756744,51.243256\r\n",
                   messages::quote_left_open(2) + messages::quote_left_open(3)},
         SheetCase{"ComponentOverTwoLines",
                   {"--standard", "--to-wt", "--sheet"},
@@ -530,6 +551,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "C,Fe,Ni\n1,90,9\n",
                   0,
                   "C,Fe,Ni\n0.045048,0.871985,0.082967\n",
+                  ""},
+        // An empty first cell answers nothing: the check goes on, and the first whole
+        // number after it refuses the sheet there.
+        SheetCase{"AnEmptyCellDoesNotTell",
+                  {"--standard", "--to-mole", "--sheet"},
+                  "N,Fe,Cr,Ni\n,bal,18,8\n1,bal,18,8\n",
+                  1,
+                  "N,Fe,Cr,Ni\n0.000000,0.733078,0.191516,0.075406\n",
+                  messages::sample_numbers(3, "N")},
+        // A row of empty cells is written as one, with its separators.
+        SheetCase{"AnEmptyRowKeepsItsSeparators",
+                  {"--standard", "--to-mole", "--sheet"},
+                  "C,Fe,Ni\n,,\n1,90,9\n",
+                  0,
+                  "C,Fe,Ni\n,,\n0.045048,0.871985,0.082967\n",
                   ""},
         // Two letters are no sample number's heading.
         SheetCase{"TwoLetters",

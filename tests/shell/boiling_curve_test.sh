@@ -7,13 +7,15 @@ source_dir=$1 boilcalc=$2
 recipe=$source_dir/examples/boiling-curve.sh
 fail() { echo "FAIL: $*"; exit 1; }
 
-# The README shows the recipe as it is, in both halves' shared block.
-python3 - "$source_dir/README.md" "$recipe" <<'CHECK' || fail "README.md does not show examples/boiling-curve.sh as it is"
+# Both READMEs show the recipe as it is.
+for readme in README.md README.en.md; do
+  python3 - "$source_dir/$readme" "$recipe" <<'CHECK' || fail "$readme does not show examples/boiling-curve.sh as it is"
 import sys
 readme = open(sys.argv[1], encoding="utf-8").read()
 recipe = open(sys.argv[2], encoding="utf-8").read()
 sys.exit(0 if recipe in readme else 1)
 CHECK
+done
 [ -s "$source_dir/doc/boiling-curve.png" ] || fail "the README's picture doc/boiling-curve.png is not there"
 
 if ! command -v gnuplot >/dev/null; then

@@ -5,11 +5,14 @@ the version the programs print.
 Usage: check_documents.py SOURCE_DIR BOILCALC COMPCONV
 
 What counts as a quoted program text, by document:
-  README.md, packaging/windows/README.txt
+  README.md (Korean), README.en.md (English), packaging/windows/README.txt
     - text between Korean quotation marks “ ” (other programs' texts and the names on their
       screens, such as a Windows dialog's, are written between ASCII quotes "" or in [ ] and are
       not checked); « » is a mismatch of its own, as the documents' one quotation mark is “ ”;
-    - every code span in the first cell of a table whose header's first cell starts with 메시지.
+    - every code span in the first cell of a table whose header's first cell starts with 메시지
+      (README.md) or message (README.en.md).
+  README.en.md quotes the programs' Korean texts with an English gloss: each “ ” is followed by
+  one in parentheses, such as “아무 키나 누르면 끝납니다.” (any key ends the program).
   man/*.1, man/ko/*.1
     - text between \\(lq and \\(rq, once the line's fonts and the arguments of its macro are joined;
     - every "..." argument of the tag line (the line after .TP) in the DIAGNOSTICS / 진단 메시지 section.
@@ -32,10 +35,10 @@ Every option of --help (each -x or --word of its usage lines, the lines that sta
 program's name, and of the tags of its list of options, the lines that start with blanks and -)
 must be the tag of an entry under OPTIONS / 옵션 in both manual pages of that program.
 
-The version that --version prints is the one that the package file names in README.md and
+The version that --version prints is the one that the package file names in both READMEs and
 CONTRIBUTING.md name (the manual pages' headers and the changelog are the version_sources test's).
 
-A manual page with no entry under DIAGNOSTICS / 진단 메시지 or no section OPTIONS / 옵션, or a README.md
+A manual page with no entry under DIAGNOSTICS / 진단 메시지 or no section OPTIONS / 옵션, or a README
 without a message table, is a mismatch too: a renamed heading must not leave texts unchecked.
 
 Each mismatch is reported as DOCUMENT:LINE: what is wrong; the exit status is then 1.
@@ -187,7 +190,8 @@ def markdown_quotes(text):
             cells = [c.strip() for c in re.split(r"(?<!\\)\|", line)[1:-1]]
             if cells and re.fullmatch(r"[-: ]+", cells[0]):
                 continue
-            if cells and not in_message_table and cells[0].startswith("메시지"):
+            if cells and not in_message_table and (cells[0].startswith("메시지")
+                                                   or cells[0].lower().startswith("message")):
                 in_message_table = True
                 continue
             if in_message_table and cells:
@@ -195,6 +199,15 @@ def markdown_quotes(text):
                     found.append((number, m.group(1).replace("\\|", "|"), "table"))
         else:
             in_message_table = False
+    return found
+
+
+def unglossed_quotes(text):
+    """(line number, quoted text) of the “ ” quotes that no parenthesised gloss follows."""
+    found = []
+    for m in re.finditer(r"“([^”]*)”", text):
+        if not re.match(r"[.,;:]?\s*\(", text[m.end():]):
+            found.append((text.count("\n", 0, m.start()) + 1, m.group(1)))
     return found
 
 
@@ -281,8 +294,8 @@ def version_faults(source_dir, binaries):
     if version is None or versions["compconv"] != version:
         return [f"--version: the programs print no common version: {versions}"]
     # The manual pages' headers and the changelog are the version_sources test's.
-    named = [("README.md", r"chemtools[_-](\d+\.\d+\.\d+)"), ("CONTRIBUTING.md", r"chemtools[_-](\d+\.\d+\.\d+)")]
-    for name, pattern in named:
+    pattern = r"chemtools[_-](\d+\.\d+\.\d+)"
+    for name in ("README.md", "README.en.md", "CONTRIBUTING.md"):
         lines = (source_dir / name).read_text(encoding="utf-8").split("\n")
         for number, line in enumerate(lines, 1):
             for m in re.finditer(pattern, line):
@@ -299,7 +312,8 @@ def main():
     lines = program_lines(source_dir, binaries.values())
     faults = []
 
-    documents = [("README.md", markdown_quotes), ("packaging/windows/README.txt", markdown_quotes)]
+    documents = [("README.md", markdown_quotes), ("README.en.md", markdown_quotes),
+                 ("packaging/windows/README.txt", markdown_quotes)]
     for language in ("man", "man/ko"):
         for program in binaries:
             documents.append((f"{language}/{program}.1", man_quotes))
@@ -310,8 +324,11 @@ def main():
         # A renamed section or table would leave its messages unchecked without a word.
         if quotes is man_quotes and not any(kind == "diagnostic" for _, _, kind in found):
             faults.append(f"{name}: no entry found under DIAGNOSTICS / 진단 메시지")
-        if name == "README.md" and not any(kind == "table" for _, _, kind in found):
-            faults.append(f"{name}: no message table found (a table whose first header cell is 메시지)")
+        if name.startswith("README.") and name.endswith(".md") and not any(kind == "table" for _, _, kind in found):
+            faults.append(f"{name}: no message table found (a table whose first header cell is 메시지 or message)")
+        if name == "README.en.md":
+            faults += [f"{name}:{number}: “{quote}” has no English gloss in parentheses after it"
+                       for number, quote in unglossed_quotes(text)]
         for number, quote, kind in found:
             checked += 1
             if kind == "guillemets":

@@ -2,6 +2,8 @@
 // the dialogue where no direction is given.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "command_line.h"
 #include "command_runner.h"
 #include "conversion_command.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "expected_texts.h"
 #include "command_runner.h"
+#include "expected_texts.h"
 #include "test_files.h"
 #include "test_names.h"
 

@@ -3,13 +3,10 @@
 // themselves run in the process (tests/commands/).
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "expected_texts.h"

@@ -41,21 +41,51 @@ int answer_arguments(CommandLine& command)
     return 0;
 }
 
-// N pressures evenly spaced in ln p from FROM to TO, a line "p<TAB>T" each, p in FROM's unit.
+// Why a point of the curve has no answer. The reason is written once, with the first point
+// it holds for: the points of a curve share their equation, and so their reasons.
+enum class NoAnswer { none, no_root, too_flat, outside_range };
+constexpr int NO_ANSWER_KINDS = 4;
+
+NoAnswer no_answer(const BoilingResult& result, const TemperatureRange& range)
+{
+    if (result.status == BoilingStatus::no_root) return result.too_flat ? NoAnswer::too_flat : NoAnswer::no_root;
+    return within_range(range, result.temperature) ? NoAnswer::none : NoAnswer::outside_range;
+}
+
+// N pressures evenly spaced in ln p from FROM to TO, a line "p<TAB>T" each, p in FROM's unit;
+// with --header a first line that names the columns with their units ("p/atm<TAB>T/K").
 int answer_curve(CommandLine& command)
 {
     VapourEquation& e = command.equation;
     BoilingCurve curve{};
     if (std::optional<int> wrong = read_curve(command, curve)) return *wrong;
-    int status = 0;
+    if (command.header) console_printf("p/%s\tT/%s\n", unit_name(curve.unit), e.celsius ? "°C" : "K");
+    bool reported[NO_ANSWER_KINDS] = {};
+    int without = 0;
     for (int i = 0; i < curve.points; ++i) {
         CurvePoint point = curve_point(e, curve, i);
         std::string_view p = shown_pressure(point);
         console_bytes(p.data(), p.size());
         console_bytes("\t", 1);
-        if (!write_result(point.boiling, e, command.range, point_prefix(i + 1).text, command.full)) status = 1;
+        NoAnswer kind = no_answer(point.boiling, command.range);
+        if (kind == NoAnswer::none) {
+            write_answer(point.boiling.temperature, command.full);
+            continue;
+        }
+        ++without;
+        bool& said = reported[static_cast<int>(kind)];
+        if (said) {
+            write_no_answer();
+        } else {
+            said = true;
+            write_result(point.boiling, e, command.range, point_prefix(i + 1).text, command.full);
+        }
     }
-    return status;
+    if (without == 0) return 0;
+    console_error("%s점 %d개 가운데 %d개는 답이 없어 nan으로 썼습니다.\n"
+                  "같은 이유는 그 이유로 답이 없는 첫 점에만 적었습니다.\n",
+                  "boilcalc: ", curve.points, without);
+    return 1;
 }
 
 }  // namespace

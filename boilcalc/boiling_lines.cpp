@@ -102,10 +102,19 @@ bool answer_line(InputReader& input, VapourEquation& e, const TemperatureRange& 
     LinePrefix prefix = line_prefix(number);
     char shown[TOKEN_SHOWN_SIZE];
     switch (line.fault) {
-    case LineFault::not_a_number:
+    case LineFault::not_a_number: {
         describe_token(line.token, shown);
-        console_error("%s%d번째 값이 숫자가 아닙니다(소수점은 '.'): %s\n", prefix.text, line.field, shown);
+        std::size_t length = line.token.length;
+        if (line.field == 1 && length <= TOKEN_KEPT_BYTES) length = pressure_number_length(line.token.bytes, length);
+        if (length <= TOKEN_KEPT_BYTES && number_size(line.token.bytes, length) == NumberSize::too_large) {
+            report_too_large(prefix.text, shown);
+            break;
+        }
+        char sentence[64];
+        std::snprintf(sentence, sizeof sentence, "%d번째 값이 숫자가 아닙니다(소수점은 '.'):", line.field);
+        report_with_value(prefix.text, sentence, shown);
         break;
+    }
     case LineFault::unknown_unit:
         describe_token(line.token, shown);
         report_unknown_unit(prefix.text, shown, line.other_case);

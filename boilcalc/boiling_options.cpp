@@ -14,6 +14,12 @@ namespace {
 constexpr char EXAMPLE[] = "(예: boilcalc 1 4000 1.5 -8)";
 constexpr char PRESSURE_EXAMPLE[] = "(예: 1atm, 760Torr)";
 
+// An empty argument ('') names nothing to show.
+void report_empty_argument()
+{
+    console_error("boilcalc: 빈 인자가 있습니다. 빈 인자를 빼고 다시 실행하세요.\n");
+}
+
 // A command for each form, as its sources print the coefficients.
 const char* form_example(EquationForm form)
 {
@@ -76,9 +82,16 @@ const char* unit_words(PressureUnit unit)
 
 // ---------------------------------------------------------------- the options
 
-// The option's value, the next argument: nothing where there is none.
-const char* option_value(int argc, char** argv, int& i)
+// The long options and how many values follow each, for --name=value.
+constexpr OptionName OPTIONS[] = {{"--full", 0},  {"--celsius", 0}, {"--form", 1},  {"--unit", 1},
+                                  {"--curve", 3}, {"--range", 2},   {"--header", 0}};
+constexpr int OPTION_COUNT = static_cast<int>(sizeof OPTIONS / sizeof OPTIONS[0]);
+
+// The option's value: the one given after '=' (--form=antoine), else the next argument;
+// nothing where there is none.
+const char* option_value(int argc, char** argv, int& i, const char* inline_value)
 {
+    if (inline_value != nullptr) return inline_value[0] != '\0' ? inline_value : nullptr;
     if (i + 1 >= argc) return nullptr;
     return argv[++i];
 }
@@ -171,6 +184,13 @@ std::optional<int> read_range_option(int argc, char** argv, int& i, TemperatureR
 std::optional<int> read_argument(int argc, char** argv, int& i, CommandLine& command)
 {
     const char* argument = argv[i];
+    // --form=antoine is --form antoine; an option of no value or of several takes no '='.
+    const char* inline_value = nullptr;
+    if (std::optional<InlineOption> given = inline_option(argument, OPTIONS, OPTION_COUNT)) {
+        if (given->option->values != 1) return refuse_inline_option("boilcalc", *given, argument);
+        argument = given->option->name;
+        inline_value = given->value;
+    }
     // "-", which chooses the lines form, is given once as the options are.
     if (is_option(argument) || std::strcmp(argument, "-") == 0) {
         if (std::optional<int> twice = refuse_option_twice("boilcalc", command.options, argument)) return twice;
@@ -181,10 +201,12 @@ std::optional<int> read_argument(int argc, char** argv, int& i, CommandLine& com
         command.lines = true;
     } else if (std::strcmp(argument, "--celsius") == 0) {
         command.equation.celsius = true;
+    } else if (std::strcmp(argument, "--header") == 0) {
+        command.header = true;
     } else if (std::strcmp(argument, "--form") == 0) {
-        return read_form_option(option_value(argc, argv, i), command.equation);
+        return read_form_option(option_value(argc, argv, i, inline_value), command.equation);
     } else if (std::strcmp(argument, "--unit") == 0) {
-        return read_unit_option(option_value(argc, argv, i), command.equation);
+        return read_unit_option(option_value(argc, argv, i, inline_value), command.equation);
     } else if (std::strcmp(argument, "--curve") == 0) {
         return read_curve_option(argc, argv, i, command);
     } else if (std::strcmp(argument, "--range") == 0) {
@@ -215,6 +237,11 @@ std::optional<int> check_forms(const CommandLine& command)
         }
         return 2;
     }
+    if (command.header && !command.curve) {
+        console_error("boilcalc: --header는 --curve와 함께 적으세요. 곡선의 첫 줄에 열의 이름과\n"
+                      "단위를 씁니다(예: --header --curve 1e-4 1 20).\n");
+        return 2;
+    }
     return std::nullopt;
 }
 
@@ -223,10 +250,16 @@ std::optional<int> check_forms(const CommandLine& command)
 // The message of a coefficient that is no number, or a number with a unit.
 void report_bad_coefficient(const char* text, PressureUnit equation_unit)
 {
+    if (text[0] == '\0') {
+        report_empty_argument();
+        return;
+    }
     char shown[TOKEN_SHOWN_SIZE];
     describe_token(argument_token(text), shown);
     Pressure pressure;
-    if (parse_pressure(text, std::strlen(text), equation_unit, pressure) == PressureFault::none) {
+    if (number_size(text, std::strlen(text)) == NumberSize::too_large) {
+        report_too_large("boilcalc: ", shown);
+    } else if (parse_pressure(text, std::strlen(text), equation_unit, pressure) == PressureFault::none) {
         console_error("boilcalc: 계수에는 단위를 붙이지 마세요: %s\n"
                       "압력의 단위는 압력에 붙이거나 --unit으로 적으세요.\n",
                       shown);
@@ -284,10 +317,22 @@ std::optional<int> read_coefficients(CommandLine& command, int first)
 std::optional<int> read_pressure_argument(const char* text, PressureUnit equation_unit, Pressure& pressure)
 {
     PressureFault fault = parse_pressure(text, std::strlen(text), equation_unit, pressure);
-    if (fault == PressureFault::none) return std::nullopt;
+    NumberSize size = number_size(text, pressure_number_length(text, std::strlen(text)));
+    // 1e-400 reads as 0: a pressure the user typed above zero must not be told it is not.
+    if (fault == PressureFault::none && !(pressure.value == 0 && size == NumberSize::too_small)) return std::nullopt;
+    if (text[0] == '\0') {
+        report_empty_argument();
+        return 2;
+    }
     char shown[TOKEN_SHOWN_SIZE];
     describe_token(argument_token(text), shown);
-    if (fault == PressureFault::unknown_unit) {
+    if (fault == PressureFault::none) {
+        console_error("boilcalc: 압력이 너무 작아 나타낼 수 없습니다: %s\n"
+                      "1e-300보다 큰 압력을 적으세요.\n",
+                      shown);
+    } else if (size == NumberSize::too_large) {
+        report_too_large("boilcalc: ", shown);
+    } else if (fault == PressureFault::unknown_unit) {
         report_unknown_unit("boilcalc: ", shown, std::nullopt);
     } else if (fault == PressureFault::unit_in_other_case) {
         report_unknown_unit("boilcalc: ", shown, pressure.unit);

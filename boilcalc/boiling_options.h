@@ -22,6 +22,7 @@ struct CommandLine {
     bool full = false;
     bool lines = false;
     bool curve = false;
+    bool header = false;  // --header: the curve's first line names its columns and units
     VapourEquation equation;  // the form, unit and scale; the coefficients come later
     const char* curve_values[3] = {};  // FROM TO N
     TemperatureRange range;

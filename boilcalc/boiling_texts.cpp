@@ -13,8 +13,8 @@ namespace {
 void report_no_root(const char* prefix, const BoilingResult& result, const VapourEquation& e)
 {
     if (result.too_flat) {
-        console_error("%s곡선이 너무 평평한 곳이라 비등온도를 정할 수 없습니다.\n"
-                      "곡선이 가파른 곳의 p를 적거나 계수를 확인하세요.\n",
+        console_error("%s이 p에서는 증기압 곡선이 너무 평평해 비등온도를 정할 수 없습니다.\n"
+                      "증기압 곡선이 가파른 곳의 p를 적거나 계수를 확인하세요.\n",
                       prefix);
         return;
     }
@@ -58,4 +58,21 @@ void report_no_boiling_temperature_in_dialogue(const BoilingResult& result, cons
     // The dialogue has one form and one unit: only the numbers typed can be wrong.
     console_error("p(atm)가 0보다 큰지, A, B, C가 맞는지 확인하세요.\n"
                   "자세한 설명: " MANUAL_NOTE "\n");
+}
+
+void report_with_value(const char* prefix, const char* sentence, const char* shown)
+{
+    // A line number of six digits and a long token would pass 80 columns on one line.
+    constexpr int COLUMNS = 80;
+    if (display_width(prefix) + display_width(sentence) + 1 + display_width(shown) <= COLUMNS) {
+        console_error("%s%s %s\n", prefix, sentence, shown);
+    } else {
+        console_error("%s%s\n  %s\n", prefix, sentence, shown);
+    }
+}
+
+void report_too_large(const char* prefix, const char* shown)
+{
+    report_with_value(prefix, "값이 너무 커서 나타낼 수 없습니다:", shown);
+    console_error("절댓값이 1e308보다 작은 값을 적으세요.\n");
 }

@@ -20,3 +20,10 @@ void report_missing_exponent(EquationForm form, int coefficients);
 // The dialogue's: the same sentence and maximum, and what to check where the form and the
 // unit are fixed.
 void report_no_boiling_temperature_in_dialogue(const BoilingResult& result, const VapourEquation& e);
+
+// prefix, the sentence (which ends in a colon) and the value as shown: on one line where it
+// fits in 80 columns, else the value on a line of its own.
+void report_with_value(const char* prefix, const char* sentence, const char* shown);
+
+// A number beyond every double's magnitude (1e400), as typed: prefix, then the text as shown.
+void report_too_large(const char* prefix, const char* shown);

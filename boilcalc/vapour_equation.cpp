@@ -228,8 +228,11 @@ FormCoefficients form_coefficients(EquationForm form)
 
 std::optional<EquationForm> form_named(const char* name)
 {
+    // In any case (Antoine, DIPPR101): no two forms' names differ by case alone, as units do.
     for (const FormEntry& entry : FORMS) {
-        if (std::strcmp(entry.name, name) == 0) return entry.form;
+        std::size_t k = 0;
+        while (entry.name[k] != '\0' && ascii_lower_case(name[k]) == entry.name[k]) ++k;
+        if (entry.name[k] == '\0' && name[k] == '\0') return entry.form;
     }
     return std::nullopt;
 }

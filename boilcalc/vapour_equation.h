@@ -40,7 +40,7 @@ struct FormCoefficients {
 };
 FormCoefficients form_coefficients(EquationForm form);
 
-// A form by its name (ln, log10, antoine, dippr101); nothing for another text.
+// A form by its name (ln, log10, antoine, dippr101) in any case; nothing for another text.
 std::optional<EquationForm> form_named(const char* name);
 const char* form_name(EquationForm form);
 

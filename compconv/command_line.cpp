@@ -20,22 +20,31 @@ int refuse_without_direction(const char* option)
     return 2;
 }
 
-// The folder after --table at argv[i]: the next argument, with no option in its place.
-std::optional<int> read_table_folder(int argc, char** argv, int& i, CommandLine& line)
+// The folder after --table at argv[i]: the one after '=' (--table=DIR), else the next
+// argument, with no option in its place.
+std::optional<int> read_table_folder(int argc, char** argv, int& i, const char* inline_value, CommandLine& line)
 {
-    if (i + 1 >= argc || is_option(argv[i + 1])) {
+    if (inline_value == nullptr && (i + 1 >= argc || is_option(argv[i + 1]))) {
         console_error("compconv: --table 뒤에 file1.txt와 file2.txt가 있는 폴더를 적으세요.\n");
         return 2;
     }
-    if (argv[i + 1][0] == '\0') {
+    const char* folder = inline_value != nullptr ? inline_value : argv[i + 1];
+    if (folder[0] == '\0') {
         console_error("compconv: --table 뒤의 폴더 이름이 비어 있습니다. file1.txt와 file2.txt가\n"
-                      "있는 폴더를 적으세요(작업 폴더는 --table 없이).\n");
+                      "있는 폴더를 적거나, 작업 폴더의 표를 쓰려면 --table을 빼세요.\n");
         return 2;
     }
-    line.table.directory = argv[++i];
+    if (inline_value == nullptr) ++i;
+    line.table.directory = folder;
     line.table_given = true;
     return std::nullopt;
 }
+
+// The long options and how many values follow each, for --name=value.
+constexpr OptionName OPTIONS[] = {{"--table", 1},    {"--standard", 0}, {"--full", 0},   {"--elements", 0},
+                                  {"--normalize", 0}, {"--sheet", 0},    {"--mass", 0},   {"--to-wt", 0},
+                                  {"--to-mole", 0},  {"--names", 0},    {"--no-names", 0}};
+constexpr int OPTION_COUNT = static_cast<int>(sizeof OPTIONS / sizeof OPTIONS[0]);
 
 // --to-wt or --to-mole, the same one where both are given.
 std::optional<int> read_direction(const char* argument, CommandLine& line)
@@ -88,10 +97,17 @@ void keep_token(const char* argument, int i, CommandLine& line)
 std::optional<int> read_argument(int argc, char** argv, int& i, CommandLine& line)
 {
     const char* argument = argv[i];
+    // --table=DIR is --table DIR; an option of no value takes no '='.
+    const char* inline_value = nullptr;
+    if (std::optional<InlineOption> given = inline_option(argument, OPTIONS, OPTION_COUNT)) {
+        if (given->option->values != 1) return refuse_inline_option("compconv", *given, argument);
+        argument = given->option->name;
+        inline_value = given->value;
+    }
     if (is_option(argument)) {
         if (std::optional<int> twice = refuse_option_twice("compconv", line.options, argument)) return twice;
     }
-    if (std::strcmp(argument, "--table") == 0) return read_table_folder(argc, argv, i, line);
+    if (std::strcmp(argument, "--table") == 0) return read_table_folder(argc, argv, i, inline_value, line);
     if (std::strcmp(argument, "--to-wt") == 0 || std::strcmp(argument, "--to-mole") == 0) {
         return read_direction(argument, line);
     }

@@ -114,10 +114,22 @@ int answer_arguments(char** argv, const ElementTable& table, const CommandLine& 
 {
     Composition c;
     start_composition(c, table, *line.direction, line.elements, line.normalize);
+    int components = 0;
     for (int t = 0; t < line.tokens && t < KEPT_TOKENS; ++t) {
         const char* argument = argv[line.composition[t]];
         Token token = argument_token(argument);
         if (!c.wants_share) {
+            // No formula is a number: a number here is a second value, a wrong command line.
+            double value = 0.0;
+            if (parse_number(argument, std::strlen(argument), value)) {
+                char shown[TOKEN_SHOWN_SIZE];
+                describe_token(token, shown);
+                console_error("%s%d번째 성분 자리에 값이 왔습니다: %s\n"
+                              "성분과 값을 번갈아 적고, 값은 성분마다 하나만 적으세요.\n",
+                              "compconv: ", components + 1, shown);
+                return 2;
+            }
+            ++components;
             add_component(c, token, 0);
         } else {
             double share = 0.0;

@@ -231,7 +231,7 @@ void report_fault(const FaultReport& r, const ElementTable& table, const Directi
         console_error("%s", WEIGHT_NOT_ABOVE_ZERO_HINT);
         return;
     case Fault::not_convertible:
-        console_error("%s%s\n값과 원소 표의 원자량을 확인하고 다시 실행하세요.\n", where, texts.not_convertible);
+        console_error("%s%s\n값이 모두 0이 아닌지, 원소 표의 원자량이 맞는지 확인하고 다시 실행하세요.\n", where, texts.not_convertible);
         return;
     case Fault::negative_last:
         report_negative_last(r, texts, where);

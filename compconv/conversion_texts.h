@@ -19,7 +19,7 @@ constexpr ConversionTexts MOLE_TO_WT_TEXTS = {
     "몰분율의 합",
     "1",
     "Fe 0.7 Cr 0.2 Ni",
-    "몰분율×원자량의 합이 0이거나 너무 큽니다.",
+    "몰분율×몰질량의 합이 0이거나 너무 큽니다.",
 };
 
 constexpr ConversionTexts WT_TO_MOLE_TEXTS = {
@@ -28,7 +28,7 @@ constexpr ConversionTexts WT_TO_MOLE_TEXTS = {
     "wt%의 합",
     "100",
     "Fe 70 Cr 20 Ni",
-    "wt%÷원자량의 합이 0이거나 너무 큽니다.",
+    "wt%÷몰질량의 합이 0이거나 너무 큽니다.",
 };
 
 // The texts of a direction.

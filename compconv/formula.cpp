@@ -451,12 +451,16 @@ void print_meant_formula(const ElementTable& table, const Token& token, const Fo
     char shown[TOKEN_SHOWN_SIZE];
     Token meant;
     if (result.fault == FormulaFault::leading_zero) {
-        if (formula_with_letter_o(table, token, meant)) {
+        bool letter_o = formula_with_letter_o(table, token, meant);
+        if (letter_o) {
             describe_token(meant, shown);
             console_error("글자 O를 숫자 0으로 적었다면 이렇게 적으세요: %s\n", shown);
-        } else {
-            console_error("개수 앞의 0을 빼고 적으세요(소수는 0.8처럼).\n");
         }
+        // A count of zeros before a point (Ni00.8) was likely a decimal count: say that too.
+        std::size_t end = result.at;
+        while (end < token.length && end < TOKEN_KEPT_BYTES && token.bytes[end] == '0') ++end;
+        bool decimal = end < token.length && end < TOKEN_KEPT_BYTES && token.bytes[end] == '.';
+        if (!letter_o || decimal) console_error("개수 앞의 0을 빼고 적으세요(소수는 0.8처럼).\n");
         return;
     }
     // The full stop: the fault's own, or the first in the count.

@@ -35,8 +35,7 @@ void explain_table_files(const char* directory)
         console_error("file1.txt와 file2.txt는 작업 폴더에 있어야 합니다. 두 파일이\n"
                       "그 폴더에 있고 읽을 수 있는 일반 파일인지 확인한 뒤 다시 실행하세요.\n");
     }
-    console_error("다른 폴더의 원소 표는 --table 폴더로, 내장된 표준 원자량 표는 --standard로\n"
-                  "고르세요.\n");
+    console_error("다른 원소 표를 쓰려면 --table 폴더나 --standard(내장된 표준 원자량 표)를 주세요.\n");
     if (directory == nullptr && examples_installed()) {
 #ifdef _WIN32
         console_error("예시 원소 표는 %s에 있습니다. 그 폴더에서 실행하거나\n"

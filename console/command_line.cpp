@@ -55,6 +55,34 @@ int refuse_argument(const char* program, const char* argument)
     return 2;
 }
 
+std::optional<InlineOption> inline_option(const char* argument, const OptionName* options, int count)
+{
+    if (argument[0] != '-' || argument[1] != '-') return std::nullopt;
+    const char* equals = std::strchr(argument, '=');
+    if (equals == nullptr) return std::nullopt;
+    auto length = static_cast<std::size_t>(equals - argument);
+    for (int k = 0; k < count; ++k) {
+        if (std::strlen(options[k].name) == length && std::strncmp(options[k].name, argument, length) == 0) {
+            return InlineOption{&options[k], equals + 1};
+        }
+    }
+    return std::nullopt;
+}
+
+int refuse_inline_option(const char* program, const InlineOption& given, const char* argument)
+{
+    char shown[TOKEN_SHOWN_SIZE];
+    describe_token(argument_token(argument), shown);
+    const char* name = given.option->name;
+    if (given.option->values == 0) {
+        console_error("%s: %s에는 값이 없습니다: %s\n=와 값을 빼고 %s만 적으세요.\n", program, name, shown, name);
+    } else {
+        console_error("%s: %s의 값 %d개는 =로 붙여 적을 수 없습니다: %s\n%s 뒤에 값을 빈칸으로 띄어 적으세요.\n",
+                      program, name, given.option->values, shown, name);
+    }
+    return 2;
+}
+
 std::optional<int> refuse_option_twice(const char* program, OptionsSeen& seen, const char* option)
 {
     for (int i = 0; i < seen.count; ++i) {

@@ -438,6 +438,27 @@ bool parse_number(const char* text, std::size_t length, double& value)
     return true;
 }
 
+NumberSize number_size(const char* text, std::size_t length)
+{
+    TextSource in{text, length, 0};
+    std::size_t at = (in.peek() == '+' || in.peek() == '-') ? 1 : 0;
+    if (!(is_digit(in.peek(at)) || (in.peek(at) == '.' && is_digit(in.peek(at + 1))))) return NumberSize::fits;
+    DecimalNumber number;
+    number.negative = in.peek() == '-';
+    if (at == 1) in.take();
+    scan_digits(in, number, false);
+    if (in.peek() == '.') {
+        in.take();
+        scan_digits(in, number, true);
+    }
+    scan_exponent(in, number);
+    if (in.position != length) return NumberSize::fits;
+    std::optional<double> value = decimal_value(number);
+    if (!value) return NumberSize::too_large;
+    // Leading zeros are no digits: a number with a digit is not zero.
+    return *value == 0 && number.count > 0 ? NumberSize::too_small : NumberSize::fits;
+}
+
 ReadStatus read_token(InputReader& reader, Token& token)
 {
     if (!skip_space(reader)) return no_more_input(reader);

@@ -62,8 +62,8 @@ inline std::string boilcalc_manual_note()
 // The no-root sentence, the same in the dialogue and the command form.
 inline const std::string NO_ROOT_SENTENCE = "이 p와 계수로는 비등온도가 없습니다.\n";
 // Where the curve is too flat at the root for p to determine it, in both faces.
-inline const std::string TOO_FLAT_SENTENCE = "곡선이 너무 평평한 곳이라 비등온도를 정할 수 없습니다.\n"
-                                             "곡선이 가파른 곳의 p를 적거나 계수를 확인하세요.\n";
+inline const std::string TOO_FLAT_SENTENCE = "이 p에서는 증기압 곡선이 너무 평평해 비등온도를 정할 수 없습니다.\n"
+                                             "증기압 곡선이 가파른 곳의 p를 적거나 계수를 확인하세요.\n";
 // The dippr101 form's four coefficients: a D without its E.
 inline const std::string MISSING_EXPONENT = "D T^E의 지수 E가 없습니다. D를 적으면 E도 적으세요.\n";
 // Where the rising part ends in a maximum below p: that maximum, each value with its unit
@@ -139,10 +139,48 @@ inline bool examples_installed()
     return true;
 }
 
+// A number beyond every double (1e400), after the prefix ("boilcalc: ", "boilcalc: 2번째 줄: ").
+inline std::string too_large(const std::string& prefix, const std::string& shown)
+{
+    return prefix + "값이 너무 커서 나타낼 수 없습니다: " + shown + "\n절댓값이 1e308보다 작은 값을 적으세요.\n";
+}
+// An empty argument among boilcalc's values.
+inline const std::string BOILCALC_EMPTY_ARGUMENT = "boilcalc: 빈 인자가 있습니다. 빈 인자를 빼고 다시 실행하세요.\n";
+// A pressure typed above zero that rounds to zero (1e-400).
+inline std::string pressure_too_small(const std::string& shown)
+{
+    return "boilcalc: 압력이 너무 작아 나타낼 수 없습니다: " + shown + "\n1e-300보다 큰 압력을 적으세요.\n";
+}
+
+// --name=value where name takes no value, or several: the program, the name, the argument.
+inline std::string inline_no_value(const std::string& program, const std::string& name, const std::string& argument)
+{
+    return program + ": " + name + "에는 값이 없습니다: " + argument + "\n=와 값을 빼고 " + name + "만 적으세요.\n";
+}
+inline std::string inline_values(const std::string& program, const std::string& name, int values,
+                                 const std::string& argument)
+{
+    return program + ": " + name + "의 값 " + std::to_string(values) + "개는 =로 붙여 적을 수 없습니다: " + argument +
+           "\n" + name + " 뒤에 값을 빈칸으로 띄어 적으세요.\n";
+}
+
+// The last line of a curve with points that have no answer: how many of how many.
+inline std::string curve_without_answers(int points, int without)
+{
+    return "boilcalc: 점 " + std::to_string(points) + "개 가운데 " + std::to_string(without) +
+           "개는 답이 없어 nan으로 썼습니다.\n같은 이유는 그 이유로 답이 없는 첫 점에만 적었습니다.\n";
+}
+
+// A number where a component belongs in compconv's arguments: the component's place and the value.
+inline std::string value_in_component_place(int place, const std::string& value)
+{
+    return "compconv: " + std::to_string(place) + "번째 성분 자리에 값이 왔습니다: " + value +
+           "\n성분과 값을 번갈아 적고, 값은 성분마다 하나만 적으세요.\n";
+}
+
 // The two ways on where no table is found.
 inline const std::string OTHER_TABLES =
-    "다른 폴더의 원소 표는 --table 폴더로, 내장된 표준 원자량 표는 --standard로\n"
-    "고르세요.\n";
+    "다른 원소 표를 쓰려면 --table 폴더나 --standard(내장된 표준 원자량 표)를 주세요.\n";
 
 // Where the sample table is: a path on its own line, or (Windows) the folder in words.
 inline std::string sample_table_pointer()
@@ -284,11 +322,11 @@ inline std::string bad_wt_percent(int k)
     return "wt%는 원소 기호 뒤에 빈칸을 두고 숫자만 입력하세요(소수점은 '.', 예: Al 30).\n" + again(k);
 }
 inline const std::string MOLE_NOT_CONVERTIBLE =
-    "\n몰분율×원자량의 합이 0이거나 너무 큽니다.\n"
-    "입력한 몰분율과 file2.txt의 원자량을 확인하고 다시 변환하세요.\n";
+    "\n몰분율×몰질량의 합이 0이거나 너무 큽니다.\n"
+    "입력한 몰분율과 원소 표의 원자량을 확인하고 다시 변환하세요.\n";
 inline const std::string WT_NOT_CONVERTIBLE =
-    "\nwt%÷원자량의 합이 0이거나 너무 큽니다.\n"
-    "입력한 wt%와 file2.txt의 원자량을 확인하고 다시 변환하세요.\n";
+    "\nwt%÷몰질량의 합이 0이거나 너무 큽니다.\n"
+    "입력한 wt%와 원소 표의 원자량을 확인하고 다시 변환하세요.\n";
 inline const std::string MOLE_NEGATIVE_LAST =
     "경고: 입력한 몰분율의 합이 1을 넘어 마지막 원소의 몰분율이 음수입니다.\n"
     "입력한 값을 확인하고 다시 변환하세요.\n";

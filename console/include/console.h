@@ -63,6 +63,25 @@ bool is_option(const char* argument);
 // way to its help. Returns 2, the status of a wrong command line.
 int refuse_argument(const char* program, const char* argument);
 
+// A long option as a program knows it: its name and how many values follow it.
+struct OptionName {
+    const char* name;
+    int values;
+};
+
+// A long option given GNU's way, "--name=value", for a name among the count options: the
+// option (with the list's own name) and the text after the first '='. Nothing for any other
+// argument, so that "--name value" and an unknown "--x=1" are read as before.
+struct InlineOption {
+    const OptionName* option;
+    const char* value;
+};
+std::optional<InlineOption> inline_option(const char* argument, const OptionName* options, int count);
+
+// "--name=value" where name takes no value, or more than one: a message on standard error,
+// and 2, the status of a wrong command line.
+int refuse_inline_option(const char* program, const InlineOption& given, const char* argument);
+
 // The options a command line has given so far, in order: each at most once, since a second
 // is refused. More than any program has.
 constexpr int MAX_OPTIONS_SEEN = 32;
@@ -212,6 +231,13 @@ constexpr Count count_one_more(Count n)
 // A whole text (a command-line argument) as "%lf" reads a token: true, with the value,
 // where the text is one number and nothing else.
 bool parse_number(const char* text, std::size_t length, double& value);
+
+// How a whole text that is a number in the grammar of typed numbers fits a double:
+// too_large where its magnitude is beyond every double (1e400), which parse_number refuses;
+// too_small where it is not zero but rounds to zero (1e-400), which parse_number reads as 0;
+// fits otherwise, and for a text that is no number at all.
+enum class NumberSize { fits, too_large, too_small };
+NumberSize number_size(const char* text, std::size_t length);
 
 // Lines of tokens, for the command forms that read a line per task.
 

@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "boilcalc: 숫자가 아닌 인자입니다: 1,5\n"
                     "소수점은 '.'으로 쓰고 숫자 뒤에 글자나 기호를 붙이지 마세요\n" + BOIL_HINT + ".\n"},
         CommandCase{false, {"1", "4000", "1.5", "inf"}, "", 2, "", "boilcalc: 숫자가 아닌 인자입니다: inf\n"},
-        CommandCase{false, {"1", "4000", "1.5", "1e999"}, "", 2, "", "boilcalc: 숫자가 아닌 인자입니다: 1e999\n"},
+        CommandCase{false, {"1", "4000", "1.5", "1e999"}, "", 2, "", "", messages::too_large("boilcalc: ", "1e999")},
         CommandCase{false, {"--full"}, "", 2, "", "", "boilcalc: p, A, B, C 네 숫자를 적으세요" + BOIL_HINT + ".\n"},
         CommandCase{false, {"--fast", "1", "4000", "1.5", "-8"}, "", 2, "",
                     "boilcalc: 알 수 없는 옵션입니다: --fast (도움말: boilcalc --help)\n"},

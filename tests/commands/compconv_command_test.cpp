@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "", messages::negative_remainder("Cc", "wt%", "120", "100")},
         // A weight as small as Dd's makes the sum overflow.
         CommandCase{true, {"--to-mole", "Dd", "50", "Fe"}, "", 1, "",
-                    "compconv: wt%÷원자량의 합이 0이거나 너무 큽니다.\n"},
+                    "compconv: wt%÷몰질량의 합이 0이거나 너무 큽니다.\n"},
         // Lines: elements count from 1; each message names its own line's token, never the
         // line before's; a symbol in the wrong case gets its hint.
         CommandCase{true, {"--to-wt", "-"}, "Fe 0,5 Ni\nFe 0.2 Ni 0,5 Cr\nXx 0.5 Ni\nFe 0.5 Yy\nfe 0.5 Ni\n", 1,
@@ -112,9 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{true, {"--table", "no-such-folder", "--to-wt", "-"}, "Fe 0.5 Ni\n", 1, "", "",
                     "compconv: 원소 기호 파일 file1.txt를 열거나 읽을 수 없습니다.\n"
                     "file1.txt와 file2.txt는 --table로 준 폴더에 있어야 합니다. 두 파일이\n"
-                    "그 폴더에 있고 읽을 수 있는 일반 파일인지 확인한 뒤 다시 실행하세요.\n"
-                    "다른 폴더의 원소 표는 --table 폴더로, 내장된 표준 원자량 표는 --standard로\n"
-                    "고르세요.\n"},
+                    "그 폴더에 있고 읽을 수 있는 일반 파일인지 확인한 뒤 다시 실행하세요.\n" +
+                        messages::OTHER_TABLES},
         // Standard input that opens but cannot be read (a folder): the message, status 1.
         CommandCase{true, {"--to-wt", "-"}, "", 1, "", "", messages::lines_unreadable("compconv", 1), "",
                     InputKind::folder}),

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "compconv: --table과 --standard 가운데 하나만 적으세요.\n"},
         FormulaCommandCase{{"--table", "", "--to-wt", "Fe"}, "", 2, "",
                            "compconv: --table 뒤의 폴더 이름이 비어 있습니다. file1.txt와 file2.txt가\n"
-                           "있는 폴더를 적으세요(작업 폴더는 --table 없이).\n"},
+                           "있는 폴더를 적거나, 작업 폴더의 표를 쓰려면 --table을 빼세요.\n"},
         // The option after --table is not taken for the folder.
         FormulaCommandCase{{"--table", "--to-wt", "Fe"}, "", 2, "",
                            "compconv: --table 뒤에 file1.txt와 file2.txt가 있는 폴더를 적으세요.\n"},

@@ -28,7 +28,8 @@ trap 'rm -rf "$work"' EXIT
 mkdir "$work/bin"
 ln -s "$boilcalc" "$work/bin/boilcalc"
 (cd "$work" && PATH="$work/bin:$PATH" sh "$recipe") || fail "the recipe failed"
-[ "$(wc -l <"$work/lead-curve.tsv")" = 40 ] || fail "the curve has not 40 lines"
+[ "$(wc -l <"$work/lead-curve.tsv")" = 41 ] || fail "the curve has not a header and 40 lines"
+[ "$(head -n 1 "$work/lead-curve.tsv")" = "$(printf 'p/atm\tT/K')" ] || fail "the curve's header is not p/atm, T/K"
 [ "$(head -c 8 "$work/boiling-curve.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
   fail "boiling-curve.png is no PNG"
 [ "$(wc -c <"$work/boiling-curve.png")" -gt 10000 ] || fail "boiling-curve.png is nearly empty"

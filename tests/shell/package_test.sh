@@ -25,13 +25,32 @@ tests=$(find "$work/build" -type f -name '*_tests*' -o -type f -name '*gtest*')
 echo "release build: both programs, no test"
 
 # Uninstalling a source install: every file it put in place is in the manifest, which
-# lists the paths without DESTDIR.
+# lists the paths without DESTDIR; then the README's rmdir removes every folder the install
+# made, and none that was there before (the folders a prefix such as /usr/local has).
+prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$work/build/CMakeCache.txt")
+staged=$work/staged$prefix
+mkdir -p "$staged/bin" "$staged/share/man/man1" "$staged/share/doc"
+before=$(cd "$work/staged" && find . -type d | sort)
 DESTDIR="$work/staged" cmake --install "$work/build" >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "install"; }
 [ -s "$work/build/install_manifest.txt" ] || fail "no install_manifest.txt"
 sed "s|^|$work/staged|" "$work/build/install_manifest.txt" | xargs rm --
 left=$(find "$work/staged" -type f)
 [ -z "$left" ] || fail "files left after removing install_manifest.txt: $left"
 echo "source install: removing install_manifest.txt's files leaves none"
+# The READMEs' command, for /usr/local, with its continued line joined: the same in both.
+readme_rmdir() {
+  python3 -c 'import re, sys
+text = open(sys.argv[1], encoding="utf-8").read()
+m = re.search(r"sudo (rmdir [^\n]*?)\\\n\s*([^\n]*)", text)
+print(m.group(1) + m.group(2) if m else "")' "$source_dir/$1"
+}
+removal=$(readme_rmdir README.md)
+[ -n "$removal" ] || fail "README.md shows no rmdir for a source install"
+[ "$(readme_rmdir README.en.md)" = "$removal" ] || fail "README.en.md's rmdir is not README.md's"
+(set -f; eval "${removal//\/usr\/local/$staged}") || fail "the README's rmdir failed"
+after=$(cd "$work/staged" && find . -type d | sort)
+[ "$after" = "$before" ] || fail "the README's rmdir leaves folders the install made: $(comm -13 <(echo "$before") <(echo "$after"))"
+echo "source install: the README's rmdir leaves no folder the install made"
 
 (cd "$work/build" && cpack -G DEB -B "$work/out") >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack"; }
 

@@ -255,9 +255,9 @@ struct RootCase {
     double slope_from;  // ... where p rises with T
 };
 
-class RisingPartRoot : public testing::TestWithParam<RootCase> {};
+class RisingPartSmallestResidual : public testing::TestWithParam<RootCase> {};
 
-TEST_P(RisingPartRoot, IsTheIndependentRootThere)
+TEST_P(RisingPartSmallestResidual, AgreesWithAnIndependentRootAndNoNeighbourHasASmallerResidual)
 {
     const RootCase& k = GetParam();
     BoilingResult result = solve_boiling_temperature(k.e, k.p);
@@ -268,14 +268,15 @@ TEST_P(RisingPartRoot, IsTheIndependentRootThere)
     EXPECT_LT(T, k.high);
     EXPECT_GT(T, k.slope_from);
     EXPECT_NEAR(T, static_cast<double>(independent_root(k.e, k.p, k.low, k.high)), 1e-9 * std::fabs(T) + 1e-9);
-    // To the nearest double: no neighbour is closer to p.
+    // No neighbouring double has a smaller residual |ln p(T) - ln p| (which does not make T
+    // the double nearest the exact root).
     auto residual = [&](double t) { return std::fabs(ln_pressure(k.e, t) - std::log(k.p)); };
     EXPECT_LE(residual(T), residual(std::nextafter(T, -INFINITY)));
     EXPECT_LE(residual(T), residual(std::nextafter(T, INFINITY)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Forms, RisingPartRoot,
+    Forms, RisingPartSmallestResidual,
     testing::Values(
         // Lead, the metal table's two-term line.
         RootCase{"Log10TwoTerms", equation(EquationForm::log10, {4.911, -9701}), 1, 1900, 2100, 0},

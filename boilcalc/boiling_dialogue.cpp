@@ -35,7 +35,9 @@ int boiling_dialogue(InputReader& input)
     BoilingCoefficients c{};
     if (!read_boiling_coefficients(input, c)) {
         console_text("\n");
-        if (input_failed(input)) {
+        if (input_refused_utf16(input)) {
+            // UTF-16 has been refused where it was read, in its own words.
+        } else if (input_failed(input)) {
             // Typing again would not help: the file or pipe given as input is at fault.
             console_error("입력을 읽을 수 없어 p, A, B, C를 모두 받지 못했습니다. 입력으로 준 파일이나\n"
                           "파이프를 확인하고 다시 실행하세요.\n");

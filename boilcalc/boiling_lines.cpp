@@ -139,6 +139,7 @@ int answer_lines(InputReader& input, VapourEquation& e, const TemperatureRange& 
 {
     int status = 0;
     long number = 1;
+    answer_in_input_form(input, true);
     for (bool more = input_left(input); more; more = next_line(input), number = count_one_more(number)) {
         if (line_ended(input)) {
             console_bytes("\n", 1);

@@ -2,12 +2,15 @@
 // or from a line of standard input. Every component but the last is followed by its
 // share; the last one's share is the remainder, or, where it has a share too, every share
 // is given and their sum must be the total (with normalize, any sum is taken by its
-// proportions). A component comes once. The rules are composition.h's; what goes wrong is
+// proportions). In a share's place, bal (balance, rest, rem, Bal. in any case, as sheets
+// write it) makes that component the remainder, and then every other one has its share.
+// A component comes once; a component typed apart at a hydrate's dot (MgSO4 · 7H2O) is one. The rules are composition.h's; what goes wrong is
 // kept as the first fault.
 #pragma once
 
 #include <optional>
 
+#include "command_line.h"
 #include "composition.h"
 #include "conversion_faults.h"
 #include "element_table.h"
@@ -23,6 +26,13 @@ struct Composition {
     ElementBasis basis;
     int components;    // components begun, counted up to MAX_COMPONENTS + 1
     bool wants_share;  // the next token is a share
+    int balance;       // the component whose share was bal, or NO_REMAINDER
+    // LOI (loss on ignition): part of the total, no part of the conversion. The components
+    // before it, or -1 where it was not given; whether its share comes next; the share.
+    int loi_at;
+    bool loi_wants_share;
+    double loi;
+    Token loi_name;  // as typed
     FaultReport report;
     // The tokens of the components, as typed, for the answer line.
     Token names[MAX_COMPONENTS];
@@ -38,6 +48,21 @@ bool failed(const Composition& c);
 // token as shown.
 void add_component(Composition& c, const Token& token, long line);
 void add_share(Composition& c, std::optional<double> share, const Token& shown);
+// bal in the place of the last component's share: that component is the remainder.
+void add_balance(Composition& c);
+
+// True where a share's text names the remainder: bal, balance, rest or rem in any case,
+// with an optional final full stop (Bal.). The arguments, the lines and a sheet alike.
+bool is_balance_word(const char* text, std::size_t length);
+
+// Appends a token typed apart to a component's token, as far as a token keeps it.
+void join_token(Token& into, const Token& next);
+// A component's token from the current line, with the tokens after it that a hydrate's dot
+// joins to it (a dot at the end of one, or at the start of the next, or alone).
+void read_component_token(InputReader& input, Token& token);
+// The same over the arguments: the composition's arguments after its t-th (of tokens) that a
+// hydrate's dot joins to token. Returns the index of the last one taken (t where none).
+int join_arguments(char** argv, const CommandLine& line, int t, int tokens, Token& token);
 
 // After the last token: the remainder (or the given shares' sum), the sum and the results
 // (per element too, where they are asked for), where no fault came first.

@@ -23,6 +23,7 @@
 #include "conversion_faults.h"
 #include "element_table.h"
 #include "molar_mass_command.h"
+#include "conversion_texts.h"
 #include "sheet_conversion.h"
 #include "table_report.h"
 
@@ -47,9 +48,16 @@ void write_answer(const Composition& c, bool full)
             write_field(symbol.bytes, symbol.length, c.basis.results[b], full);
         }
     } else {
+        // LOI in its place, with no value: it is left out of the conversion.
         const double* results = c.entry.results;
-        for (int k = 0; k < c.entry.n; ++k) {
-            if (k > 0) console_bytes("\t", 1);
+        for (int k = 0; k <= c.entry.n; ++k) {
+            if (k == c.loi_at) {
+                if (k > 0) console_bytes("\t", 1);
+                console_bytes(c.loi_name.bytes, c.loi_name.length);
+                console_bytes("\t", 1);
+            }
+            if (k == c.entry.n) break;
+            if (k > 0 || c.loi_at == 0) console_bytes("\t", 1);
             write_field(c.names[k].bytes, c.names[k].length, results[k], full);
         }
     }
@@ -69,10 +77,15 @@ bool answer_line(InputReader& input, Composition& c, long number, bool full)
             skip_token(input);
             c.wants_share = !c.wants_share;
         } else if (!c.wants_share) {
-            read_token(input, token);
+            read_component_token(input, token);
             add_component(c, token, number);
         } else {
             peek_token(input, token);  // what a message shows where it is no number
+            if (token.length < TOKEN_KEPT_BYTES && is_balance_word(token.bytes, token.length)) {
+                skip_token(input);
+                add_balance(c);
+                continue;
+            }
             double share = 0.0;
             bool read = read_number(input, share) == ReadStatus::ok;
             skip_token(input);  // what is left of a token that is no number
@@ -91,18 +104,32 @@ bool answer_line(InputReader& input, Composition& c, long number, bool full)
     return true;
 }
 
+// Once, after an answer: LOI was left out of it.
+void note_loi(const Composition& c, bool& noted)
+{
+    if (c.loi_at < 0 || noted) return;
+    console_error("%s", LOI_LEFT_OUT);
+    noted = true;
+}
+
 int answer_lines(InputReader& input, const ElementTable& table, const CommandLine& line)
 {
     Composition c;
     int status = 0;
     long number = 1;
+    answer_in_input_form(input, true);
+    bool loi_noted = false;
     for (bool more = input_left(input); more; more = next_line(input), ++number) {
         if (line_ended(input)) {
             console_bytes("\n", 1);  // a blank line, answered in its place
             continue;
         }
         start_composition(c, table, *line.direction, line.elements, line.normalize);
-        if (!answer_line(input, c, number, line.full)) status = 1;
+        if (!answer_line(input, c, number, line.full)) {
+            status = 1;
+        } else {
+            note_loi(c, loi_noted);
+        }
     }
     return input_failed(input) ? report_unreadable_lines("compconv", number) : status;
 }
@@ -114,8 +141,9 @@ int answer_arguments(char** argv, const ElementTable& table, const CommandLine& 
 {
     Composition c;
     start_composition(c, table, *line.direction, line.elements, line.normalize);
+    int tokens = line.tokens < KEPT_TOKENS ? line.tokens : KEPT_TOKENS;
     int components = 0;
-    for (int t = 0; t < line.tokens && t < KEPT_TOKENS; ++t) {
+    for (int t = 0; t < tokens; ++t) {
         const char* argument = argv[line.composition[t]];
         Token token = argument_token(argument);
         if (!c.wants_share) {
@@ -130,7 +158,10 @@ int answer_arguments(char** argv, const ElementTable& table, const CommandLine& 
                 return 2;
             }
             ++components;
+            t = join_arguments(argv, line, t, tokens, token);
             add_component(c, token, 0);
+        } else if (is_balance_word(argument, std::strlen(argument))) {
+            add_balance(c);
         } else {
             double share = 0.0;
             bool read = parse_number(argument, std::strlen(argument), share);
@@ -140,6 +171,8 @@ int answer_arguments(char** argv, const ElementTable& table, const CommandLine& 
     finish_composition(c);
     if (!failed(c)) {
         write_answer(c, line.full);
+        bool loi_noted = false;
+        note_loi(c, loi_noted);
         return 0;
     }
     report_fault(c.report, table, *line.direction, "compconv: ");
@@ -147,7 +180,7 @@ int answer_arguments(char** argv, const ElementTable& table, const CommandLine& 
     // rest are conversions that the table and the shares do not allow.
     Fault f = c.report.fault;
     return f == Fault::share_not_a_number || f == Fault::same_component || f == Fault::too_many ||
-                   f == Fault::too_many_elements
+                   f == Fault::too_many_elements || f == Fault::two_remainders
                ? 2
                : 1;
 }

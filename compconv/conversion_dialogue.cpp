@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "conversion_faults.h"
 #include "conversion_texts.h"
 
 namespace {

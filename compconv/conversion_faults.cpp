@@ -1,4 +1,6 @@
-// The words of what goes wrong in the command form and the sheet.
+// The words of a formula and a composition, in the command form and the sheet: every
+// fault, note and suggestion that the formula reader and the composition builder find is
+// said from here.
 #include "conversion_faults.h"
 
 #include <cstdio>
@@ -7,6 +9,53 @@
 #include "conversion_texts.h"
 
 namespace {
+
+// ---------------------------------------------------------------- a formula
+
+// The character, from 1, that byte at of a token begins: UTF-8 continuation bytes do not
+// count. Messages name a place in a formula by it.
+int character_number(const Token& token, std::size_t at)
+{
+    int n = 1;
+    for (std::size_t i = 0; i < at && i < TOKEN_KEPT_BYTES; ++i) {
+        if ((static_cast<unsigned char>(token.bytes[i]) & 0xC0) != 0x80) ++n;
+    }
+    return n;
+}
+
+// The line after a fault of a full stop or a zero (bad_count, ambiguous_stop,
+// leading_zero): what to type where a hydrate or the letter O was meant.
+void print_meant_formula(const ElementTable& table, const Token& token, const FormulaResult& result)
+{
+    char shown[TOKEN_SHOWN_SIZE];
+    Token meant;
+    if (result.fault == FormulaFault::leading_zero || result.fault == FormulaFault::zero_for_o) {
+        bool letter_o = formula_with_letter_o(table, token, meant);
+        if (letter_o) {
+            describe_token(meant, shown);
+            console_error("글자 O를 숫자 0으로 적었다면 이렇게 적으세요: %s\n", shown);
+        }
+        if (result.fault == FormulaFault::zero_for_o) {
+            if (!letter_o) console_error("글자 O는 O로, 개수는 맞는 개수로 고쳐 적으세요.\n");
+            return;
+        }
+        // A count of zeros before a point (Ni00.8) was likely a decimal count: say that too.
+        std::size_t end = result.at;
+        while (end < token.length && end < TOKEN_KEPT_BYTES && token.bytes[end] == '0') ++end;
+        bool decimal = end < token.length && end < TOKEN_KEPT_BYTES && token.bytes[end] == '.';
+        if (!letter_o || decimal) console_error("개수 앞의 0을 빼고 적으세요(소수는 0.8처럼).\n");
+        return;
+    }
+    // The full stop: the fault's own, or the first in the count.
+    std::size_t stop = result.at;
+    while (stop < token.length && stop < TOKEN_KEPT_BYTES && token.bytes[stop] != '.') ++stop;
+    if (formula_with_star(table, token, stop, meant)) {
+        describe_token(meant, shown);
+        console_error("수화물이면 마침표 대신 · 또는 *를 적으세요: %s\n", shown);
+    } else {
+        console_error("수화물이면 마침표 대신 · 또는 *를 적으세요(예: CuSO4·5H2O).\n");
+    }
+}
 
 // Why a formula could not be read, on the line after the one that names it.
 void report_formula_fault(const ElementTable& table, const Token& token, const FormulaResult& result,
@@ -68,6 +117,10 @@ void report_formula_fault(const ElementTable& table, const Token& token, const F
         console_error("%d번째 글자: 개수는 0으로 시작하지 않습니다.\n", at);
         print_meant_formula(table, token, result);
         return;
+    case FormulaFault::zero_for_o:
+        console_error("%d번째 글자의 0은 숫자가 아니라 글자 O로 보입니다.\n", at);
+        print_meant_formula(table, token, result);
+        return;
     case FormulaFault::long_count:
         console_error("%d번째 글자: 개수가 너무 깁니다. 소수점을 포함해 %d자 안으로 적으세요.\n", at,
                       static_cast<int>(MAX_COUNT_BYTES));
@@ -85,7 +138,7 @@ void report_formula_fault(const ElementTable& table, const Token& token, const F
 // sheet column's number and the component that heads it. Where the column's line would
 // pass 80 columns, the component goes on the value's line instead.
 void report_share_fault(const FaultReport& r, const ConversionTexts& texts, const char* where, int first_column,
-                        const Token* columns)
+                        const Token* columns, char mark)
 {
     char shown[TOKEN_SHOWN_SIZE];
     describe_token(r.token, shown);
@@ -123,7 +176,7 @@ void report_share_fault(const FaultReport& r, const ConversionTexts& texts, cons
     if (range) {
         console_error("0에서 %s 사이의 값을 적으세요.\n", texts.total);
     } else {
-        console_error("값은 숫자로 적으세요(소수점은 '.').\n");
+        console_error("값은 숫자로 적으세요(소수점은 '%c').\n", mark);
     }
 }
 
@@ -147,6 +200,51 @@ void report_negative_last(const FaultReport& r, const ConversionTexts& texts, co
 }
 
 }  // namespace
+
+void report_formula_notes(const ElementTable& table, const Token& token, const FormulaResult& result,
+                          const char* where, long line)
+{
+    if (result.fault != FormulaFault::none || result.notes.n == 0) return;
+    char shown[TOKEN_SHOWN_SIZE];
+    describe_token(token, shown);
+    if (line > 0) {
+        console_error("%s%ld번째 줄: 적힌 대로 읽었습니다: %s\n", where, line, shown);
+    } else {
+        console_error("%s적힌 대로 읽었습니다: %s\n", where, shown);
+    }
+    for (int i = 0; i < result.notes.n; ++i) {
+        const FormulaNote& n = result.notes.note[i];
+        int at = character_number(token, n.at);
+        Token meant;
+        if (n.kind == FormulaNoteKind::capitals) {
+            char first = token.bytes[n.at];
+            char second = token.bytes[n.at + 1];
+            char small = ascii_lower_case(second);
+            meant = token;
+            meant.bytes[n.at + 1] = small;
+            describe_token(meant, shown);
+            console_error("%d번째 글자부터 %c, %c 두 원소로 읽었습니다.\n"
+                          "원소 하나(%c%c)를 뜻했다면 이렇게 적으세요: %s\n",
+                          at, first, second, first, small, shown);
+        } else if (n.kind == FormulaNoteKind::cobalt) {
+            meant = token;
+            meant.bytes[n.at + 1] = 'O';
+            describe_token(meant, shown);
+            console_error("%d번째 글자부터 Co3을 코발트(Co) 3개로 읽었습니다.\n"
+                          "탄산염(CO3)을 뜻했다면 이렇게 적으세요: %s\n",
+                          at, shown);
+        } else {
+            static_assert(LARGE_COUNT == 100.0, "the note names the limit");
+            console_error("%d번째 글자: 개수가 100 이상입니다.\n", at);
+            if (formula_with_letter_o(table, token, meant)) {
+                describe_token(meant, shown);
+                console_error("글자 O를 숫자 0으로 적었다면 이렇게 적으세요: %s\n", shown);
+            } else {
+                console_error("개수가 틀렸다면 고쳐 적으세요.\n");
+            }
+        }
+    }
+}
 
 void set_fault(FaultReport& report, Fault fault, int element)
 {
@@ -172,7 +270,7 @@ void write_share_sum(double sum, int decimals, char (&out)[VALUE_TEXT_SIZE])
 }
 
 void report_fault(const FaultReport& r, const ElementTable& table, const Direction& direction, const char* where,
-                  int first_column, const Token* columns)
+                  int first_column, const Token* columns, char mark)
 {
     const ConversionTexts& texts = direction_texts(direction);
     char shown[TOKEN_SHOWN_SIZE];
@@ -199,7 +297,7 @@ void report_fault(const FaultReport& r, const ElementTable& table, const Directi
         return;
     case Fault::share_not_a_number:
     case Fault::share_out_of_range:
-        report_share_fault(r, texts, where, first_column, columns);
+        report_share_fault(r, texts, where, first_column, columns, mark);
         return;
     case Fault::same_component:
         console_error("%s같은 성분을 두 번 적었습니다: %s\n성분마다 한 번만 적고, 값은 하나로 합쳐 적으세요.\n",
@@ -235,6 +333,22 @@ void report_fault(const FaultReport& r, const ElementTable& table, const Directi
         return;
     case Fault::negative_last:
         report_negative_last(r, texts, where);
+        return;
+    case Fault::iron_twice: {
+        char other[TOKEN_SHOWN_SIZE];
+        describe_token(r.other, other);
+        console_error("%s전체 철과 산화철에 모두 값이 있어 철을 두 번 셉니다:\n  %s, %s\n"
+                      "둘 가운데 하나만 적고 다시 실행하세요.\n",
+                      where, shown, other);
+        return;
+    }
+    case Fault::loi_with_mole_fractions:
+        console_error("%sLOI(강열감량)는 wt%% 조성에만 있습니다.\nwt%% 조성을 --to-mole로 변환하세요.\n", where);
+        return;
+    case Fault::two_remainders:
+        console_error("%s나머지인 성분이 둘 이상입니다. bal은 한 성분에만 적고,\n"
+                      "다른 성분에는 모두 값을 적으세요.\n",
+                      where);
         return;
     }
 }

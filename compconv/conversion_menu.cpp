@@ -24,6 +24,8 @@ int conversion_menu(InputReader& input, const TableChoice& table_choice)
         if (input_over(status)) {
             console_text("\n");
             if (status == ReadStatus::end) return 0;
+            // UTF-16 has been refused where it was read, in its own words.
+            if (input_refused_utf16(input)) return 1;
             console_error("입력을 읽을 수 없어 프로그램을 끝냅니다. 입력으로 준 파일이나 파이프를\n"
                           "확인하고 다시 실행하세요.\n");
             return 1;
@@ -43,7 +45,9 @@ int conversion_menu(InputReader& input, const TableChoice& table_choice)
             break;
         case ConversionEnd::input_over:
             console_text("\n");
-            if (input_failed(input)) {
+            if (input_refused_utf16(input)) {
+                // said where it was refused
+            } else if (input_failed(input)) {
                 console_error("입력을 읽을 수 없어 변환을 마치지 못했습니다. 입력으로 준 파일이나\n"
                               "파이프를 확인하고 다시 실행하세요.\n");
             } else {

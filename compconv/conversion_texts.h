@@ -37,11 +37,6 @@ inline const ConversionTexts& direction_texts(const Direction& direction)
     return to_weight_percent(direction) ? MOLE_TO_WT_TEXTS : WT_TO_MOLE_TEXTS;
 }
 
-// An atomic weight not above zero: the sentence, then a line with the symbol and weight.
-constexpr char WEIGHT_NOT_ABOVE_ZERO[] = "원자량이 0 이하인 원소가 있어 변환할 수 없습니다.\n";
-constexpr char WEIGHT_NOT_ABOVE_ZERO_DETAIL[] = "원소 기호: %s, file2.txt의 원자량: %g\n";
-constexpr char WEIGHT_NOT_ABOVE_ZERO_HINT[] = "file2.txt의 원자량을 고치고 다시 실행하세요.\n";
-
-// After a sum that is not the total, in the command forms and the sheet: the option that
-// takes the shares as they are.
-constexpr char NORMALIZE_HINT[] = "적은 값의 비율대로 변환하려면 --normalize를 붙여 다시 실행하세요.\n";
+// Once, where a composition or a sheet holds LOI (loss on ignition).
+constexpr char LOI_LEFT_OUT[] = "compconv: LOI(강열감량)에는 화학식이 없어 변환에서 뺐습니다.\n"
+                                "결과는 휘발분을 뺀 조성입니다.\n";

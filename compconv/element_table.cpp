@@ -93,7 +93,7 @@ LoadReport load_element_table(ElementTable& table, const char* directory)
     }
     reader_close_file(reader);
     if (status == ReadStatus::error) {
-        report.status = LoadStatus::symbols_unreadable;
+        report.status = input_refused_utf16(reader) ? LoadStatus::symbols_utf16 : LoadStatus::symbols_unreadable;
         return report;
     }
     int count = report.symbols_found < MAX_ELEMENTS ? static_cast<int>(report.symbols_found) : MAX_ELEMENTS;
@@ -111,7 +111,9 @@ LoadReport load_element_table(ElementTable& table, const char* directory)
         status = read_number(reader, table.weights[i]);
         if (status != ReadStatus::ok) {
             reader_close_file(reader);
-            report.status = status == ReadStatus::error ? LoadStatus::weights_unreadable : LoadStatus::weight_invalid;
+            report.status = input_refused_utf16(reader)    ? LoadStatus::weights_utf16
+                            : status == ReadStatus::error ? LoadStatus::weights_unreadable
+                                                          : LoadStatus::weight_invalid;
             report.failed_index = i;
             report.failed_symbol = tokens[i];
             return report;

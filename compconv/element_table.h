@@ -43,6 +43,8 @@ enum class LoadStatus {
     weights_unreadable,  // file2.txt could not be opened or read
     weight_invalid,      // file2.txt ends, or holds something that is not a number, too early
     no_symbols,          // file1.txt holds no symbol; file2.txt is not read
+    symbols_utf16,       // file1.txt is UTF-16, which a table is not read in
+    weights_utf16,       // file2.txt is UTF-16
 };
 
 struct LoadReport {

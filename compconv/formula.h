@@ -1,5 +1,7 @@
 // Chemical formulas over the element table's symbols, as the command form reads a
 // component: SiO2, Ca3(PO4)2, K4[Fe(CN)6], CuSO4·5H2O, KAl(SO4)2*12H2O, Ni0.8Cr0.2.
+// The reader says nothing: it returns what it found (a fault, notes, the formula as
+// likely meant), and conversion_faults.cpp puts that into words.
 #pragma once
 
 #include <cstddef>
@@ -43,18 +45,22 @@ enum class FormulaFault {
     // the count (CuSO4.5H2O): a hydrate's dot as well as a decimal point. `at` is the stop.
     ambiguous_stop,
     leading_zero,  // a count that starts with 0 and a digit (Si02): the letter O typed as 0
+    // One element other than carbon with a count of two or three digits whose second is 0
+    // (K20, Fe203, the H20 of CuSO4·5H20): the letter O typed as 0. `at` is the zero.
+    zero_for_o,
 };
 
 // What a formula that reads may not say as it was meant.
 enum class FormulaNoteKind {
-    large_count,  // a count of LARGE_COUNT or more (Fe203): the first of them alone
-    capitals,     // two capitals read as two symbols that spell one in other case (NI: Ni)
+    large_count,  // a count of LARGE_COUNT or more in a formula of one element (Fe213): the first alone
+    capitals,     // a bare pair of capitals read as two symbols that spell one in other case (NI: Ni)
+    cobalt,       // Co3 after a carbonate's metal in a formula without O (CaCo3: CaCO3)
 };
 
 struct FormulaNote {
     FormulaNoteKind kind;
-    std::size_t at;      // the byte where the count or the first capital begins
-    std::size_t length;  // the count's bytes, or 2
+    std::size_t at;      // the byte where the count, the first capital or Co3 begins
+    std::size_t length;  // the count's bytes, 2, or 3
 };
 
 // The notes of one formula, in the order of the text; a formula with more keeps the first.
@@ -78,23 +84,23 @@ FormulaResult read_formula(const char* text, std::size_t length, const ElementTa
 
 // The formula as it was likely meant, where a reading was refused or noted, in the bytes
 // of the text with a few replaced (so in the set they came in): for a full stop that
-// stands for a hydrate's dot, the stop as *; for a count of the leading_zero fault or
-// the large_count note, the letter O for each zero that stands where O fits (Si02: SiO2,
+// stands for a hydrate's dot, the stop as *; for a count of the leading_zero or zero_for_o
+// fault or the large_count note, the letter O for each zero that stands where O fits (Si02: SiO2,
 // Fe203: Fe2O3). False where no such formula reads without that fault or note.
 bool formula_with_star(const ElementTable& table, const Token& token, std::size_t stop, Token& meant);
 bool formula_with_letter_o(const ElementTable& table, const Token& token, Token& meant);
 
-// On standard error, after where (the program's name) and the line's number where line is
-// above 0 (a line of standard input, formatted only where a note is printed): the notes
-// of a formula that read, each with what to type where it was meant otherwise. Nothing
-// where it has none, or where the formula did not read.
-void print_formula_notes(const ElementTable& table, const Token& token, const FormulaResult& result,
-                         const char* where, long line);
+// The hydrate dot at byte at of text: its bytes, or 0 where there is none. The middle dot and the
+// characters that look like it, in UTF-8: · U+00B7, ⋅ U+22C5 (what a manual page's \(md
+// shows), ∙ U+2219, • U+2022, and the middle dots of Korean and Japanese input methods,
+// ㆍ U+318D, ・ U+30FB, ･ U+FF65; in CP949 and EUC-KR, where two of them exist (A1 A4,
+// A4 FD); and a Latin code page's B7 (an argument on Windows). The bytes come as the
+// terminal's set or a file has them, and a file may be in a set other than the locale's,
+// so each spelling is taken in every locale: none of them is a byte of a formula. And the
+// multiplication sign × as papers print it, U+00D7 and CP949's A1 BF.
+std::size_t hydrate_dot_length(const char* text, std::size_t length, std::size_t at);
 
-// The character, from 1, that byte at of a token begins: UTF-8 continuation bytes do not
-// count. Messages name a place in a formula by it.
-int character_number(const Token& token, std::size_t at);
-
-// The line after a fault of a full stop or a zero (bad_count, ambiguous_stop,
-// leading_zero): what to type where a hydrate or the letter O was meant.
-void print_meant_formula(const ElementTable& table, const Token& token, const FormulaResult& result);
+// A hydrate's dot at the start of a token (or alone), or at its end: a component typed
+// apart (MgSO4 · 7H2O, unquoted) is joined to its neighbours into one at such a dot.
+bool starts_with_hydrate_dot(const Token& token);
+bool ends_with_hydrate_dot(const Token& token);

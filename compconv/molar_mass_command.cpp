@@ -53,13 +53,14 @@ int answer_lines(InputReader& input, const ElementTable& table, bool full)
 {
     int status = 0;
     long number = 1;
+    answer_in_input_form(input, true);
     for (bool more = input_left(input); more; more = next_line(input), ++number) {
         if (line_ended(input)) {
             console_bytes("\n", 1);
             continue;
         }
         Token token;
-        read_token(input, token);
+        read_component_token(input, token);
         char where[64];
         std::snprintf(where, sizeof where, "compconv: %ld번째 줄: ", number);
         if (!line_ended(input)) {
@@ -79,8 +80,11 @@ int answer_molar_masses(char** argv, const ElementTable& table, const CommandLin
 {
     if (line.lines) return answer_lines(input, table, line.full);
     int status = 0;
-    for (int t = 0; t < line.tokens && t < KEPT_TOKENS; ++t) {
-        if (!answer_formula(table, argument_token(argv[line.composition[t]]), "compconv: ", 0, line.full)) status = 1;
+    int tokens = line.tokens < KEPT_TOKENS ? line.tokens : KEPT_TOKENS;
+    for (int t = 0; t < tokens; ++t) {
+        Token token = argument_token(argv[line.composition[t]]);
+        t = join_arguments(argv, line, t, tokens, token);
+        if (!answer_formula(table, token, "compconv: ", 0, line.full)) status = 1;
     }
     return status;
 }

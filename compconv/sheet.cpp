@@ -96,6 +96,12 @@ void keep_first(SheetRecord& record, int c)
     ++record.first_length;
 }
 
+// A space, or a tab where tabs are no separator.
+bool is_blank(const Sheet& sheet, int c)
+{
+    return c == ' ' || (c == '\t' && sheet.separator != '\t');
+}
+
 bool is_separator(const Sheet& sheet, int c)
 {
     return sheet.separator == 0 ? c == ',' || c == '\t' || c == ';' : c == sheet.separator;
@@ -136,7 +142,7 @@ bool take_quoted(Sheet& sheet, SheetRecord& record, SheetCell& scratch, int c, b
     if (c != '\n') return false;
     ++sheet.next_line;
     bool crlf = cell.length >= 2 && cell.length <= SHEET_CELL_BYTES && cell.bytes[cell.length - 2] == '\r';
-    if (record.cells > 1) {
+    if (record.cells > 1 && sheet.header_read) {
         fail(record, RecordFault::unclosed_quote);
         if (!sheet.marking) {
             // This line end is the record's: what follows has not been taken.
@@ -170,13 +176,15 @@ bool take_line_end(Sheet& sheet, SheetRecord& record, int c)
 
 // A byte of a cell outside quotes, not a separator: a quote at the cell's start opens
 // quotes, and after the closing one nothing but a separator or a line end may come.
-void take_plain(SheetRecord& record, SheetCell& scratch, int c, bool at_start, bool& in_quotes)
+void take_plain(const Sheet& sheet, SheetRecord& record, SheetCell& scratch, int c, bool at_start, bool& in_quotes)
 {
     keep_first(record, c);
     SheetCell& cell = current_cell(record, scratch);
     if (c == '"' && at_start) {
         cell.quoted = true;
         in_quotes = true;
+    } else if (cell.quoted && is_blank(sheet, c)) {
+        // Spaces after the closing quote are no part of the cell.
     } else if (cell.quoted) {
         fail(record, RecordFault::after_quote);
     } else {
@@ -184,10 +192,43 @@ void take_plain(SheetRecord& record, SheetCell& scratch, int c, bool at_start, b
     }
 }
 
+// Spaces around a cell's text (U+0020, U+00A0, and a tab where it is no separator) are no
+// part of it; inside quotes they are.
+void trim_cell(const Sheet& sheet, SheetCell& cell)
+{
+    if (cell.quoted || cell.length > SHEET_CELL_BYTES) return;
+    std::size_t from = 0;
+    std::size_t to = cell.length;
+    for (;;) {
+        if (from < to && is_blank(sheet, static_cast<unsigned char>(cell.bytes[from]))) {
+            ++from;
+        } else if (from + 1 < to && cell.bytes[from] == '\xC2' && cell.bytes[from + 1] == '\xA0') {
+            from += 2;
+        } else {
+            break;
+        }
+    }
+    for (;;) {
+        if (to > from && is_blank(sheet, static_cast<unsigned char>(cell.bytes[to - 1]))) {
+            --to;
+        } else if (to >= from + 2 && cell.bytes[to - 2] == '\xC2' && cell.bytes[to - 1] == '\xA0') {
+            to -= 2;
+        } else {
+            break;
+        }
+    }
+    std::memmove(cell.bytes, cell.bytes + from, to - from);
+    cell.length = to - from;
+}
+
 // After a record: one that ran on past a line end inside quotes and failed ends at that
 // line end, a quote left open, and what came after it is read again as the next lines.
+// The header is read once a record holds anything.
 void settle_record(Sheet& sheet, SheetRecord& record)
 {
+    int kept = record.cells < MAX_SHEET_CELLS ? record.cells : MAX_SHEET_CELLS;
+    for (int i = 0; i < kept; ++i) trim_cell(sheet, record.cell[i]);
+    if (!empty_record(record) || record.cells > 1) sheet.header_read = true;
     sheet.ran_on = false;
     if (!sheet.marking) return;
     if (record.fault == RecordFault::none) {
@@ -215,13 +256,17 @@ void start_sheet(Sheet& sheet, InputReader& input)
     sheet.marking = false;
     sheet.quoted_line_end_length = 0;
     sheet.ran_on = false;
+    sheet.header_read = false;
     sheet.byte_order_mark = had_byte_order_mark(input);
 }
 
 bool read_record(Sheet& sheet, SheetRecord& record)
 {
     if (sheet_peek(sheet) == -1) return false;
-    if (sheet.next_line == 1) sheet.separator = choose_separator(sheet);
+    // The header, after any blank lines, tells the separator.
+    if (!sheet.header_read && sheet_peek(sheet) != '\n' && sheet_peek(sheet) != '\r') {
+        sheet.separator = choose_separator(sheet);
+    }
     record.line = sheet.next_line;
     record.cells = 0;
     record.first_length = 0;
@@ -248,11 +293,11 @@ bool read_record(Sheet& sheet, SheetRecord& record)
             return true;
         } else if (is_separator(sheet, c)) {
             start_cell(record, scratch);
-            while (sheet_peek(sheet) == ' ' && sheet_take(sheet) != NO_ROOM) {
+            while (is_blank(sheet, sheet_peek(sheet)) && sheet_take(sheet) != NO_ROOM) {
             }
             at_start = true;
         } else {
-            take_plain(record, scratch, c, at_start, in_quotes);
+            take_plain(sheet, record, scratch, c, at_start, in_quotes);
             at_start = false;
         }
     }

@@ -1,8 +1,9 @@
 // Spreadsheet tables, CSV or TSV, read a record at a time and written back in the same
 // shape: RFC 4180's rules (a field in double quotes may hold the separator, a line end or a
 // doubled quote), a UTF-8 byte-order mark at the start, line ends as they come; as
-// spreadsheets write them, spaces after a separator are no part of the next cell, and the
-// separator may be a semicolon (where the decimal mark is a comma). A quote left open costs
+// spreadsheets write them, spaces around a cell are no part of it, blank lines may come
+// before the header, a heading's quotes may hold a line break, and the separator may be a
+// semicolon (where the decimal mark is a comma). A quote left open costs
 // its own line alone: a record that runs on past a line end inside quotes and then cannot
 // be read is read again from that line end.
 #pragma once
@@ -60,6 +61,7 @@ struct Sheet {
     char quoted_line_end[2];  // the line end inside quotes that marking began after
     int quoted_line_end_length;
     bool ran_on;  // the record just read ran on past a line end inside its first cell's quotes
+    bool header_read;  // a record that holds anything has been read: the header (blank lines before it aside)
 };
 
 // Starts reading a sheet on input: a byte-order mark is taken (and noted, to be written

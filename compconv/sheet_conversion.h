@@ -1,11 +1,15 @@
 // A spreadsheet's table converted as a table, over sheet.h's reader: the header names the
 // components (a first column of names where its first cell is no formula), each row is a
-// sample, an empty cell is 0 and bal the remainder. A header cell may carry a unit after a
-// space (Cr (wt%), Ni [wt%], Fe wt%), which is written back with it; a semicolon sheet's
-// numbers have decimal commas, read and written. A row adds up within its typed rounding.
-// A first column of whole numbers under a one-letter symbol, beside shares that are not
-// whole, is sample numbers or a component: the sheet is refused, at the first row that
-// shows it, until an option says which. The table comes back in the same shape,
+// sample, an empty cell is 0 and bal the remainder. A heading may carry a unit (Cr (wt%),
+// Rb [ppm], Fe at%, Ni_ppm, table_columns.h): its column is scaled to the direction's base
+// before the conversion and written in the other kind's unit at its scale. An analysis
+// table's own columns are read: a total, checked and written back; LOI, in the row's sum
+// and out of the conversion; total iron and the waters; cells below the detection limit;
+// columns of words beside the names. The decimal mark is a semicolon sheet's comma, or told
+// by the first cell that shows it. A row adds up within its typed rounding. A first column
+// under a symbol may be sample numbers: counting up over its first rows, it is the reading
+// under which those rows add up; else a whole number there beside a share that is not whole
+// refuses the sheet until an option says which. The table comes back in the same shape,
 // the shares converted (or the elements' with --elements), a row that gives no result with
 // empty values and its reason on standard error.
 #pragma once

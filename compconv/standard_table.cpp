@@ -1,7 +1,9 @@
 // The standard atomic weights that compconv --standard uses, built into the program: the 84
 // elements that have one, abridged to five significant figures (IUPAC CIAAW 2021, with the
 // 2024 revision of Zr), the values of the sample table in examples/. Made once from
-// standard-atomic-weights.tsv; the element table's test checks it against that file.
+// standard-atomic-weights.tsv; the element table's test checks it against that file. After
+// them hydrogen's heavy isotopes, deuterium and tritium, by their atomic masses, so that
+// D2O and CuSO4·5D2O are heavy water.
 #include "standard_table.h"
 
 const StandardElement STANDARD_ELEMENTS[STANDARD_ELEMENT_COUNT] = {
@@ -89,4 +91,6 @@ const StandardElement STANDARD_ELEMENTS[STANDARD_ELEMENT_COUNT] = {
     {"Th", 232.04},
     {"Pa", 231.04},
     {"U", 238.03},
+    {"D", 2.014101778},
+    {"T", 3.01604928},
 };

@@ -6,6 +6,7 @@ struct StandardElement {
     double weight;
 };
 
-constexpr int STANDARD_ELEMENT_COUNT = 84;
+// The 84 elements that have a standard atomic weight, then D and T.
+constexpr int STANDARD_ELEMENT_COUNT = 86;
 
 extern const StandardElement STANDARD_ELEMENTS[STANDARD_ELEMENT_COUNT];

@@ -58,6 +58,14 @@ bool report_load(const LoadReport& report, const char* directory, const char* pr
         console_error("%s원소 기호 파일 file1.txt를 열거나 읽을 수 없습니다.\n", prefix);
         explain_table_files(directory);
         return false;
+    case LoadStatus::symbols_utf16:
+    case LoadStatus::weights_utf16: {
+        const char* file = report.status == LoadStatus::symbols_utf16 ? "file1.txt" : "file2.txt";
+        console_error("%s%s는 UTF-16으로 저장되어 있어 읽을 수 없습니다.\n"
+                      "%s를 UTF-8로 저장한 뒤 다시 실행하세요.\n",
+                      prefix, file, file);
+        return false;
+    }
     case LoadStatus::weights_unreadable:
         console_error("%s원자량 파일 file2.txt를 열거나 읽을 수 없습니다.\n", prefix);
         explain_table_files(directory);

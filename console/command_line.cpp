@@ -98,6 +98,7 @@ std::optional<int> refuse_option_twice(const char* program, OptionsSeen& seen, c
 
 int report_unreadable_lines(const char* program, long line)
 {
+    if (input_refused_utf16(standard_input())) return 1;  // said where it was refused
     console_error("%s: 입력을 읽을 수 없어 %ld번째 줄에서 멈춥니다. 입력으로 준 파일이나\n"
                   "파이프를 확인하고 다시 실행하세요.\n",
                   program, line);

@@ -28,17 +28,202 @@ bool is_digit(int c)
 
 bool make_available(InputReader& reader, std::size_t wanted);
 
-// Takes a byte-order mark at the start of the input, looking at one byte at a time so that
-// nothing past a short first line is waited for (EF is no ASCII byte: a line that starts
-// with it goes on).
+int unread_byte(const InputReader& reader, std::size_t ahead)
+{
+    return static_cast<unsigned char>(reader.buffer[reader.position + ahead]);
+}
+
+// ---------------------------------------------------------------- the input's form
+
+// The first line end seen: a lone CR, or CR LF, makes the answers end their lines so too,
+// where they follow the input's form.
+void note_line_end(InputReader& reader, bool lone_cr, bool crlf)
+{
+    if (reader.line_end_known) return;
+    reader.line_end_known = true;
+    if ((lone_cr || crlf) && reader.follows_input_form) console_write_line_ends(lone_cr);
+}
+
+// The bytes from `from` to the buffer's end as they came: each CR that a byte other than
+// LF follows becomes LF, so that every reader ends a line there (the Macintosh's line
+// ends). A CR that the buffer ends with is decided when the byte after it comes (peek).
+void mark_line_ends(InputReader& reader, std::size_t from)
+{
+    if (from > reader.position && reader.buffer[from - 1] == '\r') --from;
+    std::size_t i = from;
+    for (; !reader.line_end_known && i < reader.length; ++i) {
+        char c = reader.buffer[i];
+        if (c == '\n') {
+            note_line_end(reader, false, false);
+        } else if (c == '\r' && i + 1 < reader.length) {
+            bool lone = reader.buffer[i + 1] != '\n';
+            if (lone) reader.buffer[i] = '\n';
+            note_line_end(reader, lone, !lone);
+            if (!lone) ++i;
+        }
+    }
+    // Once the first line end is known, only CRs are looked for, as fast as memchr finds them.
+    while (i < reader.length) {
+        const void* cr = std::memchr(reader.buffer + i, '\r', reader.length - i);
+        if (cr == nullptr) return;
+        i = static_cast<std::size_t>(static_cast<const char*>(cr) - reader.buffer);
+        bool crlf = i + 1 < reader.length && reader.buffer[i + 1] == '\n';
+        if (!crlf && i + 1 < reader.length) reader.buffer[i] = '\n';
+        i += crlf ? 2 : 1;
+    }
+}
+
+// Refuses UTF-16 where the program does not read it, or where it has no mark: the input
+// then reads as a failed one, and the refusal is said once.
+void refuse_utf16(InputReader& reader)
+{
+    reader.utf16_refused = true;
+    reader.position = reader.length;
+    reader.at_end = true;
+    reader.failed = true;
+    // A file's reader leaves the words to its program, which names the file.
+    if (reader.takes_answers) console_say_utf16_refused();
+}
+
+// The code unit at byte i of the undecoded UTF-16.
+unsigned utf16_unit(const InputReader& reader, std::size_t i)
+{
+    unsigned a = static_cast<unsigned char>(reader.raw[i]);
+    unsigned b = static_cast<unsigned char>(reader.raw[i + 1]);
+    return reader.utf16 == UTF16_LITTLE ? a | b << 8 : a << 8 | b;
+}
+
+std::size_t put_utf8(unsigned c, char* out)
+{
+    if (c < 0x80) {
+        out[0] = static_cast<char>(c);
+        return 1;
+    }
+    if (c < 0x800) {
+        out[0] = static_cast<char>(0xC0 | c >> 6);
+        out[1] = static_cast<char>(0x80 | (c & 0x3F));
+        return 2;
+    }
+    if (c < 0x10000) {
+        out[0] = static_cast<char>(0xE0 | c >> 12);
+        out[1] = static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out[2] = static_cast<char>(0x80 | (c & 0x3F));
+        return 3;
+    }
+    out[0] = static_cast<char>(0xF0 | c >> 18);
+    out[1] = static_cast<char>(0x80 | (c >> 12 & 0x3F));
+    out[2] = static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    out[3] = static_cast<char>(0x80 | (c & 0x3F));
+    return 4;
+}
+
+// Decodes what UTF-16 has come into the buffer's free room as UTF-8, reading more where
+// none is whole yet. Returns the bytes added, 0 at the end of the input, -1 on a read
+// error. A unit of a surrogate pair without its other half is U+FFFD; an odd last byte goes.
+long read_utf16(InputReader& reader)
+{
+    for (;;) {
+        std::size_t room = READER_BUFFER_SIZE - reader.length;
+        std::size_t produced = 0;
+        std::size_t i = 0;
+        while (i + 2 <= reader.raw_length && room - produced >= 4) {
+            unsigned unit = utf16_unit(reader, i);
+            unsigned c = unit;
+            std::size_t used = 2;
+            if (unit >= 0xD800 && unit <= 0xDBFF) {
+                if (i + 4 > reader.raw_length && !reader.raw_end) break;
+                unsigned low = i + 4 <= reader.raw_length ? utf16_unit(reader, i + 2) : 0;
+                c = 0xFFFD;
+                if (low >= 0xDC00 && low <= 0xDFFF) {
+                    c = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+                    used = 4;
+                }
+            } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
+                c = 0xFFFD;
+            }
+            produced += put_utf8(c, reader.buffer + reader.length + produced);
+            i += used;
+        }
+        std::memmove(reader.raw, reader.raw + i, reader.raw_length - i);
+        reader.raw_length -= i;
+        if (produced > 0) return static_cast<long>(produced);
+        if (reader.raw_end) return reader.raw_failed ? -1 : 0;
+        long n = platform_read(reader.fd, reader.raw + reader.raw_length, sizeof reader.raw - reader.raw_length);
+        if (n <= 0) {
+            reader.raw_end = true;
+            reader.raw_failed = n < 0;
+        } else {
+            reader.raw_length += static_cast<std::size_t>(n);
+        }
+    }
+}
+
+// UTF-16 with its mark, where the program reads it: what has come after the mark is moved
+// to be decoded, and the answers are written in the same order.
+void start_utf16(InputReader& reader, unsigned char order)
+{
+    reader.utf16 = order;
+    reader.position += 2;
+    reader.raw_length = reader.length - reader.position;
+    std::memcpy(reader.raw, reader.buffer + reader.position, reader.raw_length);
+    reader.raw_end = reader.at_end;
+    reader.raw_failed = reader.failed;
+    reader.at_end = false;
+    reader.failed = false;
+    reader.length = reader.position;
+    console_write_utf16(order);
+}
+
+void look_at_start(InputReader& reader);
+
+// Looks at the start of the input once: its mark and encoding, and then its CRs.
 void take_byte_order_mark(InputReader& reader)
 {
     reader.start_looked_at = true;
-    const unsigned char MARK[] = {0xEF, 0xBB, 0xBF};
-    for (std::size_t i = 0; i < sizeof MARK; ++i) {
-        if (!make_available(reader, i + 1) || static_cast<unsigned char>(reader.buffer[reader.position + i]) != MARK[i]) {
-            return;
+    look_at_start(reader);
+    reader.start_decided = true;
+    if (reader.utf16 == 0 && !reader.utf16_refused) mark_line_ends(reader, reader.position);
+    if (reader.at_end && reader.length > reader.position && reader.buffer[reader.length - 1] == '\r') {
+        reader.buffer[reader.length - 1] = '\n';
+        note_line_end(reader, true, false);
+    }
+}
+
+// Takes a byte-order mark at the start of the input, looking at one byte at a time so that
+// nothing past a short first line is waited for (EF, FF and FE are no ASCII bytes: a line
+// that starts with one goes on). UTF-16 without a mark shows by its first two units, each
+// an ASCII byte beside a zero: looked at where the first byte ends no line, so that a
+// second byte is sure to come, and never on a terminal.
+void look_at_start(InputReader& reader)
+{
+    if (!make_available(reader, 1)) return;
+    int first = unread_byte(reader, 0);
+    if (first == 0xFF || first == 0xFE) {
+        int mark = first == 0xFF ? 0xFE : 0xFF;
+        if (!make_available(reader, 2) || unread_byte(reader, 1) != mark) return;
+        if (!reader.follows_input_form) {
+            refuse_utf16(reader);
+        } else {
+            start_utf16(reader, first == 0xFF ? UTF16_LITTLE : UTF16_BIG);
         }
+        return;
+    }
+    if (first != 0xEF) {
+        if (reader.is_terminal || first == '\n' || !make_available(reader, 2)) return;
+        // Only where a zero byte is there already are two more looked at: ASCII text never
+        // waits for them.
+        bool little = first != 0 && unread_byte(reader, 1) == 0;
+        if ((!little && first != 0) || !make_available(reader, 4)) return;
+        int zero = little ? 1 : 0;
+        bool units = unread_byte(reader, zero) == 0 && unread_byte(reader, zero + 2) == 0 &&
+                     unread_byte(reader, 1 - zero) < 0x80 && unread_byte(reader, 3 - zero) < 0x80 &&
+                     unread_byte(reader, 1 - zero) != 0 && unread_byte(reader, 3 - zero) != 0;
+        if (units) refuse_utf16(reader);
+        return;
+    }
+    const unsigned char MARK[] = {0xEF, 0xBB, 0xBF};
+    for (std::size_t i = 1; i < sizeof MARK; ++i) {
+        if (!make_available(reader, i + 1) || unread_byte(reader, i) != MARK[i]) return;
     }
     reader.position += sizeof MARK;
     reader.byte_order_mark = true;
@@ -59,21 +244,35 @@ bool make_available(InputReader& reader, std::size_t wanted)
         }
         // Whatever was asked is on the screen before the program waits for the answer.
         if (reader.takes_answers) console_flush();
-        long n = platform_read(reader.fd, reader.buffer + reader.length, READER_BUFFER_SIZE - reader.length);
+        long n = reader.utf16 != 0 ? read_utf16(reader)
+                                   : platform_read(reader.fd, reader.buffer + reader.length,
+                                                   READER_BUFFER_SIZE - reader.length);
         if (n <= 0) {
             reader.at_end = true;
             reader.failed = n < 0;
+            // A CR that ended the input is a lone one.
+            if (reader.start_decided && reader.length > reader.position && reader.buffer[reader.length - 1] == '\r') {
+                reader.buffer[reader.length - 1] = '\n';
+                note_line_end(reader, true, false);
+            }
             return false;
         }
+        std::size_t from = reader.length;
         reader.length += static_cast<std::size_t>(n);
+        // The start's bytes are looked at as they came, UTF-16 perhaps, before their CRs are.
+        if (reader.start_decided) mark_line_ends(reader, from);
     }
     return true;
 }
 
-// The byte `ahead` places after the next unread one, or -1 past the end of input.
+// The byte `ahead` places after the next unread one, or -1 past the end of input. A CR
+// that the buffer ends with is decided by the byte after it: LF after a lone one.
 int peek(InputReader& reader, std::size_t ahead = 0)
 {
     if (!make_available(reader, ahead + 1)) return -1;
+    if (reader.buffer[reader.position + ahead] == '\r' && reader.position + ahead + 1 == reader.length) {
+        make_available(reader, ahead + 2);
+    }
     return static_cast<unsigned char>(reader.buffer[reader.position + ahead]);
 }
 
@@ -337,6 +536,14 @@ void start_reading(InputReader& reader, int fd, bool takes_answers)
     reader.drop_to_line_end = false;
     reader.start_looked_at = false;
     reader.byte_order_mark = false;
+    reader.follows_input_form = false;
+    reader.utf16 = 0;
+    reader.utf16_refused = false;
+    reader.start_decided = false;
+    reader.line_end_known = false;
+    reader.raw_length = 0;
+    reader.raw_end = false;
+    reader.raw_failed = false;
 }
 
 }  // namespace
@@ -352,6 +559,12 @@ bool reader_open_file(InputReader& reader, const char* path)
     if (fd < 0) return false;
     start_reading(reader, fd, false);
     return true;
+}
+
+void answer_in_input_form(InputReader& reader, bool utf8_mark)
+{
+    reader.follows_input_form = true;
+    if (had_byte_order_mark(reader) && utf8_mark) console_bytes("\xEF\xBB\xBF", 3);
 }
 
 bool had_byte_order_mark(InputReader& reader)
@@ -527,7 +740,13 @@ bool next_line(InputReader& reader)
             reader.line_started = false;
             return make_available(reader, 1);
         }
+        // A CR at the buffer's end may be a lone one: the byte after it decides.
         reader.position = reader.length;
+        if (reader.buffer[reader.length - 1] == '\r') {
+            --reader.position;
+            peek(reader);
+            if (reader.buffer[reader.position] == '\r') ++reader.position;
+        }
     }
 }
 

@@ -25,6 +25,13 @@ const char* program_name = nullptr;  // the command form's, before its messages;
 bool errors_shown = false;  // console_error wrote a message that no answer came after
 std::size_t output_length = 0;
 
+// The input's form that standard output follows (answer_in_input_form).
+unsigned char output_utf16 = 0;  // UTF16_LITTLE or UTF16_BIG: standard output in UTF-16
+bool output_mark_pending = false;  // its mark is yet to be written
+bool output_lone_cr = false;       // an LF not after a CR is written as CR
+bool output_crlf = false;          // an LF not after a CR is written as CR LF
+bool output_after_cr = false;      // the last byte written was a CR
+
 void append_output(const char* bytes, std::size_t length)
 {
     while (length > 0) {
@@ -154,11 +161,123 @@ const char* reason_in_words(int errnum)
 
 }  // namespace
 
+namespace {
+
+void put_utf16(unsigned c, char* out, std::size_t& n)
+{
+    unsigned units[2] = {c, 0};
+    int count = 1;
+    if (c >= 0x10000) {
+        units[0] = 0xD800 + ((c - 0x10000) >> 10);
+        units[1] = 0xDC00 + ((c - 0x10000) & 0x3FF);
+        count = 2;
+    }
+    for (int i = 0; i < count; ++i) {
+        char high = static_cast<char>(units[i] >> 8);
+        char low = static_cast<char>(units[i] & 0xFF);
+        out[n++] = output_utf16 == UTF16_LITTLE ? low : high;
+        out[n++] = output_utf16 == UTF16_LITTLE ? high : low;
+    }
+}
+
+// The character at text (length bytes left) as UTF-8 decodes it, and its bytes; U+FFFD of
+// one byte where the bytes are no character.
+unsigned utf8_character(const unsigned char* text, std::size_t length, std::size_t& bytes)
+{
+    unsigned c = text[0];
+    std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    bytes = 1;
+    if (n == 1) return c;
+    if (n == 0 || n > length) return 0xFFFD;
+    unsigned value = c & (0x7F >> n);
+    for (std::size_t i = 1; i < n; ++i) {
+        if ((text[i] & 0xC0) != 0x80) return 0xFFFD;
+        value = value << 6 | (text[i] & 0x3F);
+    }
+    bytes = n;
+    return value;
+}
+
+// Standard output's bytes in the input's form: LF after no CR as CR, or as CR LF, where the
+// input's lines end so; in UTF-16 where the input came so. Returns the bytes written into
+// out (room for four times length and a mark); kept is what stays for the next flush, a character cut at the
+// buffer's end.
+std::size_t in_input_form(const char* bytes, std::size_t length, char* out, std::size_t& kept)
+{
+    std::size_t n = 0;
+    kept = 0;
+    if (output_mark_pending) {
+        put_utf16(0xFEFF, out, n);
+        output_mark_pending = false;
+    }
+    const unsigned char* text = reinterpret_cast<const unsigned char*>(bytes);
+    for (std::size_t i = 0; i < length;) {
+        std::size_t taken = 1;
+        unsigned c = text[i];
+        if (output_utf16 != 0) {
+            if (c >= 0x80 && length - i < 4 && whole_utf8_characters(bytes + i, length - i) == 0) {
+                kept = length - i;  // a character that the next flush completes
+                break;
+            }
+            c = utf8_character(text + i, length - i, taken);
+        }
+        // A sheet writes back its CR LF lines' ends as they came; a lone CR's came as LF.
+        bool line_end = c == '\n' && (output_lone_cr || !output_after_cr);
+        if (line_end && output_lone_cr) c = '\r';
+        output_after_cr = c == '\r';
+        if (output_utf16 != 0) {
+            if (line_end && output_crlf) put_utf16('\r', out, n);
+            put_utf16(c, out, n);
+        } else {
+            if (line_end && output_crlf) out[n++] = '\r';
+            out[n++] = static_cast<char>(c);
+        }
+        i += taken;
+    }
+    return n;
+}
+
+char form_buffer[4 * OUTPUT_BUFFER_SIZE + 4];
+
+}  // namespace
+
+// A terminal shows standard output as it shows the program's texts: in its own set, each
+// line on a line of its own.
+void console_write_utf16(unsigned char order)
+{
+    if (platform_is_terminal(OUTPUT_FD)) return;
+    output_utf16 = order;
+    output_mark_pending = true;
+}
+
+void console_write_line_ends(bool lone_cr)
+{
+    if (platform_is_terminal(OUTPUT_FD)) return;
+    output_lone_cr = lone_cr;
+    output_crlf = !lone_cr;
+}
+
+void console_say_utf16_refused()
+{
+    console_error("%s%sUTF-16으로 저장된 파일은 읽을 수 없습니다.\n"
+                  "파일을 UTF-8로 저장한 뒤 다시 실행하세요.\n",
+                  program_name != nullptr ? program_name : "", program_name != nullptr ? ": " : "");
+}
+
 void console_flush()
 {
     std::size_t length = output_length;
     output_length = 0;
-    if (platform_write(OUTPUT_FD, output_buffer, length)) return;
+    const char* bytes = output_buffer;
+    if (output_utf16 != 0 || output_lone_cr || output_crlf) {
+        std::size_t kept = 0;
+        std::size_t n = in_input_form(output_buffer, length, form_buffer, kept);
+        std::memmove(output_buffer, output_buffer + length - kept, kept);
+        output_length = kept;
+        bytes = form_buffer;
+        length = n;
+    }
+    if (platform_write(OUTPUT_FD, bytes, length)) return;
     // Nothing more can be shown: say why on standard error, as far as it takes it, and end.
     int errnum = errno;
     char prefix[64];

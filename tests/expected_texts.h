@@ -391,8 +391,78 @@ inline std::string large_count(int at)
     return std::to_string(at) + "번째 글자: 개수가 100 이상입니다.\n";
 }
 inline const std::string COUNT_AS_MEANT = "개수가 틀렸다면 고쳐 적으세요.\n";
+// A zero typed for the letter O in a formula of one element (K20), at its character.
+inline std::string formula_zero_for_o(int at)
+{
+    return std::to_string(at) + "번째 글자의 0은 숫자가 아니라 글자 O로 보입니다.\n";
+}
+inline const std::string ZERO_OR_COUNT = "글자 O는 O로, 개수는 맞는 개수로 고쳐 적으세요.\n";
+// Co3 after a carbonate's metal, at its character.
+inline std::string cobalt_read(int at, const std::string& meant)
+{
+    return std::to_string(at) + "번째 글자부터 Co3을 코발트(Co) 3개로 읽었습니다.\n탄산염(CO3)을 뜻했다면 이렇게 적으세요: " +
+           meant + "\n";
+}
 inline const std::string CONVERSION_ENDED =
     "입력이 끝나 변환을 마치지 못했습니다. 다시 실행해 원소의 개수만큼 원소를\n"
     "모두 입력하세요.\n";
+
+
+// ---------------------------------------------------------------- an analysis table's own columns
+
+// Once a sheet, where it has a LOI column.
+inline const std::string LOI_LEFT_OUT = "compconv: LOI(강열감량)에는 화학식이 없어 변환에서 뺐습니다.\n"
+                                        "결과는 휘발분을 뺀 조성입니다.\n";
+// A heading's unit of the other kind than the direction reads (mole: with --to-mole).
+inline std::string unit_against_direction(int column, const std::string& component, bool mole)
+{
+    return "compconv: 1번째 줄: " + std::to_string(column) + "번째 칸(" + component + ")은 " +
+           (mole ? "몰 단위입니다.\n몰 단위의 표는 --to-wt로 변환하세요.\n"
+                 : "질량 단위입니다.\n질량 단위의 표는 --to-mole로 변환하세요.\n");
+}
+inline std::string unknown_unit(int column)
+{
+    return "compconv: 1번째 줄: " + std::to_string(column) +
+           "번째 칸의 단위를 읽을 수 없습니다.\n단위는 이 가운데 하나로 적으세요:\n"
+           "wt%, wt.%, mass%, m%, %, ppm, µg/g, ug/g, mg/kg, g/t, ppb, ng/g,\n"
+           "mol%, at%, at.%, mol fraction, mole fraction, x, ppmv, mol ppm, µmol/mol,\n"
+           "mol ppb, ppbv, nmol/mol\n";
+}
+// A row whose total cell is not the sum of the columns it covers.
+inline std::string total_off(int n, const std::string& typed, const std::string& sum)
+{
+    return "compconv: " + std::to_string(n) + "번째 줄: 합계 칸의 값과 다른 칸을 더한 값이 다릅니다.\n  합계 칸: " +
+           typed + ", 더한 값: " + sum + "\n합계 칸이나 값을 고치고 다시 실행하세요.\n";
+}
+inline std::string iron_twice(int n, const std::string& total, const std::string& oxide)
+{
+    return "compconv: " + std::to_string(n) + "번째 줄: 전체 철과 산화철 칸에 모두 값이 있어 철을 두 번 셉니다:\n  " +
+           total + ", " + oxide + "\n둘 가운데 한 칸만 채우고 다시 실행하세요.\n";
+}
+// After the rows: a column's cells read as 0, below the detection limit or not determined.
+inline std::string cells_read_as_zero(int column, const std::string& component, int below, int not_determined)
+{
+    std::string why;
+    if (below > 0) why += " 검출 한계 아래(<, b.d.l.) " + std::to_string(below) + "칸";
+    if (below > 0 && not_determined > 0) why += ",";
+    if (not_determined > 0) why += " 분석하지 않은 값(n.d., -) " + std::to_string(not_determined) + "칸";
+    return "compconv: " + std::to_string(column) + "번째 칸(" + component + ")의 값 " +
+           std::to_string(below + not_determined) + "칸을 0으로 읽었습니다.\n " + why + "\n";
+}
+// After the rows, with --normalize: the rows taken by their proportions.
+inline std::string normalized_rows(int rows, bool wt, const std::string& smallest, const std::string& largest)
+{
+    return "compconv: --normalize: " + std::to_string(rows) + "줄을 적은 값의 비율대로 " + (wt ? "100" : "1") +
+           "에 맞췄습니다.\n  " + (wt ? "wt%의 합" : "몰분율의 합") + ": 가장 작은 값 " + smallest + ", 가장 큰 값 " +
+           largest + "\n";
+}
+// A name's quote that took the rows from first to last.
+inline std::string stray_quote(int first, int last)
+{
+    return "compconv: " + std::to_string(first) + "번째 줄부터 " + std::to_string(last) +
+           "번째 줄까지 첫 칸의 큰따옴표 하나가\n" + std::to_string(last - first + 1) +
+           "줄을 한 칸으로 묶었습니다. 이 줄들은 변환하지 않았습니다.\n"
+           "이름의 큰따옴표를 닫거나 지우고 다시 실행하세요.\n";
+}
 
 }  // namespace messages

@@ -163,7 +163,24 @@ struct InputReader {
     // was there (and taken).
     bool start_looked_at = false;
     bool byte_order_mark = false;
+    // The input's form. A lone CR ends a line as LF does, whatever reads it; where the
+    // program answers in the input's form (answer_in_input_form), UTF-16 with its mark is
+    // read as text, and standard output follows the input's encoding and line ends.
+    // Elsewhere UTF-16 is refused, as it is without a mark (its zero bytes show it).
+    bool follows_input_form = false;
+    unsigned char utf16 = 0;  // UTF16_LITTLE or UTF16_BIG where the input is UTF-16
+    bool utf16_refused = false;
+    bool start_decided = false;   // the start's mark and encoding have been looked at
+    bool line_end_known = false;  // the first line end has been seen
+    // The UTF-16 input's bytes not yet decoded into the buffer, and how it ended.
+    char raw[READER_BUFFER_SIZE];
+    std::size_t raw_length = 0;
+    bool raw_end = false;
+    bool raw_failed = false;
 };
+
+constexpr unsigned char UTF16_LITTLE = 1;
+constexpr unsigned char UTF16_BIG = 2;
 
 // Bytes of a token kept for messages: more than the widest a message shows of it.
 constexpr std::size_t TOKEN_KEPT_BYTES = 128;
@@ -187,6 +204,28 @@ bool reader_open_file(InputReader& reader, const char* path);
 // the answers typed or piped to a dialogue, the lines forms and the files alike. Returns
 // true where there was one (looking at the start now if no read has yet).
 bool had_byte_order_mark(InputReader& reader);
+
+// The lines forms and the sheet answer in their input's form: where it is UTF-16 with its
+// mark (either order), it is read as text and standard output is written in the same
+// encoding, mark first; where its first line ends in CR alone, or in CR LF, so does every
+// line written (not on a terminal, which shows them as the program's other texts); with utf8_mark, a UTF-8 mark at its start is written back first. Call before
+// the first read and the first write. Standard error stays in the console's encoding.
+void answer_in_input_form(InputReader& reader, bool utf8_mark);
+
+// True where the reader refused its input as UTF-16 (it then reads as a failed input, and
+// the refusal has been said on standard error).
+inline bool input_refused_utf16(const InputReader& reader)
+{
+    return reader.utf16_refused;
+}
+
+// The output layer's half of answer_in_input_form: standard output in UTF-16 of that
+// order (UTF16_LITTLE, UTF16_BIG), its mark first; every LF not after a CR written as CR
+// (lone_cr) or as CR LF.
+void console_write_utf16(unsigned char order);
+void console_write_line_ends(bool lone_cr);
+// The refusal of UTF-16, after the command form's program name.
+void console_say_utf16_refused();
 
 // Closes a file that reader_open_file opened.
 void reader_close_file(InputReader& reader);

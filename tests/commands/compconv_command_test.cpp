@@ -71,9 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{true, {"--to-wt", "Fe", "-", "Ni"}, "", 2, "",
                     "compconv: '-'를 쓰면 조성은 표준 입력에서 한 줄에 하나씩 읽습니다.\n"},
         // Lines: a spreadsheet's tab-separated export, blank lines, and lines without a result.
-        // A blank line is answered by a blank line, so that answers stay beside their lines.
+        // A blank line is answered by a blank line, so that answers stay beside their lines;
+        // every answer ends as the first line did.
         CommandCase{true, {"--to-wt", "-"}, "Fe\t0.7\tCr\t0.2\tNi\r\n\nFe 0.5 Ni\n", 0,
-                    "Fe\t70.613208\tCr\t18.784669\tNi\t10.602124\n\nFe\t48.756574\tNi\t51.243426\n", ""},
+                    "Fe\t70.613208\tCr\t18.784669\tNi\t10.602124\r\n\r\nFe\t48.756574\tNi\t51.243426\r\n", ""},
         CommandCase{true, {"--to-wt", "-"}, "Xx 0.5 Ni\nFe 0.5 Ni\nFe 0,5 Ni\nFe 0.5 Ni 0.5\nAa 0.7 Bb 0.5 Cc\n", 1,
                     "nan\nFe\t48.756574\tNi\t51.243426\nnan\nFe\t48.756574\tNi\t51.243426\nnan\n",
                     "compconv: 1번째 줄: file1.txt에 없는 원소 기호입니다: Xx\n"},
@@ -157,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{true, {"--normalize", "--to-wt", "-"}, "Fe 0.7 Ni 0.2\nFe 0.5 Ni\n", 0,
                     "Fe\t76.906082\tNi\t23.093918\nFe\t48.756574\tNi\t51.243426\n", ""},
         CommandCase{true, {"--normalize", "--to-wt", "--sheet"}, "Fe,Ni\n0.5,0.25\n", 0, "Fe,Ni\n65.552161,34.447839\n",
-                    ""},
+                    "compconv: --normalize: 1줄을 적은 값의 비율대로 1에 맞췄습니다.\n"},
         CommandCase{true, {"--to-wt", "--sheet"}, "Fe,Ni\n0.5,0.25\n", 1, "Fe,Ni\n,\n",
                     "compconv: 2번째 줄: 몰분율의 합이 0.75입니다.\n"},
         CommandCase{true, {"--normalize"}, "", 2, "", "compconv: 이 옵션은 --to-wt나 --to-mole과 함께 적으세요: --normalize\n"},
@@ -196,10 +197,12 @@ TEST(CommandElementCountScripted, IsOneToAHundred)
 {
     std::string hundred;
     std::vector<std::string> arguments = {"--to-mole"};
-    // Each component once: Fe1 to Fe99, then Ni.
+    // Each component once: Fe1 to Fe99, then Ni. Fe10 to Fe90 are written (Fe)10 to
+    // (Fe)90: a zero there would be refused as the letter O.
     for (int i = 1; i <= 99; ++i) {
-        hundred += "Fe" + std::to_string(i) + " 1 ";
-        arguments.push_back("Fe" + std::to_string(i));
+        std::string iron = (i % 10 == 0 ? "(Fe)" : "Fe") + std::to_string(i);
+        hundred += iron + " 1 ";
+        arguments.push_back(iron);
         arguments.push_back("1");
     }
     CommandOptions options;

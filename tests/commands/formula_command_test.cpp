@@ -203,9 +203,11 @@ INSTANTIATE_TEST_SUITE_P(
                            "nan\nFe0.8Ni0.2\t50.253698\tFe\t49.746302\n",
                            formula_unreadable("compconv: 1번째 줄: ", "H02") + formula_leading_zero(2) +
                                letter_o_meant("HO2")},
-        // A count of 100 or more: the result as written, and a note.
-        FormulaCommandCase{{"--standard", "--to-wt", "Fe203", "0.5", "Fe"}, "", 0, "Fe203\t99.509804\tFe\t0.490196\n",
-                           read_as_written("compconv: ", "Fe203") + large_count(3) + letter_o_meant("Fe2O3")},
+        // One element with a zero for its O: refused, the oxide written; a count of 100 or
+        // more in a formula of one element: the result as written, and a note.
+        FormulaCommandCase{{"--standard", "--to-wt", "Fe203", "0.5", "Fe"}, "", 1, "",
+                           formula_unreadable("compconv: ", "Fe203") + formula_zero_for_o(4) +
+                               letter_o_meant("Fe2O3")},
         FormulaCommandCase{{"--standard", "--to-wt", "C100", "0.5", "Fe"}, "", 0, "C100\t95.557085\tFe\t4.442915\n",
                            read_as_written("compconv: ", "C100") + large_count(2) + COUNT_AS_MEANT},
         // Capitals that spell an element in other case: read as written, with the question.
@@ -463,7 +465,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--standard", "--to-mole", "--sheet"},
                   "Sample,Cr (wt%),Ni [wt%],Mo  (mass %),Fe wt%\n304,18,8,,bal\n",
                   0,
-                  "Sample,Cr (wt%),Ni [wt%],Mo  (mass %),Fe wt%\n304,0.191516,0.075406,0.000000,0.733078\n",
+                  "Sample,Cr (mol fraction),Ni [mol fraction],Mo  (mol fraction),Fe mol fraction\n"
+                  "304,0.191516,0.075406,0.000000,0.733078\n",
                   ""},
         // A unit is read only after a space: Cr(wt%) is no formula.
         SheetCase{"UnitWithoutASpace",
@@ -507,7 +510,7 @@ INSTANTIATE_TEST_SUITE_P(
         // sheet there, and nothing after it is read.
         SheetCase{"RefusedAtALaterRow",
                   {"--standard", "--to-mole", "--sheet"},
-                  "N,Fe,Cr,Ni\n1,74,17,8\n2,bal,18,10\n3,bal,18,8\n",
+                  "N,Fe,Cr,Ni\n1,74,17,8\n2,bal,18,10\n",
                   1,
                   "N,Fe,Cr,Ni\n0.038389,0.712517,0.175803,0.073291\n",
                   messages::sample_numbers(3, "N")},

@@ -57,17 +57,17 @@ TEST_P(ReadingScripted, IsAsTypedOrRefused)
 const std::string MARK = "\xEF\xBB\xBF";
 
 // A file saved as "UTF-8 with BOM" given to every reader of standard input: the mark is no
-// part of the first line or answer.
+// part of the first line or answer; the lines forms write it back before their answers.
 INSTANTIATE_TEST_SUITE_P(
     ByteOrderMark, ReadingScripted,
     testing::ValuesIn(rows_of_tested_program<ReadingCase>({
-        ReadingCase{false, {"-"}, MARK + "1 4000 1.5 -8\n1 4000 0 2\n", 0, "1397.049601\n2000.000000\n", ""},
-        ReadingCase{false, {"-"}, MARK + "\n1 4000 0 2\n", 0, "\n2000.000000\n", ""},
+        ReadingCase{false, {"-"}, MARK + "1 4000 1.5 -8\n1 4000 0 2\n", 0, MARK + "1397.049601\n2000.000000\n", ""},
+        ReadingCase{false, {"-"}, MARK + "\n1 4000 0 2\n", 0, MARK + "\n2000.000000\n", ""},
         // Only at the start: a mark on a later line is that line's first value.
         ReadingCase{false, {"-"}, "1 4000 0 2\n" + MARK + "1 4000 0 2\n", 1, "2000.000000\nnan\n",
                     "boilcalc: 2번째 줄: 1번째 값이 숫자가 아닙니다(소수점은 '.'): " + MARK + "1\n"},
         ReadingCase{false, {}, MARK + "1 4000 1.5 -8\n", 0, "비등온도 : 1397.049601\n", "", true},
-        ReadingCase{true, {"--to-wt", "-"}, MARK + "Fe 0.5 Ni\n", 0, "Fe\t48.756574\tNi\t51.243426\n", ""},
+        ReadingCase{true, {"--to-wt", "-"}, MARK + "Fe 0.5 Ni\n", 0, MARK + "Fe\t48.756574\tNi\t51.243426\n", ""},
         ReadingCase{true, {}, MARK + "1\n2\nFe 0.5\nNi\n3\n", 0, "Fe: 48.756574%\nNi: 51.243426%\n", "", true}})),
     reading_name);
 
@@ -197,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "boilcalc: 4번째 줄: " + messages::NO_ROOT_SENTENCE},
         ReadingCase{false, {"--curve", "0.01", "1", "3", "--range", "800", "2000", "4000", "1.5", "-8"}, "", 1,
                     "0.01\tnan\n0.1\t890.737660\n1\t1397.049601\n",
-                    outside("boilcalc: 1번째 점: ", "636.109440 K", "800 K ~ 2000 K")},
+                    outside("boilcalc: 1번째 점: ", "636.109440 K", "800 K ~ 2000 K") +
+                        messages::curve_without_answers(3, 1)},
         // Wrong ranges: status 2 and what to write.
         ReadingCase{false, {"1", "4000", "0", "2", "--range", "1000"}, "", 2, "",
                     "boilcalc: --range 뒤에 식이 맞는 가장 낮은 온도와 가장 높은 온도를\n"

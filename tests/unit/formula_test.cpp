@@ -22,7 +22,9 @@ const std::vector<std::pair<std::string, double>> WEIGHTS = {
     {"Si", 28.085}, {"P", 30.974}, {"S", 32.06}, {"K", 39.098}, {"Ca", 40.078}, {"Cr", 51.996},
     {"Fe", 55.845}, {"Ni", 58.693}, {"Cu", 63.546}, {"Co", 58.933}, {"Hf", 178.49}, {"I", 126.90},
     {"U", 238.03}, {"Mn", 54.938}, {"La", 138.91}, {"Sr", 87.62}, {"Li", 6.94}, {"Y", 88.906},
-    {"Ba", 137.33}, {"F", 18.998}, {"B", 10.81}, {"Cl", 35.45}, {"철", 55.845}};
+    {"Ba", 137.33}, {"F", 18.998}, {"B", 10.81}, {"Cl", 35.45}, {"Mg", 24.305}, {"Ti", 47.867},
+    {"Zn", 65.38}, {"Pd", 106.42}, {"Ce", 140.12}, {"Sm", 150.36}, {"Cs", 132.91}, {"D", 2.014101778},
+    {"T", 3.01604928}, {"철", 55.845}};
 
 ElementTable test_table()
 {
@@ -105,7 +107,36 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{"CaSO4\u318D" "2H2O", {{"Ca", 1}, {"S", 1}, {"O", 6}, {"H", 4}}},
         FormulaCase{"CaSO4\u30FB" "2H2O", {{"Ca", 1}, {"S", 1}, {"O", 6}, {"H", 4}}},
         FormulaCase{"CaSO4\uFF65" "2H2O", {{"Ca", 1}, {"S", 1}, {"O", 6}, {"H", 4}}},
-        FormulaCase{"CaSO4\xA4\xFD" "2H2O", {{"Ca", 1}, {"S", 1}, {"O", 6}, {"H", 4}}}),
+        FormulaCase{"CaSO4\xA4\xFD" "2H2O", {{"Ca", 1}, {"S", 1}, {"O", 6}, {"H", 4}}},
+        // The dot as papers print it: with spaces around it, or as ×; fractions and
+        // subscript digits as counts.
+        FormulaCase{"MgSO4 · 7H2O", {{"Mg", 1}, {"S", 1}, {"O", 11}, {"H", 14}}},
+        FormulaCase{"MgSO4 *7H2O", {{"Mg", 1}, {"S", 1}, {"O", 11}, {"H", 14}}},
+        FormulaCase{"MgSO4×7H2O", {{"Mg", 1}, {"S", 1}, {"O", 11}, {"H", 14}}},
+        FormulaCase{"MgSO4\xA1\xBF" "7H2O", {{"Mg", 1}, {"S", 1}, {"O", 11}, {"H", 14}}},
+        FormulaCase{"CaSO4·½H2O", {{"Ca", 1}, {"S", 1}, {"O", 4.5}, {"H", 1}}},
+        FormulaCase{"CaSO4·1½H2O", {{"Ca", 1}, {"S", 1}, {"O", 5.5}, {"H", 3}}},
+        FormulaCase{"Fe¾Ni¼", {{"Fe", 0.75}, {"Ni", 0.25}}},
+        FormulaCase{"H₂O", {{"H", 2}, {"O", 1}}},
+        FormulaCase{"Fe₂O₃", {{"Fe", 2}, {"O", 3}}},
+        FormulaCase{"Ni₀.₈Cr₀.₂", {{"Ni", 0.8}, {"Cr", 0.2}}},
+        FormulaCase{"KAl(SO₄)₂·12H₂O", {{"K", 1}, {"Al", 1}, {"S", 2}, {"O", 20}, {"H", 24}}},
+        // Heavy water.
+        FormulaCase{"D2O", {{"D", 2}, {"O", 1}}},
+        FormulaCase{"CuSO4·5D2O", {{"Cu", 1}, {"S", 1}, {"O", 9}, {"D", 10}}},
+        FormulaCase{"T2O", {{"T", 2}, {"O", 1}}},
+        // Several elements, or carbon's: the counts as typed, zeros and all.
+        FormulaCase{"Fe80B20", {{"Fe", 80}, {"B", 20}}},
+        FormulaCase{"Ni80Fe20", {{"Ni", 80}, {"Fe", 20}}},
+        FormulaCase{"Ti50Ni50", {{"Ti", 50}, {"Ni", 50}}},
+        FormulaCase{"Cu60Zn40", {{"Cu", 60}, {"Zn", 40}}},
+        FormulaCase{"Pd40Ni40P20", {{"Pd", 40}, {"Ni", 40}, {"P", 20}}},
+        FormulaCase{"B10H14", {{"B", 10}, {"H", 14}}},
+        FormulaCase{"P4S10", {{"P", 4}, {"S", 10}}},
+        FormulaCase{"C9H20", {{"C", 9}, {"H", 20}}},
+        FormulaCase{"C60", {{"C", 60}}},
+        FormulaCase{"C20H42", {{"C", 20}, {"H", 42}}},
+        FormulaCase{"Na86Al86Si106O384·264H2O", {{"Na", 86}, {"Al", 86}, {"Si", 106}, {"O", 648}, {"H", 528}}}),
     [](const testing::TestParamInfo<FormulaCase>& k) { return name_from(k.param.text, k.index); });
 
 struct FaultCase {
@@ -175,7 +206,31 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"H02", FormulaFault::leading_zero, 1},
         FaultCase{"Fe2(S04)3", FormulaFault::leading_zero, 5},
         FaultCase{"O00.8", FormulaFault::leading_zero, 1},
-        FaultCase{"CuSO4*05H2O", FormulaFault::leading_zero, 6}),
+        FaultCase{"CuSO4*05H2O", FormulaFault::leading_zero, 6},
+        // A zero for the letter O in a part of one element other than carbon: at the zero.
+        FaultCase{"K20", FormulaFault::zero_for_o, 2},
+        FaultCase{"Na20", FormulaFault::zero_for_o, 3},
+        FaultCase{"H20", FormulaFault::zero_for_o, 2},
+        FaultCase{"Li20", FormulaFault::zero_for_o, 3},
+        FaultCase{"Cu20", FormulaFault::zero_for_o, 3},
+        FaultCase{"Fe203", FormulaFault::zero_for_o, 3},
+        FaultCase{"Al203", FormulaFault::zero_for_o, 3},
+        FaultCase{"P205", FormulaFault::zero_for_o, 2},
+        FaultCase{"Cr203", FormulaFault::zero_for_o, 3},
+        FaultCase{"Fe200", FormulaFault::zero_for_o, 3},
+        FaultCase{"CuSO4·5H20", FormulaFault::zero_for_o, 10},
+        FaultCase{"CuSO4 * 5H20", FormulaFault::zero_for_o, 11},
+        FaultCase{"CuSO4.5H20", FormulaFault::ambiguous_stop, 5},
+        // A count of ASCII and subscript digits at once, or a decimal point and a fraction;
+        // a full stop before water in subscripts is as ambiguous as in ASCII.
+        FaultCase{"H₂2O", FormulaFault::bad_count, 1},
+        FaultCase{"CuSO₄.5H₂O", FormulaFault::bad_count, 4},
+        FaultCase{"CaSO4·1.5½H2O", FormulaFault::bad_count, 7},
+        FaultCase{"CuSO4.5H₂O", FormulaFault::ambiguous_stop, 5},
+        // Spaces are the dot's only: elsewhere they are no part of a formula.
+        FaultCase{"Fe O", FormulaFault::unexpected, 2},
+        FaultCase{"CuSO4 ·", FormulaFault::nothing, 8},
+        FaultCase{"MgSO4 · ", FormulaFault::nothing, 9}),
     [](const testing::TestParamInfo<FaultCase>& k) { return name_from(k.param.text, k.index); });
 
 // ---------------------------------------------------------------- notes
@@ -205,30 +260,52 @@ TEST_P(FormulaNoted, ReadsAsWrittenWithItsNotes)
 
 constexpr FormulaNoteKind LARGE = FormulaNoteKind::large_count;
 constexpr FormulaNoteKind CAPITALS = FormulaNoteKind::capitals;
+constexpr FormulaNoteKind COBALT = FormulaNoteKind::cobalt;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FormulaNoted,
     testing::Values(
-        NoteCase{"Fe203", {{LARGE, 2, 3}}},
+        // A large count in a formula of one element that is not refused; none in several.
+        NoteCase{"Fe213", {{LARGE, 2, 3}}},
         NoteCase{"C100", {{LARGE, 1, 3}}},
         NoteCase{"C99", {}},
-        // The first large count alone; the count after a group once, though read twice.
-        NoteCase{"Al203Fe203", {{LARGE, 2, 3}}},
-        NoteCase{"(CH2)150", {{LARGE, 5, 3}}},
+        NoteCase{"(Fe)150", {{LARGE, 4, 3}}},
+        NoteCase{"(CH2)150", {}},
+        NoteCase{"Al213Fe213", {}},
+        NoteCase{"Na86Al86Si106O384·264H2O", {}},
+        // A bare pair of capitals that spells an element, alone or as an oxide in capitals.
         NoteCase{"NI", {{CAPITALS, 0, 2}}},
         NoteCase{"CU", {{CAPITALS, 0, 2}}},
         NoteCase{"CO", {{CAPITALS, 0, 2}}},
         NoteCase{"HF", {{CAPITALS, 0, 2}}},
-        NoteCase{"CaCO3", {{CAPITALS, 2, 2}}},
-        NoteCase{"NICU", {{CAPITALS, 0, 2}, {CAPITALS, 2, 2}}},
-        NoteCase{"NI2O3200", {{CAPITALS, 0, 2}, {LARGE, 4, 4}}},
+        NoteCase{"SIO2", {{CAPITALS, 0, 2}}},
+        NoteCase{"NIO", {{CAPITALS, 0, 2}}},
+        NoteCase{"CUO", {{CAPITALS, 0, 2}}},
+        // Any other formula reads without a note.
+        NoteCase{"CO2", {}},
+        NoteCase{"CaCO3", {}},
+        NoteCase{"Na2CO3", {}},
+        NoteCase{"CS2", {}},
+        NoteCase{"KSCN", {}},
+        NoteCase{"CH3COOH", {}},
+        NoteCase{"CoCO3", {}},
+        NoteCase{"NICU", {}},
+        NoteCase{"COCOCOCOCO", {}},
+        NoteCase{"SIO2Fe", {}},
         // No symbol in the table in other case (No, Bn), or the second capital begins one.
         NoteCase{"NO", {}},
         NoteCase{"BN", {}},
         NoteCase{"HCl", {}},
         NoteCase{"SiO2", {}},
-        // Four at most.
-        NoteCase{"COCOCOCOCO", {{CAPITALS, 0, 2}, {CAPITALS, 2, 2}, {CAPITALS, 4, 2}, {CAPITALS, 6, 2}}}),
+        // Co3 right after a carbonate's metal, without O; intermetallics without a note.
+        NoteCase{"CaCo3", {{COBALT, 2, 3}}},
+        NoteCase{"Na2Co3", {{COBALT, 3, 3}}},
+        NoteCase{"CsCo3", {{COBALT, 2, 3}}},
+        NoteCase{"CaCo3O", {}},
+        NoteCase{"CaCo30", {}},
+        NoteCase{"YCo3", {}},
+        NoteCase{"CeCo3", {}},
+        NoteCase{"SmCo5", {}}),
     [](const testing::TestParamInfo<NoteCase>& k) { return name_from(k.param.text, k.index); });
 
 // The formula as likely meant: the full stop as *, the zeros as O, where that reads.
@@ -266,6 +343,9 @@ INSTANTIATE_TEST_SUITE_P(
                     MeantCase{"CaSO4.0.5H2O", "CaSO4*0.5H2O"}, MeantCase{"O2.", ""},
                     MeantCase{"Si02", "SiO2"}, MeantCase{"Si02Al203", "SiO2Al2O3"},
                     MeantCase{"H02", "HO2"}, MeantCase{"Fe203", "Fe2O3"}, MeantCase{"Fe304", "Fe3O4"},
+                    MeantCase{"CuSO4.5D2O", "CuSO4*5D2O"}, MeantCase{"K20", "K2O"}, MeantCase{"P205", "P2O5"},
+                    MeantCase{"CuSO4·5H20", "CuSO4·5H2O"}, MeantCase{"Fe200", ""},
+                    MeantCase{"Si02Al213", "SiO2Al213"},
                     // No zero between other digits, or one left large: no formula meant.
                     MeantCase{"C100", ""}, MeantCase{"C100H202", ""},
                     // A dot's count is no group's: no O there.
@@ -377,11 +457,15 @@ TEST(StandardTable, MatchesTheDataFileItWasMadeFrom)
         EXPECT_EQ(table.weights[i], std::stod(weight)) << symbol;
         ++i;
     }
-    EXPECT_EQ(i, 84);
-    EXPECT_EQ(table.count, 84);
+    EXPECT_EQ(i, 86);
+    EXPECT_EQ(table.count, 86);
+    // The elements first, then hydrogen's heavy isotopes.
+    EXPECT_EQ(std::string(table.symbols[84].bytes, 1), "D");
+    EXPECT_EQ(std::string(table.symbols[85].bytes, 1), "T");
 }
 
-// The sample table in examples/ holds the same values.
+// The sample table in examples/ holds the same elements and values; D and T are the
+// built-in table's alone.
 TEST(StandardTable, IsTheSampleTable)
 {
     std::ifstream symbols(CHEMTOOLS_SOURCE_DIR "/examples/file1.txt");
@@ -398,7 +482,7 @@ TEST(StandardTable, IsTheSampleTable)
         EXPECT_EQ(table.weights[i], weight) << symbol;
         ++i;
     }
-    EXPECT_EQ(i, table.count);
+    EXPECT_EQ(i, table.count - 2);
 }
 
 }  // namespace

@@ -390,4 +390,83 @@ TEST(ByteOrderMark, IsNoPartOfTheFirstNumber)
     EXPECT_EQ(value, 1.0);
 }
 
+// ---------------------------------------------------------------- line ends
+
+// The lines of an input as the lines forms take them: each line's tokens, the first of
+// them alone where only_first (the rest of the line then goes with next_line).
+std::vector<std::vector<std::string>> lines_of(const std::string& input, bool only_first)
+{
+    FileReader in(input);
+    std::vector<std::vector<std::string>> lines;
+    for (bool more = input_left(in.reader); more; more = next_line(in.reader)) {
+        lines.emplace_back();
+        while (!line_ended(in.reader)) {
+            Token token{};
+            read_token(in.reader, token);
+            lines.back().emplace_back(token.bytes, token.length);
+            if (only_first) break;
+        }
+    }
+    return lines;
+}
+
+struct LineEndCase {
+    std::string name;
+    std::string input;
+    bool only_first;
+    std::vector<std::vector<std::string>> lines;
+};
+
+class LineEnds : public testing::TestWithParam<LineEndCase> {};
+
+// A CR alone ends a line as LF does, and CR LF is one line end, wherever the reader's buffer
+// cuts them (a file is read 4096 bytes at a time: the CR is the first read's last byte).
+TEST_P(LineEnds, AreLfCrLfOrCrAloneWhereverTheBufferEnds)
+{
+    const LineEndCase& k = GetParam();
+    EXPECT_EQ(lines_of(k.input, k.only_first), k.lines);
+}
+
+// "a" and spaces up to byte 4095, where the line's end begins.
+std::string up_to_the_edge(const std::string& rest)
+{
+    return "a" + std::string(READER_BUFFER_SIZE - 2, ' ') + rest;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineEnds,
+    testing::Values(LineEndCase{"CrAlone", "a b\rc\r\rd", false, {{"a", "b"}, {"c"}, {}, {"d"}}},
+                    LineEndCase{"CrLf", "a\r\nb\r\n", false, {{"a"}, {"b"}}},
+                    // After the first line end, a read's bytes are looked at for CRs alone.
+                    LineEndCase{"CrAloneAfterLf", "a\nb\r\rc\r\n", false, {{"a"}, {"b"}, {}, {"c"}}},
+                    LineEndCase{"CrAloneAfterTheEdge", up_to_the_edge("\rb\r\r" + std::string(5000, ' ') + "c\r\rd"),
+                                false, {{"a"}, {"b"}, {}, {"c"}, {}, {"d"}}},
+                    LineEndCase{"CrAtTheEnd", "a\r", false, {{"a"}}},
+                    LineEndCase{"CrAtTheEdge", up_to_the_edge("\rb\rc"), false, {{"a"}, {"b"}, {"c"}}},
+                    LineEndCase{"CrLfAtTheEdge", up_to_the_edge("\r\nb"), false, {{"a"}, {"b"}}},
+                    LineEndCase{"CrLastAtTheEdge", up_to_the_edge("\r"), false, {{"a"}}},
+                    LineEndCase{"SkippedToCrAtTheEdge", "a b" + std::string(READER_BUFFER_SIZE - 4, ' ') + "\rc", true,
+                                {{"a"}, {"c"}}},
+                    LineEndCase{"SkippedToCrLfAtTheEdge", "a b" + std::string(READER_BUFFER_SIZE - 4, ' ') + "\r\nc",
+                                true, {{"a"}, {"c"}}}),
+    [](const testing::TestParamInfo<LineEndCase>& k) { return k.param.name; });
+
+// UTF-16 is read only where the program answers in the input's form: a file's reader
+// refuses it, with its mark or without, and reads as a failed input.
+TEST(LineEnds, NotOfUtf16InAFile)
+{
+    for (const std::string& input : {std::string("\xFF\xFE" "1\0\n\0", 6), std::string("\xFE\xFF\0" "1\0\n", 6),
+                                      std::string("1\0 \0", 4), std::string("\0" "1\0 ", 4)}) {
+        FileReader in(input);
+        Token token{};
+        EXPECT_EQ(read_token(in.reader, token), ReadStatus::error) << name_from(input, 0);
+        EXPECT_TRUE(input_refused_utf16(in.reader));
+    }
+    // A zero after one byte that is not followed by another zero two bytes on is no UTF-16.
+    FileReader in(std::string("C\0 0.5", 6));
+    Token token{};
+    EXPECT_EQ(read_token(in.reader, token), ReadStatus::ok);
+    EXPECT_EQ(std::string(token.bytes, token.length), std::string("C\0", 2));
+}
+
 }  // namespace

@@ -8,6 +8,15 @@
 #
 #   chemtools_add_gtest_suites(<target>
 #     [LABELS <label>...]                every test gets these labels
+#     [SHARDS <n>]                       instead of a test per suite, n tests that each run a
+#                                        share of all the cases (GoogleTest's GTEST_TOTAL_SHARDS
+#                                        and GTEST_SHARD_INDEX), named <target>_shard_<i>_of_<n>;
+#                                        for binaries whose cases are quick, where a process per
+#                                        suite costs more than the cases do. SLOW_SUITES still
+#                                        have a test for each case, and the shards leave them out
+#     [LONG_SUITES <regex>]              with SHARDS: suites whose name matches are a test of their
+#                                        own, not in a shard, started first (a long case among
+#                                        quick ones would hold its shard up to the end)
 #     [SLOW_SUITES <regex>]              suites whose name matches: each case a test of its own,
 #                                        labelled slow as well (a contributor leaves them out
 #                                        with `ctest -LE slow`)
@@ -26,7 +35,7 @@ set(CHEMTOOLS_GTEST_SUITE_RUNNER ${CMAKE_CURRENT_LIST_DIR}/run_gtest_suite.sh)
 find_program(CHEMTOOLS_BASH bash REQUIRED)
 
 function(chemtools_add_gtest_suites target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SLOW_SUITES;TIMEOUT;SLOW_TIMEOUT;DISCOVERY_TIMEOUT" "LABELS;PROPERTIES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SHARDS;LONG_SUITES;SLOW_SUITES;TIMEOUT;SLOW_TIMEOUT;DISCOVERY_TIMEOUT" "LABELS;PROPERTIES")
   if(NOT DEFINED arg_DISCOVERY_TIMEOUT)
     set(arg_DISCOVERY_TIMEOUT 60)
   endif()
@@ -44,6 +53,8 @@ set(BASH [==[${CHEMTOOLS_BASH}]==])
 set(RUNNER [==[${CHEMTOOLS_GTEST_SUITE_RUNNER}]==])
 set(WORKING_DIRECTORY [==[${CMAKE_CURRENT_BINARY_DIR}]==])
 set(LABELS [==[${arg_LABELS}]==])
+set(SHARDS [==[${arg_SHARDS}]==])
+set(LONG_SUITES [==[${arg_LONG_SUITES}]==])
 set(SLOW_SUITES [==[${arg_SLOW_SUITES}]==])
 set(TIMEOUT [==[${arg_TIMEOUT}]==])
 set(SLOW_TIMEOUT [==[${arg_SLOW_TIMEOUT}]==])

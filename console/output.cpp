@@ -85,6 +85,12 @@ void write_formatted(int fd, const char* utf8_format, va_list arguments)
 void console_init()
 {
     platform_init_output();
+    // Standard output starts in its own form: UTF-8 with LF, until an input asks otherwise.
+    output_utf16 = 0;
+    output_mark_pending = false;
+    output_lone_cr = false;
+    output_crlf = false;
+    output_after_cr = false;
 }
 
 void console_text(const char* utf8)

@@ -47,11 +47,16 @@ inline const std::string KEY_NOTICE = "아무 키나 누르면 끝납니다.\n";
 inline const std::string NOT_FOUR_NUMBERS =
     "숫자 네 개를 빈칸으로 띄어 입력하세요(소수점은 '.', 예: 1 4000 1.5 -8).\n";
 // Where boilcalc's messages send the reader: its manual page, or the README beside the
-// Windows programs (the sessions run under wine where a launcher is given).
+// Windows programs (the sessions run under wine where a launcher is given, and a Windows
+// build's own tests are Windows programs).
 inline std::string boilcalc_manual_note()
 {
+#ifdef _WIN32
+    const bool windows = true;
+#else
     const char* launcher = std::getenv("CHEMTOOLS_PROGRAM_LAUNCHER");
     bool windows = launcher != nullptr && launcher[0] != '\0';
+#endif
     return windows ? "같은 폴더의 README.md (짧은 안내: README.txt)" : "man boilcalc (한국어: man -L ko boilcalc)";
 }
 // The no-root sentence, the same in the dialogue and the command form.
@@ -119,9 +124,13 @@ inline std::string installed_examples()
 
 // True where the program under test finds its installed sample table: a program run from
 // its build tree names no folder that does not exist. The Windows sessions name the folder
-// in words.
+// in words; a Windows build (its command tables under wine) always names the folder beside
+// compconv.exe, where the ZIP puts the table.
 inline bool examples_installed()
 {
+#ifdef _WIN32
+    return true;
+#endif
     const char* chosen = std::getenv("CHEMTOOLS_INSTALLED_EXAMPLES");
     if (chosen != nullptr && chosen[0] != '\0') return true;
     std::FILE* file = std::fopen((installed_examples() + "/file1.txt").c_str(), "rb");

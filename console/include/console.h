@@ -14,7 +14,9 @@
 // ---------------------------------------------------------------- output
 
 // Learns the terminal's character set from the locale (LC_CTYPE only, so numbers
-// keep '.' as their decimal point). Call once, before anything is printed.
+// keep '.' as their decimal point), and starts standard output in its own form (no input's
+// UTF-16 or line ends followed). Call once, before anything is printed; the tests that run
+// the command forms in their process call it before each run.
 void console_init();
 
 // Writes a fixed UTF-8 text to standard output in the terminal's character set.

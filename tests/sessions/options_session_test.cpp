@@ -1,4 +1,5 @@
-// The command line that both programs answer: --help, --version, and any other argument.
+// The options that main answers, --help and --version; the others are the command tables'
+// (tests/commands/options_command_test.cpp).
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -23,11 +24,12 @@ struct OptionCase {
     std::string err;         // standard error, exactly
 };
 
-class CommandLineScripted : public testing::TestWithParam<OptionCase> {};
+// main answers --help and --version before anything else.
+class MainOptionsScripted : public testing::TestWithParam<OptionCase> {};
 
 // Run in an empty folder: compconv answers its options without reading a table, and
 // neither program prints its banner or reads its input.
-TEST_P(CommandLineScripted, IsAnsweredWithoutTheDialogue)
+TEST_P(MainOptionsScripted, AreAnsweredWithoutTheDialogue)
 {
     const OptionCase& k = GetParam();
     RunOptions options;
@@ -44,31 +46,18 @@ TEST_P(CommandLineScripted, IsAnsweredWithoutTheDialogue)
 using messages::BOILCALC_USAGE;
 using messages::COMPCONV_USAGE;
 
-using messages::NO_DIRECTION;
-
-std::string unknown(const char* program, const std::string& shown)
-{
-    return std::string(program) + ": 알 수 없는 옵션입니다: " + shown + " (도움말: " + program + " --help)\n";
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Arguments, CommandLineScripted,
+    Arguments, MainOptionsScripted,
     testing::Values(
         OptionCase{"BoilcalcHelp", false, {"--help"}, 0, BOILCALC_USAGE, ""},
         OptionCase{"BoilcalcShortHelp", false, {"-h"}, 0, BOILCALC_USAGE, ""},
         OptionCase{"BoilcalcVersion", false, {"--version"}, 0, "boilcalc (chemtools) " CHEMTOOLS_VERSION ", MIT 라이선스\n", ""},
-        OptionCase{"BoilcalcUnknown", false, {"--verbose"}, 2, "", unknown("boilcalc", "--verbose")},
         // Help answers wherever it stands, before anything else is looked at.
         OptionCase{"BoilcalcHelpBeforeAnything", false, {"x", "--help"}, 0, BOILCALC_USAGE, ""},
-        OptionCase{"BoilcalcControlBytes", false, {"--\x1b[2J"}, 2, "", unknown("boilcalc", "--\\x1B[2J")},
         OptionCase{"CompconvHelp", true, {"--help"}, 0, COMPCONV_USAGE, ""},
         OptionCase{"CompconvVersion", true, {"--version"}, 0, "compconv (chemtools) " CHEMTOOLS_VERSION ", MIT 라이선스\n", ""},
         OptionCase{"CompconvVersionThenHelp", true, {"--version", "-h"}, 0,
-                   "compconv (chemtools) " CHEMTOOLS_VERSION ", MIT 라이선스\n", ""},
-        OptionCase{"CompconvUnknown", true, {"--tables"}, 2, "", unknown("compconv", "--tables")},
-        // A word that is no option is a composition without its direction.
-        OptionCase{"CompconvNoDirection", true, {"file1.txt"}, 2, "", NO_DIRECTION},
-        OptionCase{"CompconvEmptyArgument", true, {""}, 2, "", NO_DIRECTION}),
+                   "compconv (chemtools) " CHEMTOOLS_VERSION ", MIT 라이선스\n", ""}),
     [](const testing::TestParamInfo<OptionCase>& k) { return k.param.name; });
 
 // In a terminal the usage is in the terminal's character set, and nothing waits for a key.

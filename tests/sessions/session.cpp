@@ -560,25 +560,6 @@ std::string on_terminal(const std::string& text)
     return shown;
 }
 
-std::string escaped(const std::string& bytes)
-{
-    std::string shown;
-    for (unsigned char c : bytes) {
-        if (c == '\n') {
-            shown += "\\n\n";
-        } else if (c == '\r') {
-            shown += "\\r";
-        } else if (c < 0x20 || c == 0x7F) {
-            char code[8];
-            std::snprintf(code, sizeof code, "\\x%02X", c);
-            shown += code;
-        } else {
-            shown += static_cast<char>(c);
-        }
-    }
-    return shown;
-}
-
 void continue_in_foreground(TerminalSession& session)
 {
     kill(session.pid, SIGUSR1);
@@ -587,10 +568,4 @@ void continue_in_foreground(TerminalSession& session)
 void continue_in_background(TerminalSession& session)
 {
     kill(session.pid, SIGUSR2);
-}
-
-std::string first_line(const std::string& text)
-{
-    std::size_t end = text.find('\n');
-    return end == std::string::npos ? text : text.substr(0, end + 1);
 }

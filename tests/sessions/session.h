@@ -12,6 +12,7 @@
 #include <sys/types.h>
 
 #include "test_files.h"
+#include "test_texts.h"
 #include <termios.h>
 
 // Where a scripted run's standard output goes.
@@ -166,9 +167,4 @@ bool write_all_to(int fd, const std::string& bytes);
 // The text with every "\n" as "\r\n", as a terminal shows program output.
 std::string on_terminal(const std::string& text);
 
-// The text's first line with its line end; all of it where it has no line end.
-std::string first_line(const std::string& text);
-
-// Bytes made printable, for failure messages.
-std::string escaped(const std::string& bytes);
 

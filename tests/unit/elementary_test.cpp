@@ -274,7 +274,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Special{"exp_of_negative_infinity", Elementary::exp, -inf, 0.0},
                     Special{"exp_past_the_largest_double", Elementary::exp, 1000.0, inf},
                     Special{"exp_below_the_smallest_double", Elementary::exp, -1000.0, 0.0},
-                    Special{"exp_of_nan", Elementary::exp, nan, nan}),
+                    Special{"exp_of_nan", Elementary::exp, nan, nan},
+                    // The fast path's edge at the subnormals: a quarter of x in [-708.3978,
+                    // -708.3964] round wrong where its bound is off by one.
+                    Special{"exp_at_the_fast_paths_edge_to_the_subnormals", Elementary::exp, -708.39777231504399,
+                            0x0.ffa756a936495p-1022}),
     [](const testing::TestParamInfo<Special>& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -430,7 +430,9 @@ TEST_P(LineEnds, AreLfCrLfOrCrAloneWhereverTheBufferEnds)
 // "a" and spaces up to byte 4095, where the line's end begins.
 std::string up_to_the_edge(const std::string& rest)
 {
-    return "a" + std::string(READER_BUFFER_SIZE - 2, ' ') + rest;
+    std::string text(READER_BUFFER_SIZE - 1, ' ');
+    text[0] = 'a';
+    return text + rest;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,15 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "command_runner.h"
 #include "expected_texts.h"
-#include "session.h"
 #include "test_files.h"
 #include "test_names.h"
 
 namespace {
-
-const std::string BOILCALC = program_under_test("CHEMTOOLS_BOILCALC", BOILCALC_PATH);
-const std::string COMPCONV = program_under_test("CHEMTOOLS_COMPCONV", COMPCONV_PATH);
 
 const std::string& table_directory()
 {
@@ -38,16 +35,16 @@ std::string reading_name(const testing::TestParamInfo<ReadingCase>& k)
     return command_row_name(k.param.compconv, k.param.arguments, k.index);
 }
 
+// The table holds rows of both programs, and each binary runs its own program's rows.
 class ReadingScripted : public testing::TestWithParam<ReadingCase> {};
 
 TEST_P(ReadingScripted, IsAsTypedOrRefused)
 {
     const ReadingCase& k = GetParam();
-    RunOptions options;
+    CommandOptions options;
     options.directory = table_directory();
     options.arguments = k.arguments;
-    ScriptedRun run = run_scripted(k.compconv ? COMPCONV : BOILCALC, k.input, InputKind::pipe, options);
-    ASSERT_FALSE(run.timed_out);
+    CommandRun run = run_in_process(k.compconv ? COMPCONV : BOILCALC, k.input, InputKind::pipe, options);
     EXPECT_EQ(run.status, k.status) << escaped(run.err);
     if (k.in_out) {
         EXPECT_NE(run.out.find(k.out), std::string::npos) << escaped(run.out);
@@ -63,7 +60,7 @@ const std::string MARK = "\xEF\xBB\xBF";
 // part of the first line or answer; the lines forms write it back before their answers.
 INSTANTIATE_TEST_SUITE_P(
     ByteOrderMark, ReadingScripted,
-    testing::Values(
+    testing::ValuesIn(rows_of_tested_program<ReadingCase>({
         ReadingCase{false, {"-"}, MARK + "1 4000 1.5 -8\n1 4000 0 2\n", 0, MARK + "1397.049601\n2000.000000\n", ""},
         ReadingCase{false, {"-"}, MARK + "\n1 4000 0 2\n", 0, MARK + "\n2000.000000\n", ""},
         // Only at the start: a mark on a later line is that line's first value.
@@ -71,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "boilcalc: 2번째 줄: 1번째 값이 숫자가 아닙니다(소수점은 '.'): " + MARK + "1\n"},
         ReadingCase{false, {}, MARK + "1 4000 1.5 -8\n", 0, "비등온도 : 1397.049601\n", "", true},
         ReadingCase{true, {"--to-wt", "-"}, MARK + "Fe 0.5 Ni\n", 0, MARK + "Fe\t48.756574\tNi\t51.243426\n", ""},
-        ReadingCase{true, {}, MARK + "1\n2\nFe 0.5\nNi\n3\n", 0, "Fe: 48.756574%\nNi: 51.243426%\n", "", true}),
+        ReadingCase{true, {}, MARK + "1\n2\nFe 0.5\nNi\n3\n", 0, "Fe: 48.756574%\nNi: 51.243426%\n", "", true}})),
     reading_name);
 
 // Every option of both programs, given twice: refused, however the two are written, before
@@ -80,7 +77,7 @@ using messages::option_twice;
 
 INSTANTIATE_TEST_SUITE_P(
     OptionTwice, ReadingScripted,
-    testing::Values(
+    testing::ValuesIn(rows_of_tested_program<ReadingCase>({
         ReadingCase{false, {"--full", "--full", "1", "4000", "1.5", "-8"}, "", 2, "", option_twice("boilcalc", "--full")},
         ReadingCase{false, {"--form", "log10", "1", "4.911", "-9701", "--form", "log10"}, "", 2, "",
                     option_twice("boilcalc", "--form")},
@@ -103,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                     option_twice("compconv", "--elements")},
         ReadingCase{true, {"--to-wt", "--sheet", "--sheet"}, "Fe,Ni\n0.5,\n", 2, "", option_twice("compconv", "--sheet")},
         // Once each, the same command answers.
-        ReadingCase{true, {"--table", ".", "--to-wt", "Fe", "0.5", "Ni"}, "", 0, "Fe\t48.756574\tNi\t51.243426\n", ""}),
+        ReadingCase{true, {"--table", ".", "--to-wt", "Fe", "0.5", "Ni"}, "", 0, "Fe\t48.756574\tNi\t51.243426\n", ""}})),
     reading_name);
 
 // A unit in the wrong case stays refused (mPa and MPa differ), and the unit it spells in
@@ -116,7 +113,7 @@ std::string other_case(const std::string& first, const std::string& unit)
 
 INSTANTIATE_TEST_SUITE_P(
     UnitCase, ReadingScripted,
-    testing::Values(
+    testing::ValuesIn(rows_of_tested_program<ReadingCase>({
         ReadingCase{false, {"760torr", "4000", "1.5", "-8"}, "", 2, "",
                     other_case("boilcalc: 알 수 없는 압력 단위입니다: 760torr", "Torr (토르)")},
         ReadingCase{false, {"1BAR", "4000", "1.5", "-8"}, "", 2, "",
@@ -136,15 +133,19 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{false, {"760torrs", "4000", "1.5", "-8"}, "", 2, "",
                     "boilcalc: 알 수 없는 압력 단위입니다: 760torrs\n"
                     "쓸 수 있는 단위: atm, Pa, hPa, kPa, MPa, bar, mbar, Torr, mmHg, psi\n"},
+        // t is no unit in any case: not T of Torr, not the tonne.
+        ReadingCase{false, {"1t", "4000", "1.5", "-8"}, "", 2, "",
+                    "boilcalc: 알 수 없는 압력 단위입니다: 1t\n"
+                    "쓸 수 있는 단위: atm, Pa, hPa, kPa, MPa, bar, mbar, Torr, mmHg, psi\n"},
         // In its own case the same unit answers.
-        ReadingCase{false, {"760Torr", "4000", "1.5", "-8"}, "", 0, "1397.049601\n", ""}),
+        ReadingCase{false, {"760Torr", "4000", "1.5", "-8"}, "", 0, "1397.049601\n", ""}})),
     reading_name);
 
 // A curve's column reads like a table: its ends as typed, the pressures between them to 6
 // significant digits, each solved as shown (the argument form gives the same answer).
 INSTANTIATE_TEST_SUITE_P(
     CurveColumn, ReadingScripted,
-    testing::Values(
+    testing::ValuesIn(rows_of_tested_program<ReadingCase>({
         ReadingCase{false, {"--curve", "1e-5", "1e-3", "3", "4000", "1.5", "-8"}, "", 0,
                     "1e-5\t327.824680\n0.0001\t393.237799\n1e-3\t488.175844\n", ""},
         ReadingCase{false, {"0.0001", "4000", "1.5", "-8"}, "", 0, "393.237799\n", ""},
@@ -152,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "0.010\t636.109440\n+1.0\t1397.049601\n", ""},
         // TO in another unit than FROM's is converted, so it is shown as the inner ones.
         ReadingCase{false, {"--curve", "1", "1013.25hPa", "2", "4000", "1.5", "-8"}, "", 0,
-                    "1\t1397.049601\n1\t1397.049601\n", ""}),
+                    "1\t1397.049601\n1\t1397.049601\n", ""}})),
     reading_name);
 
 // --range TMIN TMAX, in the equation's scale: a temperature outside it (its ends belong to
@@ -174,7 +175,7 @@ std::vector<std::string> water(const std::vector<std::string>& more)
 
 INSTANTIATE_TEST_SUITE_P(
     Range, ReadingScripted,
-    testing::Values(
+    testing::ValuesIn(rows_of_tested_program<ReadingCase>({
         ReadingCase{false, water({"150", "3.55959", "643.748", "-198.043"}), "", 1, "",
                     outside("boilcalc: ", "663.347363 K", "379 K ~ 573 K")},
         ReadingCase{false, water({"10", "3.55959", "643.748", "-198.043"}), "", 0, "449.547342\n", ""},
@@ -211,8 +212,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{false, {"--range", "573", "379", "1", "4000", "0", "2"}, "", 2, "",
                     "boilcalc: --range의 처음 온도가 끝 온도보다 낮지 않습니다.\n"
                     "낮은 온도를 먼저 적으세요(예: --range 379 573).\n"},
+        // TMIN must be below TMAX: a range of one temperature is no range.
+        ReadingCase{false, {"--range", "2000", "2000", "1", "4000", "0", "2"}, "", 2, "",
+                    "boilcalc: --range의 처음 온도가 끝 온도보다 낮지 않습니다.\n"
+                    "낮은 온도를 먼저 적으세요(예: --range 379 573).\n"},
         ReadingCase{false, {"--range", "1", "2", "--range", "1", "3000", "1", "4000", "0", "2"}, "", 2, "",
-                    messages::option_twice("boilcalc", "--range")}),
+                    messages::option_twice("boilcalc", "--range")}})),
     reading_name);
 
 }  // namespace

@@ -151,10 +151,14 @@ NewtonSearch newton_to_neighbours(BracketEnd lo, BracketEnd hi, bool from_lo, do
         if (target == target) {
             bool up = last.at.value < 0;
             key = order_key(target);
+            // A step that the rounding of x + shift has lost points back or nowhere: it would
+            // creep one double at a time (a root near x = 0 with a large shift has 2^62 doubles
+            // before it). Such a step is not taken, and the halving goes on growing.
+            bool lost = up ? key + 1 < from : key > from + 1;
             if (up) key = (key > from ? key : from) + 1;
             if (!up) key = (key < from ? key : from) - 1;
             step = up ? key - from : from - key;
-            newton = key > lo_key && key < hi_key && step <= steps[0] / 2;
+            newton = !lost && key > lo_key && key < hi_key && step <= steps[0] / 2;
         }
         if (!newton) {
             key = lo_key + (hi_key - lo_key) / 2;

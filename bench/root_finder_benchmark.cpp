@@ -6,6 +6,8 @@
 
 #include "boiling_root.h"
 
+using namespace boilcalc;
+
 namespace {
 
 void solve(benchmark::State& state, BoilingCoefficients c)

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdint>
 
+namespace boilcalc {
+
 // Doubles in the order of their values as unsigned whole numbers: positive ones are ordered
 // as their patterns already, negative ones the other way round. -0 and +0 are neighbours.
 constexpr std::uint64_t SIGN_BIT = std::uint64_t{1} << 63;
@@ -183,3 +185,5 @@ NewtonSearch newton_to_neighbours(BracketEnd lo, BracketEnd hi, bool from_lo, do
     }
     return s;
 }
+
+}  // namespace boilcalc

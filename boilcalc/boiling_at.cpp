@@ -6,6 +6,9 @@
 #include "boiling_lines.h"
 #include "boiling_pressure.h"
 
+namespace boilcalc {
+using namespace console;
+
 namespace {
 
 constexpr char AT_EXAMPLE[] = "--at 700";
@@ -86,3 +89,5 @@ int answer_pressures(CommandLine& command, InputReader& input)
     }
     return status;
 }
+
+}  // namespace boilcalc

@@ -8,6 +8,9 @@
 #include "boiling_options.h"
 #include "console.h"
 
+namespace boilcalc {
+using namespace console;
+
 // The command line's --at or --at-curve: the answers, and the status to exit with.
 int answer_pressures(CommandLine& command, InputReader& input);
 
@@ -16,3 +19,5 @@ std::optional<int> read_temperature_grid(const CommandLine& command, Temperature
 
 // One line "T<TAB>" of a temperature curve: the temperature as the column shows it.
 void write_temperature_column(const TemperaturePoint& point);
+
+}  // namespace boilcalc

@@ -25,6 +25,9 @@
 #include "console.h"
 #include "vapour_equation.h"
 
+namespace boilcalc {
+using namespace console;
+
 namespace {
 
 // One pressure and the coefficients, given as arguments.
@@ -116,3 +119,5 @@ int boiling_command(int argc, char** argv, InputReader& input)
     if (command.curve) return answer_curve(command);
     return answer_arguments(command);
 }
+
+}  // namespace boilcalc

@@ -7,6 +7,9 @@
 #include "console.h"
 #include "elementary.h"
 
+namespace boilcalc {
+using namespace console;
+
 namespace {
 
 // p (or a temperature) to 6 significant digits, into digits, and as a double again.
@@ -82,3 +85,5 @@ std::string_view shown_temperature(const TemperaturePoint& point)
 {
     return point.typed.empty() ? std::string_view(point.digits) : point.typed;
 }
+
+}  // namespace boilcalc

@@ -8,6 +8,8 @@
 #include "boiling_root.h"
 #include "vapour_equation.h"
 
+namespace boilcalc {
+
 constexpr int MIN_CURVE_POINTS = 2;
 constexpr int MAX_CURVE_POINTS = 1000000;
 
@@ -77,3 +79,5 @@ TemperaturePoint temperature_point(const TemperatureGrid& grid, int i);
 
 // The text that the column shows for a temperature point.
 std::string_view shown_temperature(const TemperaturePoint& point);
+
+}  // namespace boilcalc

@@ -4,6 +4,9 @@
 #include "boiling_texts.h"
 #include "console.h"
 
+namespace boilcalc {
+using namespace console;
+
 namespace {
 
 // Reads p, A, B and C from input, asking again while an answer is not four numbers.
@@ -60,3 +63,5 @@ int boiling_dialogue(InputReader& input)
     wait_for_key("아무 키나 누르면 끝납니다.\n");
     return status;
 }
+
+}  // namespace boilcalc

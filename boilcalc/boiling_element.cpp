@@ -12,6 +12,9 @@
 #include "elementary.h"
 #include "metal_table.h"
 
+namespace boilcalc {
+using namespace console;
+
 namespace {
 
 constexpr char LIST_HEADER[] = "symbol\tstate\tT_low\tT_high\tT_melt\tT(1 Pa)\tT(1 kPa)\n";
@@ -308,3 +311,5 @@ int answer_element_list(const CommandLine& command)
     }
     return 0;
 }
+
+}  // namespace boilcalc

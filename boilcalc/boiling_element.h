@@ -9,8 +9,13 @@
 #include "boiling_options.h"
 #include "console.h"
 
+namespace boilcalc {
+using namespace console;
+
 // The command line's --element: the answers, and the status to exit with.
 int answer_element(CommandLine& command, InputReader& input);
 
 // --list-elements: the table, a line per element and line.
 int answer_element_list(const CommandLine& command);
+
+}  // namespace boilcalc

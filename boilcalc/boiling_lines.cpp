@@ -11,6 +11,9 @@
 #include "boiling_root.h"
 #include "boiling_texts.h"
 
+namespace boilcalc {
+using namespace console;
+
 namespace {
 
 // ---------------------------------------------------------------- one line of input
@@ -235,3 +238,5 @@ LinePrefix prefix_of(const Numbered* where)
     LinePrefix prefix{"boilcalc: "};
     return prefix;
 }
+
+}  // namespace boilcalc

@@ -6,6 +6,9 @@
 #include "console.h"
 #include "vapour_equation.h"
 
+namespace boilcalc {
+using namespace console;
+
 // Every line of input, "p coefficients..." in the form of e, in order: a line with its
 // temperature for each, "nan" with the reason on standard error where a line gives none, and
 // a blank line for a blank one. Returns 0 where every line gave a temperature, 1 otherwise
@@ -49,3 +52,5 @@ LinePrefix prefix_of(const Numbered* where);
 // true, in kelvin otherwise.
 bool write_result(const BoilingResult& result, const VapourEquation& e, const TemperatureRange& range,
                   Numbered where, bool full, bool answer_celsius);
+
+}  // namespace boilcalc

@@ -9,6 +9,9 @@
 #include "boiling_texts.h"
 #include "console.h"
 
+namespace boilcalc {
+using namespace console;
+
 namespace {
 
 constexpr char EXAMPLE[] = "(예: boilcalc 1 4000 1.5 -8)";
@@ -720,3 +723,5 @@ std::optional<int> read_temperature_argument(const char* text, const char* what,
                   what, shown, example);
     return 2;
 }
+
+}  // namespace boilcalc

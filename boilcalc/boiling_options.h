@@ -8,6 +8,9 @@
 #include "console.h"
 #include "vapour_equation.h"
 
+namespace boilcalc {
+using namespace console;
+
 constexpr int MAX_VALUES = 1 + MAX_COEFFICIENTS;  // the pressure and the coefficients
 
 // --range TMIN TMAX: the temperatures, in the equation's scale, where the equation holds.
@@ -110,3 +113,5 @@ void report_temperature_outside_range(const char* prefix, const TemperatureRange
 // unit that is none of the units (mPa).
 void report_unknown_unit(const char* prefix, const char* text, std::size_t length, std::size_t number_length,
                          std::optional<PressureUnit> other_case);
+
+}  // namespace boilcalc

@@ -9,6 +9,9 @@
 #include "console.h"
 #include "elementary.h"
 
+namespace boilcalc {
+using namespace console;
+
 PressureAt vapour_pressure_at(const VapourEquation& e, double T)
 {
     constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
@@ -62,3 +65,5 @@ void report_pressure_fault(const char* prefix, PressureAtFault fault, bool advic
     }
     if (advice) console_error("온도가 식의 온도 단위로 맞는지, 계수와 식의 꼴이 맞는지 확인하세요.\n");
 }
+
+}  // namespace boilcalc

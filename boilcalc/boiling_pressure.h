@@ -3,6 +3,8 @@
 
 #include "vapour_equation.h"
 
+namespace boilcalc {
+
 enum class PressureAtFault {
     none,
     outside_domain,  // T is where the equation has no value (at or below 0 K, T + C <= 0,
@@ -31,3 +33,5 @@ void write_pressure_answer(double p, bool full);
 // The message of a temperature that gives no pressure, after prefix; with advice, what to
 // check where the equation was typed.
 void report_pressure_fault(const char* prefix, PressureAtFault fault, bool advice);
+
+}  // namespace boilcalc

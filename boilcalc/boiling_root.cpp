@@ -9,6 +9,8 @@
 #include <limits>
 #include <numbers>
 
+namespace boilcalc {
+
 namespace {
 
 constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
@@ -382,3 +384,5 @@ BoilingResult dialogue_boiling_temperature(const VapourEquation& e, double p)
     BoilingResult found = newton_boiling_temperature(curve, ln_p, p);
     return determined(curve, ln_p, found);
 }
+
+}  // namespace boilcalc

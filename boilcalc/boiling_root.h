@@ -7,6 +7,8 @@
 
 #include "vapour_equation.h"
 
+namespace boilcalc {
+
 // The four numbers of one run of the dialogue, in the order they are typed.
 struct BoilingCoefficients {
     double p;  // pressure, atm
@@ -91,3 +93,5 @@ BoilingResult solve_boiling_temperature(const VapourEquation& e, double p);
 // the iteration cannot get there (see NewtonEnd), and for every other form, the search
 // decides. The same test of a curve too flat follows.
 BoilingResult dialogue_boiling_temperature(const VapourEquation& e, double p);
+
+}  // namespace boilcalc

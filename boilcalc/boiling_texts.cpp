@@ -7,6 +7,9 @@
 #include <cmath>
 #include <limits>
 
+namespace boilcalc {
+using namespace console;
+
 namespace {
 
 // The sentence with the prefix, and where the rising part ends in a maximum below p, that
@@ -107,3 +110,5 @@ void report_too_large(const char* prefix, const char* shown)
     report_with_value(prefix, "값이 너무 커서 나타낼 수 없습니다:", shown);
     console_error("절댓값이 1e308보다 작은 값을 적으세요.\n");
 }
+
+}  // namespace boilcalc

@@ -4,6 +4,8 @@
 
 #include "boiling_root.h"
 
+namespace boilcalc {
+
 // The command form's no-root message on standard error; where the curve is too flat for p
 // to determine the root (too_flat), that message instead, with where the equations are
 // explained where advice is asked for. The sentence starts with prefix
@@ -28,3 +30,5 @@ void report_with_value(const char* prefix, const char* sentence, const char* sho
 
 // A number beyond every double's magnitude (1e400), as typed: prefix, then the text as shown.
 void report_too_large(const char* prefix, const char* shown);
+
+}  // namespace boilcalc

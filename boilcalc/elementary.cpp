@@ -36,6 +36,9 @@
 
 #include "double_double.h"
 
+namespace boilcalc {
+using namespace console;
+
 namespace {
 
 // ---- Double-double arithmetic: a value hi + lo with |lo| at most half an ulp of hi.
@@ -522,3 +525,5 @@ double estimated_exp(double x)
     const ExpStep& step = exp_steps[n & ((1 << exp_steps_bits) - 1)];
     return (step.hi + (step.hi * p + step.lo)) * power_of_two(n >> exp_steps_bits);
 }
+
+}  // namespace boilcalc

@@ -3,6 +3,8 @@
 // that a result is the same double on every platform and compiler.
 #pragma once
 
+namespace boilcalc {
+
 // The natural logarithm of x: not a number for x < 0 or NaN, -inf for zero, +inf for +inf.
 double correct_log(double x);
 
@@ -19,3 +21,5 @@ double estimated_exp(double x);
 // The same results found by the slow exact path alone, without the fast path, for the tests.
 double correct_log_exact(double x);
 double correct_exp_exact(double x);
+
+}  // namespace boilcalc

@@ -3,6 +3,9 @@
 #include "boiling_dialogue.h"
 #include "console.h"
 
+using namespace console;
+using namespace boilcalc;
+
 namespace {
 
 constexpr char USAGE[] =

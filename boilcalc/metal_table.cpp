@@ -8,6 +8,9 @@
 #include "console.h"
 #include "elementary.h"
 
+namespace boilcalc {
+using namespace console;
+
 const MetalLine METAL_LINES[] = {
 #include "metal_table.inc"
 };
@@ -120,3 +123,5 @@ bool joint_is_melting_point(const ElementCurve& curve, int joint)
     const MetalLine& above = METAL_LINES[curve.element.first + joint + 1];
     return !below.liquid && above.liquid;
 }
+
+}  // namespace boilcalc

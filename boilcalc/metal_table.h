@@ -10,6 +10,8 @@
 #include "boiling_root.h"
 #include "vapour_equation.h"
 
+namespace boilcalc {
+
 struct MetalLine {
     const char* symbol;
     bool liquid;
@@ -86,3 +88,5 @@ std::optional<int> element_line_at(const ElementCurve& curve, double T);
 
 // Whether joint i is a melting point (a solid line below, a liquid one above).
 bool joint_is_melting_point(const ElementCurve& curve, int joint);
+
+}  // namespace boilcalc

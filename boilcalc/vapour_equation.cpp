@@ -14,6 +14,9 @@
 #include <numbers>
 #include <utility>
 
+namespace boilcalc {
+using namespace console;
+
 namespace {
 
 constexpr double INF = std::numeric_limits<double>::infinity();
@@ -844,3 +847,5 @@ std::size_t pressure_number_length(const char* text, std::size_t length)
     while (digits > 0 && is_letter(text[digits - 1])) --digits;
     return digits;
 }
+
+}  // namespace boilcalc

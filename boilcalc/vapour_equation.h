@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <optional>
 
+namespace boilcalc {
+
 enum class EquationForm {
     ln,        // ln p = -A/T + B ln T + C
     log10,     // log10 p = A + B/T + C log10 T + D·10⁻³·T (the metal tables' form)
@@ -155,3 +157,5 @@ PressureFault parse_pressure(const char* text, std::size_t length, PressureUnit 
 
 // The length of a pressure's number as given: the text before the letters that end it.
 std::size_t pressure_number_length(const char* text, std::size_t length);
+
+}  // namespace boilcalc

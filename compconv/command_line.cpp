@@ -7,6 +7,9 @@
 #include "console.h"
 #include "conversion_texts.h"
 
+namespace compconv {
+using namespace console;
+
 namespace {
 
 // Says that an option goes with a direction; returns 2.
@@ -231,3 +234,5 @@ std::optional<int> read_command_line(int argc, char** argv, CommandLine& line)
     if (line.mass) return check_mass(line);
     return line.direction == nullptr ? check_without_direction(line) : check_with_direction(line);
 }
+
+}  // namespace compconv

@@ -8,6 +8,9 @@
 #include "sheet_conversion.h"
 #include "table_report.h"
 
+namespace compconv {
+using namespace console;
+
 // Tokens of a composition on the command line that are kept: enough to reach the first
 // component too many (its formula is the last of them).
 constexpr int KEPT_TOKENS = 2 * MAX_COMPONENTS + 1;
@@ -37,3 +40,5 @@ struct CommandLine {
 // Reads the arguments (at least one, none of them -h, --help or --version). Returns the
 // status of a wrong command line, after its message, where it is one.
 std::optional<int> read_command_line(int argc, char** argv, CommandLine& line);
+
+}  // namespace compconv

@@ -5,6 +5,8 @@
 #include <cfloat>
 #include <cmath>
 
+namespace compconv {
+
 const Direction MOLE_TO_WT = {ShareKind::mole_fraction, ShareKind::wt_percent, 1.0};
 const Direction WT_TO_MOLE = {ShareKind::wt_percent, ShareKind::mole_fraction, 100.0};
 
@@ -182,3 +184,5 @@ bool compute_element_basis(ElementBasis& basis, const CompositionEntry& entry, c
     }
     return finite;
 }
+
+}  // namespace compconv

@@ -10,6 +10,8 @@
 #include "element_table.h"
 #include "formula.h"
 
+namespace compconv {
+
 // Components of one composition, in the dialogue, on a command line, a line or a sheet's row.
 constexpr int MAX_COMPONENTS = 100;
 
@@ -125,3 +127,5 @@ bool start_element_basis(ElementBasis& basis, const Formula* formulas, int compo
 // amount / Σ amount). Returns false where the sum is zero or a result is not finite.
 bool compute_element_basis(ElementBasis& basis, const CompositionEntry& entry, const Formula* formulas,
                            const Direction& direction);
+
+}  // namespace compconv

@@ -6,6 +6,9 @@
 
 #include "table_columns.h"
 
+namespace compconv {
+using namespace console;
+
 namespace {
 
 // The results per element, where they are asked for, after the components'.
@@ -273,3 +276,5 @@ int join_arguments(char** argv, const CommandLine& line, int t, int tokens, Toke
     }
     return t;
 }
+
+}  // namespace compconv

@@ -16,6 +16,9 @@
 #include "element_table.h"
 #include "formula.h"
 
+namespace compconv {
+using namespace console;
+
 struct Composition {
     const ElementTable* table;
     const Direction* direction;
@@ -79,3 +82,5 @@ double typed_sum(const CompositionEntry& entry, int remainder);
 // True where two components were written the same: the same text (as far as a token keeps
 // it, and of the same length). The arguments, the lines and a sheet's header alike.
 bool same_text(const Token& a, const Token& b);
+
+}  // namespace compconv

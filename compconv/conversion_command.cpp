@@ -27,6 +27,9 @@
 #include "sheet_conversion.h"
 #include "table_report.h"
 
+namespace compconv {
+using namespace console;
+
 namespace {
 
 void write_field(const char* bytes, std::size_t length, double value, bool full)
@@ -197,3 +200,5 @@ int conversion_command(char** argv, const CommandLine& line, InputReader& input)
     if (line.lines) return answer_lines(input, table, line);
     return answer_arguments(argv, table, line);
 }
+
+}  // namespace compconv

@@ -6,6 +6,9 @@
 #include "conversion_faults.h"
 #include "conversion_texts.h"
 
+namespace compconv {
+using namespace console;
+
 namespace {
 
 constexpr char RULE[] = "-----------------------------------------\n";
@@ -245,3 +248,5 @@ ConversionEnd wt_percent_to_mole(InputReader& input, const ElementTable& table)
 {
     return run_conversion(input, table, WT_TO_MOLE);
 }
+
+}  // namespace compconv

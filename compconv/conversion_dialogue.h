@@ -8,6 +8,9 @@
 #include "console.h"
 #include "element_table.h"
 
+namespace compconv {
+using namespace console;
+
 // How a conversion ended.
 enum class ConversionEnd {
     reported,    // the report was printed
@@ -29,3 +32,5 @@ ConversionEnd wt_percent_to_mole(InputReader& input, const ElementTable& table);
 // number written: the whole line where it fits (400 bytes always do).
 std::size_t format_report_line(const CompositionEntry& entry, const Direction& direction, int k, char* out,
                                std::size_t capacity);
+
+}  // namespace compconv

@@ -8,6 +8,9 @@
 
 #include "conversion_texts.h"
 
+namespace compconv {
+using namespace console;
+
 namespace {
 
 // ---------------------------------------------------------------- a formula
@@ -376,3 +379,5 @@ void report_record_fault(const SheetRecord& record, const char* where)
         return;
     }
 }
+
+}  // namespace compconv

@@ -9,6 +9,9 @@
 #include "formula.h"
 #include "sheet.h"
 
+namespace compconv {
+using namespace console;
+
 // The limits, as a composition and a sheet's header both meet them: after where, with
 // MAX_COMPONENTS and MAX_ELEMENTS.
 constexpr char TOO_MANY_COMPONENTS[] = "%s성분은 %d개까지 적을 수 있습니다.\n성분을 줄여 다시 실행하세요.\n";
@@ -80,3 +83,5 @@ void write_share_sum(double sum, int decimals, char (&out)[VALUE_TEXT_SIZE]);
 
 // Says why a sheet's record could not be read as one, after where.
 void report_record_fault(const SheetRecord& record, const char* where);
+
+}  // namespace compconv

@@ -6,6 +6,9 @@
 #include "element_table.h"
 #include "table_report.h"
 
+namespace compconv {
+using namespace console;
+
 int conversion_menu(InputReader& input, const TableChoice& table_choice)
 {
     ElementTable table;
@@ -68,3 +71,5 @@ int conversion_menu(InputReader& input)
 {
     return conversion_menu(input, nullptr);
 }
+
+}  // namespace compconv

@@ -4,6 +4,9 @@
 #include "console.h"
 #include "table_report.h"
 
+namespace compconv {
+using namespace console;
+
 // Loads the element table (from the working directory, or from table_directory where it
 // is given), prints the banner, and runs the conversions chosen at the
 // menu until choice 3, on the answers that input gives. Returns the exit status: 0 after
@@ -16,3 +19,5 @@ int conversion_menu(InputReader& input, const TableChoice& table_choice);
 
 // The same with the table in the working directory.
 int conversion_menu(InputReader& input);
+
+}  // namespace compconv

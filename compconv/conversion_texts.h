@@ -3,6 +3,8 @@
 
 #include "composition.h"
 
+namespace compconv {
+
 // What each direction says about its shares and sums.
 struct ConversionTexts {
     const char* share_is;         // the share as a subject: "몰분율이"
@@ -40,3 +42,5 @@ inline const ConversionTexts& direction_texts(const Direction& direction)
 // Once, where a composition or a sheet holds LOI (loss on ignition).
 constexpr char LOI_LEFT_OUT[] = "compconv: LOI(강열감량)에는 화학식이 없어 변환에서 뺐습니다.\n"
                                 "결과는 휘발분을 뺀 조성입니다.\n";
+
+}  // namespace compconv

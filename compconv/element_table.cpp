@@ -6,6 +6,9 @@
 
 #include "standard_table.h"
 
+namespace compconv {
+using namespace console;
+
 namespace {
 
 // Longer than any path the system opens.
@@ -192,3 +195,5 @@ std::optional<ElementSymbol> find_symbol_in_other_case(const ElementTable& table
     }
     return found;
 }
+
+}  // namespace compconv

@@ -6,6 +6,9 @@
 
 #include "console.h"
 
+namespace compconv {
+using namespace console;
+
 constexpr int MAX_ELEMENTS = 100;
 
 // Two bytes made from a token: its first byte, and its second or a zero byte.
@@ -85,3 +88,5 @@ std::optional<double> find_symbol_text(const ElementTable& table, const char* by
 // The symbol of the last entry that differs from symbol in the case of its letters alone
 // (Fe for fe or FE), as a hint where symbol itself is not in the table.
 std::optional<ElementSymbol> find_symbol_in_other_case(const ElementTable& table, ElementSymbol symbol);
+
+}  // namespace compconv

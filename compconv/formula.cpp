@@ -32,6 +32,9 @@
 
 #include "console.h"
 
+namespace compconv {
+using namespace console;
+
 namespace {
 
 // ---------------------------------------------------------------- the reader
@@ -590,3 +593,5 @@ bool formula_with_letter_o(const ElementTable& table, const Token& token, Token&
     }
     return false;
 }
+
+}  // namespace compconv

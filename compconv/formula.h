@@ -8,6 +8,9 @@
 
 #include "element_table.h"
 
+namespace compconv {
+using namespace console;
+
 // Distinct elements one formula may hold.
 constexpr int MAX_FORMULA_ELEMENTS = 32;
 // Bytes of the longest formula read.
@@ -104,3 +107,5 @@ std::size_t hydrate_dot_length(const char* text, std::size_t length, std::size_t
 // apart (MgSO4 · 7H2O, unquoted) is joined to its neighbours into one at such a dot.
 bool starts_with_hydrate_dot(const Token& token);
 bool ends_with_hydrate_dot(const Token& token);
+
+}  // namespace compconv

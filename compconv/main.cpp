@@ -3,6 +3,9 @@
 #include "conversion_command.h"
 #include "conversion_menu.h"
 
+using namespace console;
+using namespace compconv;
+
 namespace {
 
 constexpr char USAGE[] =

@@ -10,6 +10,9 @@
 #include "conversion_texts.h"
 #include "formula.h"
 
+namespace compconv {
+using namespace console;
+
 namespace {
 
 // A formula's molar mass on its line of output, or nan with the reason after where (which
@@ -88,3 +91,5 @@ int answer_molar_masses(char** argv, const ElementTable& table, const CommandLin
     }
     return status;
 }
+
+}  // namespace compconv

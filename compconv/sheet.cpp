@@ -3,6 +3,9 @@
 
 #include <cstring>
 
+namespace compconv {
+using namespace console;
+
 namespace {
 
 // ---------------------------------------------------------------- bytes, and bytes again
@@ -357,3 +360,5 @@ void write_line_end(const SheetRecord& record)
 {
     console_bytes(record.line_end, static_cast<std::size_t>(record.line_end_length));
 }
+
+}  // namespace compconv

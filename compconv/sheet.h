@@ -13,6 +13,9 @@
 #include "console.h"
 #include "composition.h"
 
+namespace compconv {
+using namespace console;
+
 // Bytes kept of a cell's text (a value or a component); a longer one keeps its length.
 constexpr std::size_t SHEET_CELL_BYTES = 128;
 // Bytes of the first cell kept as they came, quotes included, to be written back.
@@ -92,3 +95,5 @@ void write_cell(const Sheet& sheet, const char* bytes, std::size_t length, bool 
 // Writes the separator, and the record's line end.
 void write_separator(const Sheet& sheet);
 void write_line_end(const SheetRecord& record);
+
+}  // namespace compconv

@@ -17,6 +17,9 @@
 #include "table_columns.h"
 #include "table_report.h"
 
+namespace compconv {
+using namespace console;
+
 namespace {
 
 // What a column after the names holds. A column of words (a rock type, a comment) beside
@@ -1113,3 +1116,5 @@ int answer_sheet(InputReader& input, const ElementTable& table, const Direction&
     report_normalized(header, direction);
     return input_failed(input) ? report_unreadable_lines("compconv", sheet.next_line) : status;
 }
+
+}  // namespace compconv

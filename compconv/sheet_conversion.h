@@ -18,6 +18,9 @@
 #include "console.h"
 #include "element_table.h"
 
+namespace compconv {
+using namespace console;
+
 // What the first column holds: told by the header (names where its first cell is no
 // formula), or by --names or --no-names.
 enum class FirstColumn { judged, names, component };
@@ -28,3 +31,5 @@ enum class FirstColumn { judged, names, component };
 // With normalize, a row without bal is taken by its proportions whatever its sum.
 int answer_sheet(InputReader& input, const ElementTable& table, const Direction& direction, bool elements,
                  bool full, bool normalize = false, FirstColumn first_column = FirstColumn::judged);
+
+}  // namespace compconv

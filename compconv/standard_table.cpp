@@ -6,6 +6,8 @@
 // D2O and CuSO4·5D2O are heavy water.
 #include "standard_table.h"
 
+namespace compconv {
+
 const StandardElement STANDARD_ELEMENTS[STANDARD_ELEMENT_COUNT] = {
     {"H", 1.0080},
     {"He", 4.0026},
@@ -94,3 +96,5 @@ const StandardElement STANDARD_ELEMENTS[STANDARD_ELEMENT_COUNT] = {
     {"D", 2.014101778},
     {"T", 3.01604928},
 };
+
+}  // namespace compconv

@@ -1,6 +1,8 @@
 // The table of standard atomic weights built into compconv (--standard).
 #pragma once
 
+namespace compconv {
+
 struct StandardElement {
     const char* symbol;  // one or two Latin letters
     double weight;
@@ -10,3 +12,5 @@ struct StandardElement {
 constexpr int STANDARD_ELEMENT_COUNT = 86;
 
 extern const StandardElement STANDARD_ELEMENTS[STANDARD_ELEMENT_COUNT];
+
+}  // namespace compconv

@@ -3,6 +3,9 @@
 
 #include <cstring>
 
+namespace compconv {
+using namespace console;
+
 namespace {
 
 // ---------------------------------------------------------------- units
@@ -243,3 +246,5 @@ bool is_nothing_found(const char* text, std::size_t length, bool& below_limit)
     return same_word(text, length, "n.d.") || same_word(text, length, "nd") || (length == 1 && text[0] == '-') ||
            (length == 3 && std::memcmp(text, "\xE2\x80\x94", 3) == 0);
 }
+
+}  // namespace compconv

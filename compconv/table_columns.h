@@ -8,6 +8,9 @@
 
 #include "console.h"
 
+namespace compconv {
+using namespace console;
+
 // What a unit measures: a share of the mass, or of the amount of substance.
 enum class UnitKind { none, mass, mole };
 
@@ -60,3 +63,5 @@ bool is_nothing_found(const char* text, std::size_t length, bool& below_limit);
 
 // The units read, as a message lists them.
 extern const char READ_UNITS[];
+
+}  // namespace compconv

@@ -5,6 +5,9 @@
 
 #include "console.h"
 
+namespace compconv {
+using namespace console;
+
 namespace {
 
 // True where the sample table was installed where the program says it is: a program run
@@ -138,3 +141,5 @@ bool load_chosen_table(ElementTable& table, const TableChoice& choice, const cha
     load_standard_table(table);
     return true;
 }
+
+}  // namespace compconv

@@ -4,6 +4,8 @@
 
 #include "element_table.h"
 
+namespace compconv {
+
 // Where the table comes from: the files in the working directory, in directory where one
 // is given, or the table built into the program.
 struct TableChoice {
@@ -19,3 +21,5 @@ bool load_and_report_table(ElementTable& table, const char* directory, const cha
 
 // The same for the table chosen; the built-in one always loads.
 bool load_chosen_table(ElementTable& table, const TableChoice& choice, const char* prefix = "");
+
+}  // namespace compconv

@@ -6,6 +6,8 @@
 
 #include "utf8.h"
 
+namespace console {
+
 int display_width(const char* utf8)
 {
     int width = 0;
@@ -40,3 +42,5 @@ void print_banner(const char* title)
     console_text("/////////////////////////////////////////////////  Zavrel Omdask\n");
     console_text(RULE);
 }
+
+}  // namespace console

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+namespace console {
+
 namespace {
 
 bool is_help(const char* argument)
@@ -104,3 +106,5 @@ int report_unreadable_lines(const char* program, long line)
                   program, line);
     return 1;
 }
+
+}  // namespace console

@@ -12,6 +12,8 @@
 #include "number_grammar.h"
 #include "platform.h"
 
+namespace console {
+
 namespace {
 
 // ---------------------------------------------------------------- bytes
@@ -353,20 +355,20 @@ ReadStatus read_integer(InputReader& reader, int& value, bool whole_token)
 // argument. A source gives peek(ahead), the byte that many places on or -1, and take().
 struct ReaderSource {
     InputReader& reader;
-    int peek(std::size_t ahead = 0) { return ::peek(reader, ahead); }
-    void take() { ::take(reader); }
+    int peek(std::size_t ahead = 0) { return console::peek(reader, ahead); }
+    void take() { console::take(reader); }
 };
 
 // The reader's input, with the bytes taken kept as a token's.
 struct RecordingSource {
     InputReader& reader;
     Token& token;
-    int peek(std::size_t ahead = 0) { return ::peek(reader, ahead); }
+    int peek(std::size_t ahead = 0) { return console::peek(reader, ahead); }
     void take()
     {
         if (token.length < TOKEN_KEPT_BYTES) token.bytes[token.length] = reader.buffer[reader.position];
         ++token.length;
-        ::take(reader);
+        console::take(reader);
     }
 };
 
@@ -771,3 +773,5 @@ void discard_pending_input()
 {
     discard_pending_input(standard_input());
 }
+
+}  // namespace console

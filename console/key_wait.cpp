@@ -4,6 +4,8 @@
 
 #include "platform.h"
 
+namespace console {
+
 namespace {
 
 bool waited = false;  // a key wait ran: whatever was shown has been read
@@ -33,3 +35,5 @@ void wait_for_key(const char* notice)
     waited = true;
     platform_wait_for_key();
 }
+
+}  // namespace console

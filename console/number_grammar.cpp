@@ -8,6 +8,8 @@
 
 #include "double_double.h"
 
+namespace console {
+
 namespace {
 
 // Decimal exponents beyond this are far past the range of a double either way.
@@ -122,3 +124,5 @@ std::optional<double> decimal_value(const DecimalNumber& number)
     }
     return with_sign(number, magnitude);
 }
+
+}  // namespace console

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <optional>
 
+namespace console {
+
 // Significant digits kept of a decimal number. Correct rounding to a double needs at
 // most 768; the digits after those only matter as "something nonzero follows", which
 // one extra digit records.
@@ -69,3 +71,5 @@ inline std::optional<double> exact_decimal(bool negative, unsigned long long w, 
 // The double nearest the number; nothing where it is too large for a double. A number too
 // small for one is zero, with its sign.
 std::optional<double> decimal_value(const DecimalNumber& number);
+
+}  // namespace console

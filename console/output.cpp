@@ -11,6 +11,8 @@
 #include "platform.h"
 #include "utf8.h"
 
+namespace console {
+
 namespace {
 
 constexpr int OUTPUT_FD = 1;  // standard output, buffered
@@ -306,3 +308,5 @@ void console_flush()
     write_text(ERROR_FD, message, std::strlen(message));
     std::_Exit(1);
 }
+
+}  // namespace console

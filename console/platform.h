@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+namespace console {
+
 // Learns how texts reach standard output and standard error (the terminal's character set,
 // or the console) and keeps it for the calls below. Call once, before anything is printed.
 void platform_init_output();
@@ -61,3 +63,5 @@ void platform_wait_for_key();
 // file (a folder, a FIFO, a device).
 int platform_open_file(const char* path);
 void platform_close_file(int fd);
+
+}  // namespace console

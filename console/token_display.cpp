@@ -7,6 +7,8 @@
 #include "platform.h"
 #include "utf8.h"
 
+namespace console {
+
 namespace {
 
 // The character at the start of bytes as a message shows it: its UTF-8, its columns and the
@@ -83,3 +85,5 @@ bool cuts_a_character(const Token& token, std::size_t bytes)
     }
     return at > bytes;
 }
+
+}  // namespace console

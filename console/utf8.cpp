@@ -1,6 +1,8 @@
 // UTF-8 characters: decoding and display width.
 #include "utf8.h"
 
+namespace console {
+
 std::size_t utf8_character(const char* text, std::size_t length, char32_t& code_point)
 {
     if (length == 0) return 0;
@@ -65,3 +67,5 @@ std::size_t whole_utf8_characters(const char* text, std::size_t length)
     std::size_t needed = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
     return needed > back + 1 ? length - 1 - back : length;
 }
+
+}  // namespace console

@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+namespace console {
+
 // The length of the valid UTF-8 character at the start of text (shortest form, no
 // surrogate, nothing beyond U+10FFFF), with its code point; 0 where none starts there.
 std::size_t utf8_character(const char* text, std::size_t length, char32_t& code_point);
@@ -18,3 +20,5 @@ int character_columns(char32_t code_point);
 // The length of the longest prefix of a UTF-8 text that holds only whole characters: what
 // can go out now, the rest waiting for the bytes that complete it.
 std::size_t whole_utf8_characters(const char* text, std::size_t length);
+
+}  // namespace console

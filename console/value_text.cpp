@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace console {
+
 namespace {
 
 std::size_t copy_text(const char* text, char (&out)[VALUE_TEXT_SIZE])
@@ -34,3 +36,5 @@ std::size_t format_value(double value, bool full, char (&out)[VALUE_TEXT_SIZE])
     if (length == 9 && std::memcmp(out, "-0.000000", 9) == 0) return copy_text("0.000000", out);
     return length;
 }
+
+}  // namespace console

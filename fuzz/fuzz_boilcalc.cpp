@@ -5,6 +5,9 @@
 #include "console.h"
 #include "fuzz_support.h"
 
+using namespace console;
+using namespace boilcalc;
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     detach_from_terminal();

@@ -6,6 +6,9 @@
 #include "console.h"
 #include "fuzz_support.h"
 
+using namespace console;
+using namespace boilcalc;
+
 namespace {
 
 char boilcalc_name[] = "boilcalc";

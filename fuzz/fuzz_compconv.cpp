@@ -6,6 +6,9 @@
 #include "conversion_menu.h"
 #include "fuzz_support.h"
 
+using namespace console;
+using namespace compconv;
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     start_with_small_table();

@@ -9,6 +9,9 @@
 #include "conversion_command.h"
 #include "fuzz_support.h"
 
+using namespace console;
+using namespace compconv;
+
 namespace {
 
 char compconv_name[] = "compconv";

@@ -6,6 +6,9 @@
 #include "element_table.h"
 #include "fuzz_support.h"
 
+using namespace console;
+using namespace compconv;
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     enter_temporary_directory();

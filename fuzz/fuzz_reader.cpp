@@ -10,6 +10,8 @@
 #include "console.h"
 #include "fuzz_support.h"
 
+using namespace console;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0) return 0;

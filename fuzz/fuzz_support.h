@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+using namespace console;
+
 // A descriptor, positioned at its start, that reads back exactly the given bytes.
 int descriptor_holding(const std::uint8_t* data, std::size_t size);
 

@@ -11,6 +11,8 @@
 #include <limits>
 #include <optional>
 
+namespace console {
+
 // ---------------------------------------------------------------- output
 
 // Learns the terminal's character set from the locale (LC_CTYPE only, so numbers
@@ -356,3 +358,5 @@ bool window_closes_unread(unsigned console_processes, bool messages_shown, bool 
 // where the window would close on an unread message, a line says so and a key is waited
 // for first.
 void console_end();
+
+}  // namespace console

@@ -4,6 +4,8 @@
 // contraction (cmake/floating_point.cmake).
 #pragma once
 
+namespace console {
+
 namespace double_double {
 
 struct Pair {
@@ -40,3 +42,5 @@ constexpr Pair two_product(double a, double b)
 }
 
 }  // namespace double_double
+
+}  // namespace console

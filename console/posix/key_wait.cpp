@@ -13,6 +13,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+namespace console {
+
 namespace {
 
 // ---------------------------------------------------------------- terminal state
@@ -321,3 +323,5 @@ unsigned platform_console_processes()
 {
     return 0;  // a terminal outlives the program: nothing on it vanishes at the end
 }
+
+}  // namespace console

@@ -19,6 +19,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+namespace console {
+
 namespace {
 
 // ---------------------------------------------------------------- character set
@@ -277,3 +279,5 @@ void platform_error_reason(int errnum, char* out, std::size_t capacity)
     std::memcpy(out, reason, kept);
     out[kept] = '\0';
 }
+
+}  // namespace console

@@ -2,6 +2,8 @@
 // needs: how many bytes a key's character takes.
 #pragma once
 
+namespace console {
+
 // How the characters of a set are built, as far as reading a key needs to know.
 enum class CharsetKind {
     utf8,         // one to four bytes, as the lead byte says
@@ -11,3 +13,5 @@ enum class CharsetKind {
 
 // The kind of the set that platform_init_output found.
 CharsetKind terminal_charset_kind();
+
+}  // namespace console

@@ -1,6 +1,8 @@
 // Which Windows console key events end the key wait.
 #include "key_rules.h"
 
+namespace console {
+
 namespace {
 
 // Virtual-key codes of the keys that do nothing when pressed alone: Shift, Ctrl and Alt
@@ -32,3 +34,5 @@ bool virtual_key_ends_wait(bool key_down, unsigned virtual_key, unsigned charact
         return !(virtual_key >= LEFT_SHIFT && virtual_key <= RIGHT_MENU);
     }
 }
+
+}  // namespace console

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+namespace console {
+
 namespace {
 
 HANDLE key_input = INVALID_HANDLE_VALUE;
@@ -81,3 +83,5 @@ unsigned platform_console_processes()
     DWORD processes[2];
     return static_cast<unsigned>(GetConsoleProcessList(processes, 2));
 }
+
+}  // namespace console

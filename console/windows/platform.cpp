@@ -10,6 +10,8 @@
 #include <io.h>
 #include <windows.h>
 
+namespace console {
+
 namespace {
 
 // ---------------------------------------------------------------- where output goes
@@ -234,3 +236,5 @@ void platform_error_reason(int errnum, char* out, std::size_t capacity)
     std::memcpy(out, reason, kept);
     out[kept] = '\0';
 }
+
+}  // namespace console

@@ -6,6 +6,9 @@
 #include "boiling_dialogue.h"
 #include "command_runner.h"
 
+using namespace console;
+using namespace boilcalc;
+
 int command_entry(Program program, int argc, char** argv, InputReader& input)
 {
     if (program != Program::boilcalc) {

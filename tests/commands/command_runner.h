@@ -13,6 +13,8 @@
 #include "console.h"
 #include "test_texts.h"
 
+using namespace console;
+
 enum class InputKind {
     pipe,
     file,

@@ -9,6 +9,9 @@
 #include "conversion_command.h"
 #include "conversion_menu.h"
 
+using namespace console;
+using namespace compconv;
+
 int command_entry(Program program, int argc, char** argv, InputReader& input)
 {
     if (program != Program::compconv) {

@@ -5,6 +5,8 @@
 
 #include <string>
 
+using namespace console;
+
 namespace {
 
 TEST(Banner, CountsHangulSyllablesAsTwoColumns)

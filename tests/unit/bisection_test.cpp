@@ -12,6 +12,8 @@
 #include <ostream>
 #include <vector>
 
+using namespace boilcalc;
+
 namespace {
 
 constexpr double LARGEST = std::numeric_limits<double>::max();

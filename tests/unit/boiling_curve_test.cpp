@@ -13,6 +13,8 @@
 #include <ostream>
 #include <vector>
 
+using namespace boilcalc;
+
 namespace {
 
 VapourEquation ln_equation_in(PressureUnit unit)

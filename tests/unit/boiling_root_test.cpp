@@ -13,6 +13,8 @@
 #include <ostream>
 #include <string>
 
+using namespace boilcalc;
+
 namespace {
 
 // A row's name: its four numbers, as p A B C.

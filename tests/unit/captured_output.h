@@ -13,6 +13,8 @@
 #include "console.h"
 #include "test_files.h"
 
+using namespace console;
+
 // The descriptor fd goes into a temporary file while the object lives.
 class CapturedOutput {
 public:

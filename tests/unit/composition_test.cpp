@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+using namespace console;
+using namespace compconv;
+
 namespace {
 
 struct Element {

@@ -19,6 +19,10 @@
 #include "expected_texts.h"
 #include "test_files.h"
 
+using namespace console;
+using namespace boilcalc;
+using namespace compconv;
+
 namespace {
 
 struct DialogueCase {

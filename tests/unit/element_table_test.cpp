@@ -9,6 +9,9 @@
 
 #include "test_files.h"
 
+using namespace console;
+using namespace compconv;
+
 namespace {
 
 // Runs each test in a fresh working directory with the files it writes.

@@ -13,6 +13,8 @@
 #include <random>
 #include <string>
 
+using namespace boilcalc;
+
 namespace {
 
 enum class Elementary { log, exp };

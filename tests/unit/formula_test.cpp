@@ -14,6 +14,9 @@
 #include "composition.h"
 #include "test_names.h"
 
+using namespace console;
+using namespace compconv;
+
 namespace {
 
 // The weights the table below holds, for the test's own sums.

@@ -23,6 +23,8 @@
 #include "test_files.h"
 #include "test_names.h"
 
+using namespace console;
+
 namespace {
 
 // A reader over a file that holds the given bytes: input that is not a terminal.

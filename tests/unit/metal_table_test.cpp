@@ -14,6 +14,8 @@
 #include "metal_table.h"
 #include "vapour_equation.h"
 
+using namespace boilcalc;
+
 namespace {
 
 // log10 p (atm) of a line, computed here in long double with the library's own functions.

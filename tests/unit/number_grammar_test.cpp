@@ -14,6 +14,8 @@
 #include <ostream>
 #include <string>
 
+using namespace console;
+
 namespace {
 
 // The number a scan collects from digits "ddd.ddd" and an exponent "[-]ddd".

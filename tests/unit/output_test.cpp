@@ -14,6 +14,8 @@
 #include "captured_output.h"
 #include "test_files.h"
 
+using namespace console;
+
 namespace {
 
 TEST(TextOutput, ALongTextWithNoCharacterStartGoesOutWhole)

@@ -10,6 +10,8 @@
 #include "elementary.h"
 #include "vapour_equation.h"
 
+using namespace boilcalc;
+
 // The root, or not a number where no rising part reaches p.
 inline double plain_bracket_root(const VapourEquation& e, double p)
 {

@@ -9,6 +9,8 @@
 
 #include "test_names.h"
 
+using namespace boilcalc;
+
 namespace {
 
 struct PressureCase {

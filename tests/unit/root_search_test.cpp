@@ -22,6 +22,9 @@
 #include "boiling_dialogue.h"
 #include "captured_output.h"
 #include "expected_texts.h"
+
+using namespace console;
+using namespace boilcalc;
 #endif
 
 namespace {

@@ -7,6 +7,9 @@
 #include <cstring>
 #include <string>
 
+using namespace console;
+using namespace compconv;
+
 namespace {
 
 Token token_of(const std::string& text)

@@ -6,6 +6,8 @@
 
 #include <string>
 
+using namespace console;
+
 namespace {
 
 TEST(Utf8Cut, FallsOnlyBetweenWholeCharacters)

@@ -11,6 +11,8 @@
 
 #include "console.h"
 
+using namespace console;
+
 namespace {
 
 std::string value_text(double value, bool full)

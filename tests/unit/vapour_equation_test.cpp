@@ -20,6 +20,9 @@
 
 #include "console.h"
 
+using namespace console;
+using namespace boilcalc;
+
 namespace {
 
 VapourEquation equation(EquationForm form, std::vector<double> coefficients, PressureUnit unit = PressureUnit::atm,

@@ -9,6 +9,8 @@
 
 #include <string>
 
+using namespace console;
+
 namespace {
 
 struct KeyEvent {

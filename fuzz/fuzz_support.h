@@ -5,12 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 
-using namespace console;
-
 // A descriptor, positioned at its start, that reads back exactly the given bytes.
 int descriptor_holding(const std::uint8_t* data, std::size_t size);
 
 #include "console.h"
+
+using namespace console;
 
 // Starts reader on a descriptor that holds the bytes, as the answers a dialogue reads.
 // Returns the descriptor, for the caller to close.

@@ -155,6 +155,9 @@ TEST(DialogueReadError, InAConversionIsNoEndOfInput)
 
 #include "conversion_dialogue.h"
 
+using namespace console;
+using namespace compconv;
+
 namespace {
 
 CompositionEntry converted_entry(const char* first, double first_weight, double first_share, const char* last,

@@ -57,8 +57,7 @@ struct Neighbours {
 // Invariant: lo < hi, below(lo) holds and below(hi) does not; the ends are taken as given and
 // never tested themselves. Each step tests the double halfway between them and keeps the half
 // where the change lies, so the search ends after at most 64 steps.
-template <typename Below>
-Neighbours bisect_to_neighbours(double lo, double hi, Below below)
+template <typename Below> Neighbours bisect_to_neighbours(double lo, double hi, Below below)
 {
     std::uint64_t lo_key = order_key(lo);
     std::uint64_t hi_key = order_key(hi);
@@ -136,8 +135,7 @@ inline double newton_target(double x, const Sample& s, double shift)
 // half as long as the step before the last one, in doubles, as rtsafe takes it; otherwise the
 // halfway double, in the order of the doubles, but no further from the last one evaluated than
 // twice the last step (and two doubles) or FARTHEST_KEYS: after a short step the root is near.
-template <typename F>
-NewtonSearch newton_to_neighbours(BracketEnd lo, BracketEnd hi, bool from_lo, double shift, F f)
+template <typename F> NewtonSearch newton_to_neighbours(BracketEnd lo, BracketEnd hi, bool from_lo, double shift, F f)
 {
     NewtonSearch s{lo, hi, 0};
     BracketEnd last = from_lo ? lo : hi;

@@ -54,7 +54,12 @@ int answer_arguments(CommandLine& command)
 
 // Why a point of the curve has no answer. The reason is written once, with the first point
 // it holds for: the points of a curve share their equation, and so their reasons.
-enum class NoAnswer { none, no_root, too_flat, outside_range };
+enum class NoAnswer {
+    none,
+    no_root,
+    too_flat,
+    outside_range
+};
 constexpr int NO_ANSWER_KINDS = 4;
 
 NoAnswer no_answer(const BoilingResult& result, const TemperatureRange& range)

@@ -17,7 +17,8 @@ double rounded_pressure(double p, char (&digits)[CURVE_DIGITS_SIZE])
 {
     int n = std::snprintf(digits, sizeof digits, "%.6g", p);
     double rounded = p;
-    if (n > 0 && static_cast<std::size_t>(n) < sizeof digits) parse_number(digits, static_cast<std::size_t>(n), rounded);
+    if (n > 0 && static_cast<std::size_t>(n) < sizeof digits)
+        parse_number(digits, static_cast<std::size_t>(n), rounded);
     return rounded;
 }
 

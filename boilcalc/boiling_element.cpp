@@ -99,11 +99,8 @@ bool answer_boiling(ElementRun& run, double p, PressureUnit unit, const Numbered
 {
     ElementBoiling found = element_boiling_temperature(run.curve, convert_pressure(p, unit, PressureUnit::atm));
     switch (found.found) {
-    case ElementFound::on_line:
-        break;
-    case ElementFound::in_gap:
-        note_gap(run, found.line);
-        break;
+    case ElementFound::on_line: break;
+    case ElementFound::in_gap: note_gap(run, found.line); break;
     case ElementFound::below:
     case ElementFound::above:
         if (lines) write_no_answer();
@@ -164,12 +161,12 @@ int answer_element_lines(ElementRun& run, InputReader& input, bool at)
             write_no_answer();
             char shown[TOKEN_SHOWN_SIZE];
             describe_token(token, shown);
-            console_error("%s%s 아닙니다: %s\n", numbered_prefix(where).text, at ? "온도가 숫자가" : "압력이 숫자나 단위를 붙인 숫자가",
-                          shown);
+            console_error("%s%s 아닙니다: %s\n", numbered_prefix(where).text,
+                          at ? "온도가 숫자가" : "압력이 숫자나 단위를 붙인 숫자가", shown);
         } else if (extra > 0) {
             write_no_answer();
-            console_error("%s값이 %d개입니다. 한 줄에 %s 하나만 적으세요.\n", numbered_prefix(where).text, count_one_more(extra),
-                          at ? "온도" : "압력");
+            console_error("%s값이 %d개입니다. 한 줄에 %s 하나만 적으세요.\n", numbered_prefix(where).text,
+                          count_one_more(extra), at ? "온도" : "압력");
         } else if (at) {
             answered = answer_pressure(run, value, &where, true);
         } else {
@@ -252,8 +249,13 @@ int answer_element(CommandLine& command, InputReader& input)
     MetalElement element{};
     if (std::optional<int> wrong = find_element(command.element, element)) return *wrong;
     bool pressure_answer = command.at != nullptr || command.at_curve;
-    ElementRun run{command.element, element_curve(element), command.equation.celsius, command.equation.unit, {},
-                   command.full, false};
+    ElementRun run{command.element,
+                   element_curve(element),
+                   command.equation.celsius,
+                   command.equation.unit,
+                   {},
+                   command.full,
+                   false};
     if (std::optional<int> wrong = read_answer_units(command, pressure_answer, run.answer)) return *wrong;
     bool one_pressure = !command.lines && !command.curve && !pressure_answer;
     if (command.count > (one_pressure ? 1 : 0)) {
@@ -290,17 +292,19 @@ int answer_element_list(const CommandLine& command)
         ElementCurve curve = element_curve(element);
         // The temperatures at 1 Pa and 1 kPa as --element gives them, on the line that answers
         // (the lower one for a pressure between two lines at their joint).
-        ElementBoiling at[2] = {element_boiling_temperature(curve, convert_pressure(1, PressureUnit::Pa, PressureUnit::atm)),
-                                element_boiling_temperature(curve, convert_pressure(1, PressureUnit::kPa, PressureUnit::atm))};
+        ElementBoiling at[2] = {
+            element_boiling_temperature(curve, convert_pressure(1, PressureUnit::Pa, PressureUnit::atm)),
+            element_boiling_temperature(curve, convert_pressure(1, PressureUnit::kPa, PressureUnit::atm))};
         for (int i = 0; i < element.count; ++i) {
             const MetalLine& line = METAL_LINES[first + i];
             char text[160];
-            int n = std::snprintf(text, sizeof text, "%s\t%s\t%s\t%s\t%s", line.symbol, line.liquid ? "liquid" : "solid",
-                                  line.low_text, line.high_text, line.melt_text);
+            int n = std::snprintf(text, sizeof text, "%s\t%s\t%s\t%s\t%s", line.symbol,
+                                  line.liquid ? "liquid" : "solid", line.low_text, line.high_text, line.melt_text);
             console_bytes(text, static_cast<std::size_t>(n));
             for (const ElementBoiling& found : at) {
                 console_bytes("\t", 1);
-                bool here = (found.found == ElementFound::on_line || found.found == ElementFound::in_gap) && found.line == i;
+                bool here =
+                    (found.found == ElementFound::on_line || found.found == ElementFound::in_gap) && found.line == i;
                 if (!here) continue;
                 char value[VALUE_TEXT_SIZE];
                 console_bytes(value, format_value(found.temperature, command.full, value));

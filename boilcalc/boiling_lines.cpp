@@ -20,18 +20,18 @@ namespace {
 
 enum class LineFault {
     none,
-    not_a_number,  // field `field` is no number: `token`
-    unknown_unit,  // the pressure's unit is none of the units: `token`
+    not_a_number,         // field `field` is no number: `token`
+    unknown_unit,         // the pressure's unit is none of the units: `token`
     unit_on_coefficient,  // field `field` is a number with a unit: `token`
-    wrong_count,   // the coefficients are too few or too many for the form
+    wrong_count,          // the coefficients are too few or too many for the form
 };
 
 struct LineReading {
-    double p = 0;  // in the equation's unit
+    double p = 0;   // in the equation's unit
     int count = 0;  // tokens on the line, up to the largest int
     LineFault fault = LineFault::none;
-    int field = 0;  // not_a_number: which one, from 1
-    Token token{};  // the bad token
+    int field = 0;                           // not_a_number: which one, from 1
+    Token token{};                           // the bad token
     std::optional<PressureUnit> other_case;  // unknown_unit: the unit its letters name in another case
 };
 
@@ -42,7 +42,8 @@ void read_line_pressure(InputReader& input, const VapourEquation& e, LineReading
     Pressure pressure;
     PressureFault fault = PressureFault::not_a_number;
     // A unit is glued to a number that is itself short: the whole token is at hand.
-    if (line.token.length <= TOKEN_KEPT_BYTES) fault = parse_pressure(line.token.bytes, line.token.length, e.unit, pressure);
+    if (line.token.length <= TOKEN_KEPT_BYTES)
+        fault = parse_pressure(line.token.bytes, line.token.length, e.unit, pressure);
     if (fault == PressureFault::none) {
         line.p = convert_pressure(pressure.value, pressure.unit, e.unit);
     } else {
@@ -79,8 +80,9 @@ LineReading read_line(InputReader& input, VapourEquation& e, bool at)
                 line.count = count_one_more(line.count);
                 continue;
             }
-            bool with_unit = line.token.length <= TOKEN_KEPT_BYTES &&
-                             parse_pressure(line.token.bytes, line.token.length, e.unit, pressure) == PressureFault::none;
+            bool with_unit =
+                line.token.length <= TOKEN_KEPT_BYTES &&
+                parse_pressure(line.token.bytes, line.token.length, e.unit, pressure) == PressureFault::none;
             line.fault = with_unit ? LineFault::unit_on_coefficient : LineFault::not_a_number;
             line.field = line.count + 1;
         }
@@ -168,9 +170,7 @@ bool answer_line(InputReader& input, VapourEquation& e, const TemperatureRange& 
         console_error("%s계수에는 단위를 붙이지 마세요: %s\n", prefix.text, shown);
         break;
     case LineFault::wrong_count:
-    case LineFault::none:
-        report_wrong_count(prefix.text, line, e.form, answers.at);
-        break;
+    case LineFault::none: report_wrong_count(prefix.text, line, e.form, answers.at); break;
     }
     return false;
 }
@@ -207,8 +207,8 @@ void write_no_answer()
     console_bytes("nan\n", 4);
 }
 
-bool write_result(const BoilingResult& result, const VapourEquation& e, const TemperatureRange& range,
-                  Numbered where, bool full, bool answer_celsius)
+bool write_result(const BoilingResult& result, const VapourEquation& e, const TemperatureRange& range, Numbered where,
+                  bool full, bool answer_celsius)
 {
     if (result.status == BoilingStatus::no_root) {
         write_no_answer();

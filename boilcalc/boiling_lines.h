@@ -30,7 +30,10 @@ void write_answer(double temperature, bool full);
 void write_no_answer();
 
 // What a message is about: line `number` of the answers, or point `number` of a curve.
-enum class Counted { line, point };
+enum class Counted {
+    line,
+    point
+};
 struct Numbered {
     long number;
     Counted what;
@@ -50,7 +53,7 @@ LinePrefix prefix_of(const Numbered* where);
 // prefix of `where` on standard error where it has none (no root, or one outside range).
 // Returns true where it wrote a temperature: in degrees Celsius where answer_celsius is
 // true, in kelvin otherwise.
-bool write_result(const BoilingResult& result, const VapourEquation& e, const TemperatureRange& range,
-                  Numbered where, bool full, bool answer_celsius);
+bool write_result(const BoilingResult& result, const VapourEquation& e, const TemperatureRange& range, Numbered where,
+                  bool full, bool answer_celsius);
 
 }  // namespace boilcalc

@@ -48,8 +48,8 @@ bool report_prefixed_unit(const char* unit, std::size_t length)
         const char* symbol;
         const char* words;
     };
-    static constexpr Prefix PREFIXES[] = {{"m", "밀리"}, {"M", "메가"}, {"k", "킬로"},   {"h", "헥토"},
-                                          {"G", "기가"}, {"c", "센티"}, {"d", "데시"},   {"da", "데카"},
+    static constexpr Prefix PREFIXES[] = {{"m", "밀리"},     {"M", "메가"},     {"k", "킬로"}, {"h", "헥토"},
+                                          {"G", "기가"},     {"c", "센티"},     {"d", "데시"}, {"da", "데카"},
                                           {"u", "마이크로"}, {"µ", "마이크로"}, {"n", "나노"}, {"T", "테라"}};
     struct Base {
         const char* symbol;
@@ -61,7 +61,8 @@ bool report_prefixed_unit(const char* unit, std::size_t length)
         std::size_t p = std::strlen(prefix.symbol);
         if (length <= p || std::strncmp(unit, prefix.symbol, p) != 0) continue;
         for (const Base& base : BASES) {
-            if (std::strlen(base.symbol) != length - p || std::strncmp(unit + p, base.symbol, length - p) != 0) continue;
+            if (std::strlen(base.symbol) != length - p || std::strncmp(unit + p, base.symbol, length - p) != 0)
+                continue;
             console_error("%s%s%s 쓸 수 있는 단위가 아닙니다. 아래 단위로 바꿔 적으세요.\n"
                           "쓸 수 있는 단위: %s\n",
                           prefix.words, base.words, base.particle, UNIT_NAMES);
@@ -81,20 +82,15 @@ void report_empty_argument()
 const char* form_example(EquationForm form)
 {
     switch (form) {
-    case EquationForm::ln:
-        return "boilcalc 1 4000 1.5 -8";
-    case EquationForm::log10:
-        return "boilcalc --form log10 1atm 4.911 -9701";
-    case EquationForm::antoine:
-        return "boilcalc --form antoine --unit mmHg --celsius 760 8.07131 1730.63 233.426";
-    case EquationForm::dippr101:
-        return "boilcalc --form dippr101 --unit Pa 1atm 73.649 -7258.2 -7.3037 4.1653e-6 2";
+    case EquationForm::ln: return "boilcalc 1 4000 1.5 -8";
+    case EquationForm::log10: return "boilcalc --form log10 1atm 4.911 -9701";
+    case EquationForm::antoine: return "boilcalc --form antoine --unit mmHg --celsius 760 8.07131 1730.63 233.426";
+    case EquationForm::dippr101: return "boilcalc --form dippr101 --unit Pa 1atm 73.649 -7258.2 -7.3037 4.1653e-6 2";
     case EquationForm::wagner:
         return "boilcalc --form wagner 1atm \\\n    647.096 22.064MPa -7.870154 1.906774 -2.310330 -2.063390";
     case EquationForm::wagner36:
         return "boilcalc --form wagner36 --unit bar 1atm \\\n    647.3 221.2 -7.76451 1.45838 -2.77580 -1.23303";
-    case EquationForm::antoine_ln:
-        return "boilcalc --form antoine-ln --unit Pa 1atm 23.1964 3816.44 -46.13";
+    case EquationForm::antoine_ln: return "boilcalc --form antoine-ln --unit Pa 1atm 23.1964 3816.44 -46.13";
     }
     return "";
 }
@@ -103,12 +99,9 @@ const char* form_example(EquationForm form)
 const char* form_curve_example(EquationForm form)
 {
     switch (form) {
-    case EquationForm::ln:
-        return "boilcalc --curve 0.01 1 20 4000 1.5 -8";
-    case EquationForm::log10:
-        return "boilcalc --form log10 --curve 1e-4 1 20 4.911 -9701";
-    case EquationForm::antoine:
-        return "boilcalc --form antoine --unit bar --curve 0.1 1 20 5.08354 1663.125 -45.622";
+    case EquationForm::ln: return "boilcalc --curve 0.01 1 20 4000 1.5 -8";
+    case EquationForm::log10: return "boilcalc --form log10 --curve 1e-4 1 20 4.911 -9701";
+    case EquationForm::antoine: return "boilcalc --form antoine --unit bar --curve 0.1 1 20 5.08354 1663.125 -45.622";
     case EquationForm::dippr101:
         return "boilcalc --form dippr101 --unit Pa --curve 1e3 1e5 20 \\\n    73.649 -7258.2 -7.3037 4.1653e-6 2";
     case EquationForm::wagner:
@@ -125,26 +118,16 @@ const char* form_curve_example(EquationForm form)
 const char* unit_words(PressureUnit unit)
 {
     switch (unit) {
-    case PressureUnit::atm:
-        return "표준 기압";
-    case PressureUnit::Pa:
-        return "파스칼";
-    case PressureUnit::hPa:
-        return "헥토파스칼";
-    case PressureUnit::kPa:
-        return "킬로파스칼";
-    case PressureUnit::MPa:
-        return "메가파스칼";
-    case PressureUnit::bar:
-        return "바";
-    case PressureUnit::mbar:
-        return "밀리바";
-    case PressureUnit::Torr:
-        return "토르";
-    case PressureUnit::mmHg:
-        return "수은주 밀리미터";
-    case PressureUnit::psi:
-        return "제곱인치당 파운드";
+    case PressureUnit::atm: return "표준 기압";
+    case PressureUnit::Pa: return "파스칼";
+    case PressureUnit::hPa: return "헥토파스칼";
+    case PressureUnit::kPa: return "킬로파스칼";
+    case PressureUnit::MPa: return "메가파스칼";
+    case PressureUnit::bar: return "바";
+    case PressureUnit::mbar: return "밀리바";
+    case PressureUnit::Torr: return "토르";
+    case PressureUnit::mmHg: return "수은주 밀리미터";
+    case PressureUnit::psi: return "제곱인치당 파운드";
     }
     return "";
 }
@@ -152,8 +135,8 @@ const char* unit_words(PressureUnit unit)
 // ---------------------------------------------------------------- the options
 
 // The long options and how many values follow each, for --name=value.
-constexpr OptionName OPTIONS[] = {{"--full", 0},  {"--celsius", 0}, {"--form", 1},  {"--unit", 1},
-                                  {"--curve", 3}, {"--range", 2},   {"--header", 0}, {"--element", 1},
+constexpr OptionName OPTIONS[] = {{"--full", 0},  {"--celsius", 0},  {"--form", 1},   {"--unit", 1},
+                                  {"--curve", 3}, {"--range", 2},    {"--header", 0}, {"--element", 1},
                                   {"--at", 1},    {"--at-curve", 3}, {"--answer", 1}, {"--list-elements", 0}};
 constexpr int OPTION_COUNT = static_cast<int>(sizeof OPTIONS / sizeof OPTIONS[0]);
 
@@ -178,8 +161,7 @@ std::optional<int> read_form_option(const char* name, VapourEquation& e)
     if (!form) {
         char shown[TOKEN_SHOWN_SIZE];
         describe_token(argument_token(name), shown);
-        console_error("boilcalc: 알 수 없는 식의 꼴입니다: %s\n쓸 수 있는 꼴: %s\n", shown,
-                      FORM_NAMES);
+        console_error("boilcalc: 알 수 없는 식의 꼴입니다: %s\n쓸 수 있는 꼴: %s\n", shown, FORM_NAMES);
         return 2;
     }
     e.form = *form;
@@ -197,7 +179,8 @@ std::optional<int> read_unit_option(const char* name, VapourEquation& e)
     }
     std::optional<PressureUnit> unit = unit_named(name, std::strlen(name));
     if (!unit) {
-        report_unknown_unit("boilcalc: ", name, std::strlen(name), 0, unit_named_in_other_case(name, std::strlen(name)));
+        report_unknown_unit("boilcalc: ", name, std::strlen(name), 0,
+                            unit_named_in_other_case(name, std::strlen(name)));
         return 2;
     }
     e.unit = *unit;
@@ -344,7 +327,8 @@ std::optional<int> check_forms(const CommandLine& command)
 {
     if (command.list_elements) {
         // Only how the table's temperatures are written goes with the table.
-        bool alone = command.count == 0 && command.options.count == 1 + (command.full ? 1 : 0) + (command.header ? 1 : 0);
+        bool alone =
+            command.count == 0 && command.options.count == 1 + (command.full ? 1 : 0) + (command.header ? 1 : 0);
         if (alone) return std::nullopt;
         console_error("boilcalc: --list-elements에는 --full과 --header만 함께 쓸 수 있습니다.\n"
                       "다른 옵션과 값은 빼고 다시 실행하세요.\n");
@@ -421,8 +405,8 @@ void report_coefficient_count(const CommandLine& command, int first)
             describe_token(argument_token(command.values[first + 3]), shown);
             console_error("boilcalc: 숫자는 p, A, B, C 네 개만 적으세요. 남는 인자: %s\n", shown);
         } else {
-            console_error("boilcalc: 숫자가 %d개뿐입니다. p, A, B, C 네 숫자를 모두 적으세요\n%s.\n",
-                          command.count, EXAMPLE);
+            console_error("boilcalc: 숫자가 %d개뿐입니다. p, A, B, C 네 숫자를 모두 적으세요\n%s.\n", command.count,
+                          EXAMPLE);
         }
         return;
     }
@@ -535,8 +519,8 @@ std::optional<int> read_curve_points(const char* text, const char* option, int& 
     }
     char shown[TOKEN_SHOWN_SIZE];
     describe_token(argument_token(text), shown);
-    console_error("boilcalc: %s의 점의 수로 쓸 수 없는 값입니다: %s\n점의 수는 %d에서 %d까지의 정수로 적으세요.\n", option,
-                  shown, MIN_CURVE_POINTS, MAX_CURVE_POINTS);
+    console_error("boilcalc: %s의 점의 수로 쓸 수 없는 값입니다: %s\n점의 수는 %d에서 %d까지의 정수로 적으세요.\n",
+                  option, shown, MIN_CURVE_POINTS, MAX_CURVE_POINTS);
     return 2;
 }
 

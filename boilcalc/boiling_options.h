@@ -25,8 +25,8 @@ struct CommandLine {
     bool full = false;
     bool lines = false;
     bool curve = false;
-    bool header = false;  // --header: the curve's first line names its columns and units
-    VapourEquation equation;  // the form, unit and scale; the coefficients come later
+    bool header = false;               // --header: the curve's first line names its columns and units
+    VapourEquation equation;           // the form, unit and scale; the coefficients come later
     const char* curve_values[3] = {};  // FROM TO N
     TemperatureRange range;
     // The values as given; one more than can be used, to name the first that is too many.
@@ -39,7 +39,7 @@ struct CommandLine {
     const char* at = nullptr;  // --at T, or "-" for a temperature a line
     bool at_curve = false;
     const char* at_curve_values[3] = {};  // TFROM TTO N
-    const char* answer = nullptr;  // --answer UNIT, read once the answer's kind is known
+    const char* answer = nullptr;         // --answer UNIT, read once the answer's kind is known
 };
 
 // The scale of a temperature written as the answer, and the unit of a pressure written as one.

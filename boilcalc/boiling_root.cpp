@@ -155,8 +155,8 @@ double root_on_part(const CurveFacts& c, double ln_p, int i, int& evaluations)
     ++evaluations;
     bool below = first.at.value < 0;
     BracketEnd lo = below ? first : BracketEnd{low, NO_SAMPLE, false};
-    BracketEnd hi = below ? BracketEnd{std::isfinite(high) ? high : std::numeric_limits<double>::max(), NO_SAMPLE, false}
-                          : first;
+    BracketEnd hi =
+        below ? BracketEnd{std::isfinite(high) ? high : std::numeric_limits<double>::max(), NO_SAMPLE, false} : first;
     if (below && std::isfinite(high)) {
         hi = {high, f(high), true};
         ++evaluations;
@@ -330,8 +330,8 @@ BoilingResult newton_boiling_temperature(const CurveFacts& curve, double ln_p, d
             } else if (!near_root(curve, ln_p, next)) {
                 end = NewtonEnd::off_root;
             } else {
-                return {next,         steps,        BoilingStatus::newton_converged, NewtonEnd::converged,
-                        NOT_A_NUMBER, NOT_A_NUMBER, false};
+                return {next,         steps, BoilingStatus::newton_converged, NewtonEnd::converged, NOT_A_NUMBER,
+                        NOT_A_NUMBER, false};
             }
             break;
         }

@@ -31,16 +31,16 @@ enum class BoilingStatus {
 
 // Why the Newton iteration ended.
 enum class NewtonEnd {
-    converged,     // its result solves the equation: f changes sign within the tolerance's reach
-    not_run,       // the form is not the ln form, or p is not a number above zero
-    left_domain,   // an estimate fell to zero or below
-    not_finite,    // a residual or an estimate was not finite (a zero slope among them)
-    step_limit,    // MAX_NEWTON_STEPS steps without meeting the tolerance
-    left_root,     // the tolerance was met, but the step beyond it left the root
-    no_crossing,   // the tolerance was met where the curve only creeps towards p: no root there
-    falling,       // the root it met is where the curve falls through p: no boiling temperature
-    off_root,      // the estimate it met lies further than half a unit of the sixth decimal from
-                   // the root (a curve so flat near its maximum that |f| < 1e-10 is far from it)
+    converged,    // its result solves the equation: f changes sign within the tolerance's reach
+    not_run,      // the form is not the ln form, or p is not a number above zero
+    left_domain,  // an estimate fell to zero or below
+    not_finite,   // a residual or an estimate was not finite (a zero slope among them)
+    step_limit,   // MAX_NEWTON_STEPS steps without meeting the tolerance
+    left_root,    // the tolerance was met, but the step beyond it left the root
+    no_crossing,  // the tolerance was met where the curve only creeps towards p: no root there
+    falling,      // the root it met is where the curve falls through p: no boiling temperature
+    off_root,     // the estimate it met lies further than half a unit of the sixth decimal from
+                  // the root (a curve so flat near its maximum that |f| < 1e-10 is far from it)
 };
 
 struct BoilingResult {

@@ -239,8 +239,8 @@ double rounded(const Fixed& a, int k)
 // 256 bits of log 2 after the point.
 Fixed fixed_log2()
 {
-    return Fixed{{0x8baafa2b, 0x8a0d175b, 0x7298b62d, 0x40f34326, 0x03f2f6af, 0xc9e3b398, 0xd1cf79ab, 0xb17217f7,
-                  0, 0}};
+    return Fixed{
+        {0x8baafa2b, 0x8a0d175b, 0x7298b62d, 0x40f34326, 0x03f2f6af, 0xc9e3b398, 0xd1cf79ab, 0xb17217f7, 0, 0}};
 }
 
 // ---- The logarithm. x > 0, finite, x != 1: x = 2^e m with m in [sqrt(1/2), sqrt(2)).
@@ -329,8 +329,8 @@ Pair fast_log(double x)
     Pair su = split(u);
     double p = u * u;
     double p_lo = ((su.hi * su.hi - p) + 2 * su.hi * su.lo) + su.lo * su.lo;
-    double q = 1.0 / 3 +
-               u * (-1.0 / 4 + u * (1.0 / 5 + u * (-1.0 / 6 + u * (1.0 / 7 + u * (-1.0 / 8 + u * (1.0 / 9))))));
+    double q =
+        1.0 / 3 + u * (-1.0 / 4 + u * (1.0 / 5 + u * (-1.0 / 6 + u * (1.0 / 7 + u * (-1.0 / 8 + u * (1.0 / 9))))));
     Pair s = fast_two_sum(u, -0.5 * p);
     Pair log1p = fast_two_sum(s.hi, s.lo + (p * (u * q) - 0.5 * p_lo));
     double de = e;

@@ -19,7 +19,7 @@ struct MetalLine {
     double low;             // T_low, T_high and T_melt in kelvin
     double high;
     double melt;
-    const char* low_text;   // the same, as the data prints them
+    const char* low_text;  // the same, as the data prints them
     const char* high_text;
     const char* melt_text;
 };
@@ -53,10 +53,10 @@ struct ElementCurve {
     MetalElement element;
     VapourEquation line[MAX_ELEMENT_LINES];
     CurveFacts facts[MAX_ELEMENT_LINES];  // what the search takes of each line
-    double joint[MAX_ELEMENT_LINES];  // the temperature where line i ends and line i + 1 starts
-    double ln_below[MAX_ELEMENT_LINES];  // ln p (atm) of line i and of line i + 1 there
+    double joint[MAX_ELEMENT_LINES];      // the temperature where line i ends and line i + 1 starts
+    double ln_below[MAX_ELEMENT_LINES];   // ln p (atm) of line i and of line i + 1 there
     double ln_above[MAX_ELEMENT_LINES];
-    double low;   // the element's range in kelvin: 298 K to the last line's upper limit
+    double low;  // the element's range in kelvin: 298 K to the last line's upper limit
     double high;
     double ln_low;  // ln p (atm) at the range's ends
     double ln_high;
@@ -64,17 +64,17 @@ struct ElementCurve {
 ElementCurve element_curve(MetalElement element);
 
 enum class ElementFound {
-    on_line,   // the temperature on line `line`: that line's root, as --form log10 gives it
-    in_gap,    // p lies between the two lines' values at joint `line`: the joint's temperature
-    below,     // p lies below the range's lowest pressure
-    above,     // or above its highest
-    no_root,   // the chosen line gives none (p not above zero, or a curve too flat there)
+    on_line,  // the temperature on line `line`: that line's root, as --form log10 gives it
+    in_gap,   // p lies between the two lines' values at joint `line`: the joint's temperature
+    below,    // p lies below the range's lowest pressure
+    above,    // or above its highest
+    no_root,  // the chosen line gives none (p not above zero, or a curve too flat there)
 };
 
 struct ElementBoiling {
     ElementFound found;
-    int line;  // the line (from 0, in the element's own), or the joint, where one is found
-    double temperature;  // kelvin; not a number where there is none
+    int line;              // the line (from 0, in the element's own), or the joint, where one is found
+    double temperature;    // kelvin; not a number where there is none
     BoilingResult result;  // the line's result, where one was solved
 };
 

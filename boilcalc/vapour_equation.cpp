@@ -395,8 +395,8 @@ double dippr_ln_pressure(const double* c, double T, double* slope, bool estimate
 
 // A Wagner equation's temperatures in kelvin, and τ = 1 - T/Tc with its square root.
 struct WagnerPoint {
-    double T;    // kelvin
-    double Tc;   // kelvin
+    double T;   // kelvin
+    double Tc;  // kelvin
     double tau;
     double root;  // √τ
 };
@@ -567,8 +567,7 @@ RisingParts wagner_rising_parts(const VapourEquation& e)
 
 // ln p at T and, where slope is given, d ln p / dT beside it; with estimate, dippr101's
 // logarithm and exponential are the estimates.
-double evaluate(const VapourEquation& e, double T, double* slope, bool estimate, double& doubt,
-                KeptExp* kept = nullptr)
+double evaluate(const VapourEquation& e, double T, double* slope, bool estimate, double& doubt, KeptExp* kept = nullptr)
 {
     const double* c = e.coefficient;
     doubt = 0;
@@ -590,11 +589,9 @@ double evaluate(const VapourEquation& e, double T, double* slope, bool estimate,
     case EquationForm::antoine:
         if (slope) *slope = LN10 * c[1] / ((T + c[2]) * (T + c[2]));
         return LN10 * (c[0] - c[1] / (T + c[2]));
-    case EquationForm::dippr101:
-        return dippr_ln_pressure(c, T, slope, estimate, doubt, kept);
+    case EquationForm::dippr101: return dippr_ln_pressure(c, T, slope, estimate, doubt, kept);
     case EquationForm::wagner:
-    case EquationForm::wagner36:
-        return wagner_ln_pressure(e, T, slope);
+    case EquationForm::wagner36: return wagner_ln_pressure(e, T, slope);
     case EquationForm::antoine_ln:
         if (slope) *slope = c[1] / ((T + c[2]) * (T + c[2]));
         return c[0] - c[1] / (T + c[2]);
@@ -663,12 +660,10 @@ double ln_pressure_terms_bound(const VapourEquation& e, double T)
     const double* c = e.coefficient;
     double ln_T = ln_magnitude_bound(T);
     switch (e.form) {
-    case EquationForm::ln:
-        return std::fabs(c[0] / T) + std::fabs(c[1]) * ln_T + std::fabs(c[2]);
+    case EquationForm::ln: return std::fabs(c[0] / T) + std::fabs(c[1]) * ln_T + std::fabs(c[2]);
     case EquationForm::log10:
         return LN10 * (std::fabs(c[0]) + std::fabs(c[1] / T) + std::fabs(c[3] * T / 1000)) + std::fabs(c[2]) * ln_T;
-    case EquationForm::antoine:
-        return LN10 * (std::fabs(c[0]) + std::fabs(c[1] / (T + c[2])));
+    case EquationForm::antoine: return LN10 * (std::fabs(c[0]) + std::fabs(c[1] / (T + c[2])));
     case EquationForm::dippr101: {
         double ln_T_for_power = c[3] != 0 && power_takes_log(c[4]) ? estimated_log(T) : 0;
         double d = c[3] != 0 ? c[3] * dippr_power(T, ln_T_for_power, c[4], true) : 0;
@@ -685,8 +680,7 @@ double ln_pressure_terms_bound(const VapourEquation& e, double T)
                    std::fabs(c[5] * fourth);
         return std::fabs(correct_log(c[1])) + std::fabs(w.Tc / w.T) * g;
     }
-    case EquationForm::antoine_ln:
-        return std::fabs(c[0]) + std::fabs(c[1] / (T + c[2]));
+    case EquationForm::antoine_ln: return std::fabs(c[0]) + std::fabs(c[1] / (T + c[2]));
     }
     return std::numeric_limits<double>::quiet_NaN();
 }
@@ -747,11 +741,9 @@ RisingParts rising_parts(const VapourEquation& e)
         if (c[1] > 0) parts = {1, {domain_lowest(e), 0}, {INF, 0}};
         return parts;
     case EquationForm::wagner:
-    case EquationForm::wagner36:
-        return wagner_rising_parts(e);
+    case EquationForm::wagner36: return wagner_rising_parts(e);
     case EquationForm::log10:
-    case EquationForm::dippr101:
-        return rising_parts_of(slope_sign_terms(e));
+    case EquationForm::dippr101: return rising_parts_of(slope_sign_terms(e));
     }
     return parts;
 }
@@ -760,11 +752,9 @@ bool rises_at(const VapourEquation& e, double T)
 {
     const double* c = e.coefficient;
     switch (e.form) {
-    case EquationForm::ln:
-        return c[0] + c[1] * T > 0;
+    case EquationForm::ln: return c[0] + c[1] * T > 0;
     case EquationForm::antoine:
-    case EquationForm::antoine_ln:
-        return c[1] > 0;
+    case EquationForm::antoine_ln: return c[1] > 0;
     case EquationForm::wagner:
     case EquationForm::wagner36: {
         // The sign that wagner_rising_parts finds the parts' ends by: h < 0.
@@ -772,8 +762,7 @@ bool rises_at(const VapourEquation& e, double T)
         return w.T > 0 && T < c[0] && wagner_slope_sum(wagner_slope_terms(e), w.root) < 0;
     }
     case EquationForm::log10:
-    case EquationForm::dippr101:
-        break;
+    case EquationForm::dippr101: break;
     }
     PowerSum s = slope_sign_terms(e);
     double doubt;

@@ -9,16 +9,27 @@
 namespace boilcalc {
 
 enum class EquationForm {
-    ln,        // ln p = -A/T + B ln T + C
-    log10,     // log10 p = A + B/T + C log10 T + D·10⁻³·T (the metal tables' form)
-    antoine,   // log10 p = A - B/(T + C)
-    dippr101,  // ln p = A + B/T + C ln T + D T^E
-    wagner,    // ln(p/pc) = (Tc/T)(a τ + b τ^1.5 + c τ^2.5 + d τ^5), τ = 1 - T/Tc
-    wagner36,  // the same with τ^3 and τ^6 for the last two terms (the older edition's)
+    ln,          // ln p = -A/T + B ln T + C
+    log10,       // log10 p = A + B/T + C log10 T + D·10⁻³·T (the metal tables' form)
+    antoine,     // log10 p = A - B/(T + C)
+    dippr101,    // ln p = A + B/T + C ln T + D T^E
+    wagner,      // ln(p/pc) = (Tc/T)(a τ + b τ^1.5 + c τ^2.5 + d τ^5), τ = 1 - T/Tc
+    wagner36,    // the same with τ^3 and τ^6 for the last two terms (the older edition's)
     antoine_ln,  // ln p = A - B/(T + C)
 };
 
-enum class PressureUnit { atm, Pa, hPa, kPa, MPa, bar, mbar, Torr, mmHg, psi };
+enum class PressureUnit {
+    atm,
+    Pa,
+    hPa,
+    kPa,
+    MPa,
+    bar,
+    mbar,
+    Torr,
+    mmHg,
+    psi
+};
 
 constexpr int MAX_COEFFICIENTS = 6;  // Wagner's Tc pc a b c d
 
@@ -144,8 +155,8 @@ struct Pressure {
 
 enum class PressureFault {
     none,
-    not_a_number,  // no number before the unit, or nothing but one
-    unknown_unit,  // a number with letters after it that name no unit
+    not_a_number,        // no number before the unit, or nothing but one
+    unknown_unit,        // a number with letters after it that name no unit
     unit_in_other_case,  // letters that name a unit in another case (760torr): refused, since
                          // mPa is not MPa; pressure.unit is that unit
 };

@@ -44,9 +44,9 @@ std::optional<int> read_table_folder(int argc, char** argv, int& i, const char* 
 }
 
 // The long options and how many values follow each, for --name=value.
-constexpr OptionName OPTIONS[] = {{"--table", 1},    {"--standard", 0}, {"--full", 0},   {"--elements", 0},
-                                  {"--normalize", 0}, {"--sheet", 0},    {"--mass", 0},   {"--to-wt", 0},
-                                  {"--to-mole", 0},  {"--names", 0},    {"--no-names", 0}};
+constexpr OptionName OPTIONS[] = {{"--table", 1},     {"--standard", 0}, {"--full", 0},    {"--elements", 0},
+                                  {"--normalize", 0}, {"--sheet", 0},    {"--mass", 0},    {"--to-wt", 0},
+                                  {"--to-mole", 0},   {"--names", 0},    {"--no-names", 0}};
 constexpr int OPTION_COUNT = static_cast<int>(sizeof OPTIONS / sizeof OPTIONS[0]);
 
 // --to-wt or --to-mole, the same one where both are given.
@@ -165,11 +165,11 @@ std::optional<int> check_mass(const CommandLine& line)
         console_error("compconv: --mass와 --to-wt, --to-mole 가운데 하나만 적으세요.\n");
         return 2;
     }
-    const char* refused = line.elements                            ? "--elements"
-                          : line.sheet                             ? "--sheet"
-                          : line.normalize                         ? "--normalize"
+    const char* refused = line.elements                              ? "--elements"
+                          : line.sheet                               ? "--sheet"
+                          : line.normalize                           ? "--normalize"
                           : line.first_column != FirstColumn::judged ? line.first_column_option
-                                                                   : nullptr;
+                                                                     : nullptr;
     if (refused != nullptr) {
         console_error("compconv: 이 옵션은 --mass와 함께 쓸 수 없습니다: %s\n"
                       "이 옵션을 빼거나, 조성을 변환하려면 --mass 대신 --to-wt나 --to-mole을 적으세요.\n",

@@ -24,17 +24,17 @@ struct CommandLine {
     bool table_given = false;
     const Direction* direction = nullptr;  // none: the dialogue
     bool full = false;
-    bool elements = false;  // --elements: the result per element
-    bool sheet = false;     // --sheet: a table on standard input
-    bool normalize = false; // --normalize: shares that do not add up, taken by their proportions
-    bool mass = false;      // --mass: each formula's molar mass, no conversion
+    bool elements = false;   // --elements: the result per element
+    bool sheet = false;      // --sheet: a table on standard input
+    bool normalize = false;  // --normalize: shares that do not add up, taken by their proportions
+    bool mass = false;       // --mass: each formula's molar mass, no conversion
     // --names, --no-names: the sheet's first column holds names, or is a component.
     FirstColumn first_column = FirstColumn::judged;
     const char* first_column_option = nullptr;  // as given
-    bool lines = false;     // "-" among the composition's tokens
-    int tokens = 0;         // the composition's tokens
-    int composition[KEPT_TOKENS];  // the argument indices of the first of them
-    OptionsSeen options;           // each option at most once
+    bool lines = false;                         // "-" among the composition's tokens
+    int tokens = 0;                             // the composition's tokens
+    int composition[KEPT_TOKENS];               // the argument indices of the first of them
+    OptionsSeen options;                        // each option at most once
 };
 
 // Reads the arguments (at least one, none of them -h, --help or --version). Returns the

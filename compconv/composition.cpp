@@ -178,8 +178,8 @@ bool compute_element_basis(ElementBasis& basis, const CompositionEntry& entry, c
     }
     bool finite = basis.sum != 0.0 && std::isfinite(basis.sum);
     for (int b = 0; b < basis.n; ++b) {
-        basis.results[b] = to_wt ? ((100.0 * basis.amounts[b]) * basis.weights[b]) / basis.sum
-                                                       : basis.amounts[b] / basis.sum;
+        basis.results[b] =
+            to_wt ? ((100.0 * basis.amounts[b]) * basis.weights[b]) / basis.sum : basis.amounts[b] / basis.sum;
         finite = finite && std::isfinite(basis.results[b]);
     }
     return finite;

@@ -25,8 +25,8 @@ constexpr int TYPED_SCALES = 10;  // a unit's value times 10^-0 ... 10^-9
 struct TypedRounding {
     int shares;
     int decimals;
-    bool by_scale = false;                   // the shares below were kept
-    int scale_shares[TYPED_SCALES] = {};     // by the unit's exponent, negated
+    bool by_scale = false;                // the shares below were kept
+    int scale_shares[TYPED_SCALES] = {};  // by the unit's exponent, negated
     int scale_decimals[TYPED_SCALES] = {};
 };
 
@@ -49,7 +49,10 @@ struct CompositionEntry {
 };
 
 // What a share is: a mole fraction (of 1) or a weight percent (of 100).
-enum class ShareKind { mole_fraction, wt_percent };
+enum class ShareKind {
+    mole_fraction,
+    wt_percent
+};
 
 // One direction of conversion, chosen once when a conversion starts: what it reads, and
 // what it computes and prints.
@@ -77,13 +80,13 @@ constexpr int NO_REMAINDER = -1;
 // in which of them refuses the composition (the dialogue only warns of a negative
 // remainder) and in the order they tell them.
 struct CompositionVerdict {
-    int weight_fault;        // the first component with a weight not above zero, or -1
-    ElementSymbol symbol;    // the element whose atomic weight that is
-    double weight;           // and the weight
-    bool remainder_negative; // the remainder is below zero beyond rounding
-    bool sum_off;            // without a remainder: the shares' sum is not the total
-    double given_sum;        // the given shares' sum in entry order, where there is no remainder
-    bool convertible;        // the normalising sum is not zero and every result is finite
+    int weight_fault;         // the first component with a weight not above zero, or -1
+    ElementSymbol symbol;     // the element whose atomic weight that is
+    double weight;            // and the weight
+    bool remainder_negative;  // the remainder is below zero beyond rounding
+    bool sum_off;             // without a remainder: the shares' sum is not the total
+    double given_sum;         // the given shares' sum in entry order, where there is no remainder
+    bool convertible;         // the normalising sum is not zero and every result is finite
 };
 
 // The one conversion of a composition, for every face. First the weights: each

@@ -209,9 +209,9 @@ bool read_component(const ElementTable& table, const Token& token, Formula& form
     report.formula = result;
     // A token of one or two bytes that is no symbol was meant as one: say so, with the case
     // hint. A count that is wrong (O0) is the formula's fault.
-    bool as_symbol = token.length <= 2 && (result.fault == FormulaFault::unknown_symbol ||
-                                           result.fault == FormulaFault::small_letter ||
-                                           result.fault == FormulaFault::unexpected);
+    bool as_symbol =
+        token.length <= 2 && (result.fault == FormulaFault::unknown_symbol ||
+                              result.fault == FormulaFault::small_letter || result.fault == FormulaFault::unexpected);
     set_fault(report, as_symbol ? Fault::unknown_symbol : Fault::formula, k);
     return false;
 }
@@ -230,7 +230,6 @@ double typed_sum(const CompositionEntry& entry, int remainder)
     }
     return sum;
 }
-
 
 bool is_balance_word(const char* text, std::size_t length)
 {

@@ -195,8 +195,8 @@ int conversion_command(char** argv, const CommandLine& line, InputReader& input)
     ElementTable table;
     if (!load_chosen_table(table, line.table, "compconv: ")) return 1;
     if (line.mass) return answer_molar_masses(argv, table, line, input);
-    if (line.sheet) return answer_sheet(input, table, *line.direction, line.elements, line.full, line.normalize,
-                                       line.first_column);
+    if (line.sheet)
+        return answer_sheet(input, table, *line.direction, line.elements, line.full, line.normalize, line.first_column);
     if (line.lines) return answer_lines(input, table, line);
     return answer_arguments(argv, table, line);
 }

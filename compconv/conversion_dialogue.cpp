@@ -76,8 +76,7 @@ void report_unknown_symbol(const ElementTable& table, const Token& token, int k)
     std::optional<ElementSymbol> other_case = find_symbol_in_other_case(table, make_element_symbol(token));
     if (other_case) {
         describe_token(symbol_token(*other_case), shown);
-        console_printf("원소 기호는 대소문자를 구별합니다. %s에 있는 대로 적으세요: %s\n", table_name(table),
-                       shown);
+        console_printf("원소 기호는 대소문자를 구별합니다. %s에 있는 대로 적으세요: %s\n", table_name(table), shown);
     }
     ask_again(k);
 }
@@ -107,8 +106,7 @@ void report_symbol_read_from_name(const Token& token, ElementSymbol symbol)
 // Reads one symbol that the table knows into entry.symbols[k] and its weight into
 // entry.weights[k]. Returns the read's status; ok with found false where the symbol is
 // unknown (the rest of the line is then dropped, after a message).
-ReadStatus read_known_symbol(InputReader& input, const ElementTable& table, CompositionEntry& entry, int k,
-                             bool& found)
+ReadStatus read_known_symbol(InputReader& input, const ElementTable& table, CompositionEntry& entry, int k, bool& found)
 {
     Token token;
     ReadStatus status = read_token(input, token);
@@ -154,8 +152,8 @@ std::size_t format_report_line(const CompositionEntry& entry, const Direction& d
     if (capacity <= 2) return symbol_bytes;
     char value[VALUE_TEXT_SIZE];
     std::size_t value_length = format_value(entry.results[k], false, value);
-    int n = std::snprintf(out + 2, capacity - 2, ": %.*s%s\n", static_cast<int>(value_length), value,
-                          unit_of(direction));
+    int n =
+        std::snprintf(out + 2, capacity - 2, ": %.*s%s\n", static_cast<int>(value_length), value, unit_of(direction));
     if (n < 0) return 2;
     // snprintf counts what it would have written; a line cut short keeps what it wrote,
     // without the terminating zero byte.

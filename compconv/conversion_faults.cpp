@@ -61,8 +61,7 @@ void print_meant_formula(const ElementTable& table, const Token& token, const Fo
 }
 
 // Why a formula could not be read, on the line after the one that names it.
-void report_formula_fault(const ElementTable& table, const Token& token, const FormulaResult& result,
-                          const char* where)
+void report_formula_fault(const ElementTable& table, const Token& token, const FormulaResult& result, const char* where)
 {
     if (token.length == 0) {
         // Only an argument can be empty: a line's tokens and a header's cells never are.
@@ -74,8 +73,7 @@ void report_formula_fault(const ElementTable& table, const Token& token, const F
     console_error("%s화학식을 읽을 수 없습니다: %s\n", where, shown);
     int at = character_number(token, result.at);
     switch (result.fault) {
-    case FormulaFault::none:
-        return;
+    case FormulaFault::none: return;
     case FormulaFault::unknown_symbol: {
         Token symbol;
         symbol.length = result.length;
@@ -174,8 +172,8 @@ void report_share_fault(const FaultReport& r, const ConversionTexts& texts, cons
                           shown);
         }
     } else if (range) {
-        console_error("%s%d번째 칸(%s)의 %s 0에서 %s 사이가 아닙니다:\n  %s\n", where, number, column,
-                      texts.share_is, texts.total, shown);
+        console_error("%s%d번째 칸(%s)의 %s 0에서 %s 사이가 아닙니다:\n  %s\n", where, number, column, texts.share_is,
+                      texts.total, shown);
     } else {
         console_error("%s%d번째 칸(%s)의 %s 숫자가 아닙니다:\n  %s\n", where, number, column, texts.share_is, shown);
     }
@@ -207,8 +205,8 @@ void report_negative_last(const FaultReport& r, const ConversionTexts& texts, co
 
 }  // namespace
 
-void report_formula_notes(const ElementTable& table, const Token& token, const FormulaResult& result,
-                          const char* where, long line)
+void report_formula_notes(const ElementTable& table, const Token& token, const FormulaResult& result, const char* where,
+                          long line)
 {
     if (result.fault != FormulaFault::none || result.notes.n == 0) return;
     char shown[TOKEN_SHOWN_SIZE];
@@ -282,15 +280,13 @@ void report_fault(const FaultReport& r, const ElementTable& table, const Directi
     char shown[TOKEN_SHOWN_SIZE];
     describe_token(r.token, shown);
     switch (r.fault) {
-    case Fault::none:
-        return;
+    case Fault::none: return;
     case Fault::unknown_symbol: {
         console_error("%s%s에 없는 원소 기호입니다: %s\n", where, table_name(table), shown);
         std::optional<ElementSymbol> other_case = find_symbol_in_other_case(table, make_element_symbol(r.token));
         if (other_case) {
             describe_token(symbol_token(*other_case), shown);
-            console_error("원소 기호는 대소문자를 구별합니다. %s에 있는 대로 적으세요: %s\n", table_name(table),
-                          shown);
+            console_error("원소 기호는 대소문자를 구별합니다. %s에 있는 대로 적으세요: %s\n", table_name(table), shown);
         } else if (table.built_in) {
             console_error("원소 기호를 고치거나 --table로 다른 원소 표를 고르세요.\n");
         } else {
@@ -298,16 +294,12 @@ void report_fault(const FaultReport& r, const ElementTable& table, const Directi
         }
         return;
     }
-    case Fault::formula:
-        report_formula_fault(table, r.token, r.formula, where);
-        return;
+    case Fault::formula: report_formula_fault(table, r.token, r.formula, where); return;
     case Fault::share_not_a_number:
-    case Fault::share_out_of_range:
-        report_share_fault(r, texts, where, first_column, columns, mark);
-        return;
+    case Fault::share_out_of_range: report_share_fault(r, texts, where, first_column, columns, mark); return;
     case Fault::same_component:
-        console_error("%s같은 성분을 두 번 적었습니다: %s\n성분마다 한 번만 적고, 값은 하나로 합쳐 적으세요.\n",
-                      where, shown);
+        console_error("%s같은 성분을 두 번 적었습니다: %s\n성분마다 한 번만 적고, 값은 하나로 합쳐 적으세요.\n", where,
+                      shown);
         return;
     case Fault::sum_off: {
         char sum[VALUE_TEXT_SIZE];
@@ -322,12 +314,8 @@ void report_fault(const FaultReport& r, const ElementTable& table, const Directi
                       NORMALIZE_HINT);
         return;
     }
-    case Fault::too_many:
-        console_error(TOO_MANY_COMPONENTS, where, MAX_COMPONENTS);
-        return;
-    case Fault::too_many_elements:
-        console_error(TOO_MANY_ELEMENTS, where, MAX_ELEMENTS);
-        return;
+    case Fault::too_many: console_error(TOO_MANY_COMPONENTS, where, MAX_COMPONENTS); return;
+    case Fault::too_many_elements: console_error(TOO_MANY_ELEMENTS, where, MAX_ELEMENTS); return;
     case Fault::weight_not_above_zero:
         describe_token(symbol_token(r.symbol), shown);
         console_error("%s%s", where, WEIGHT_NOT_ABOVE_ZERO);
@@ -335,11 +323,10 @@ void report_fault(const FaultReport& r, const ElementTable& table, const Directi
         console_error("%s", WEIGHT_NOT_ABOVE_ZERO_HINT);
         return;
     case Fault::not_convertible:
-        console_error("%s%s\n값이 모두 0이 아닌지, 원소 표의 원자량이 맞는지 확인하고 다시 실행하세요.\n", where, texts.not_convertible);
+        console_error("%s%s\n값이 모두 0이 아닌지, 원소 표의 원자량이 맞는지 확인하고 다시 실행하세요.\n", where,
+                      texts.not_convertible);
         return;
-    case Fault::negative_last:
-        report_negative_last(r, texts, where);
-        return;
+    case Fault::negative_last: report_negative_last(r, texts, where); return;
     case Fault::iron_twice: {
         char other[TOKEN_SHOWN_SIZE];
         describe_token(r.other, other);
@@ -349,7 +336,8 @@ void report_fault(const FaultReport& r, const ElementTable& table, const Directi
         return;
     }
     case Fault::loi_with_mole_fractions:
-        console_error("%sLOI(강열감량)는 wt%% 조성에만 적을 수 있습니다.\nwt%% 조성을 --to-mole로 변환하세요.\n", where);
+        console_error("%sLOI(강열감량)는 wt%% 조성에만 적을 수 있습니다.\nwt%% 조성을 --to-mole로 변환하세요.\n",
+                      where);
         return;
     case Fault::two_remainders:
         console_error("%s나머지인 성분이 둘 이상입니다. bal은 한 성분에만 적고,\n"
@@ -362,11 +350,8 @@ void report_fault(const FaultReport& r, const ElementTable& table, const Directi
 void report_record_fault(const SheetRecord& record, const char* where)
 {
     switch (record.fault) {
-    case RecordFault::none:
-        return;
-    case RecordFault::unclosed_quote:
-        console_error("%s큰따옴표로 연 칸을 큰따옴표로 닫으세요.\n", where);
-        return;
+    case RecordFault::none: return;
+    case RecordFault::unclosed_quote: console_error("%s큰따옴표로 연 칸을 큰따옴표로 닫으세요.\n", where); return;
     case RecordFault::after_quote:
         console_error("%s닫는 큰따옴표 바로 뒤에는 쉼표나 탭을 적으세요.\n"
                       "칸 안의 큰따옴표는 두 번 적으세요(\"\").\n",

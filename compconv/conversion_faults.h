@@ -28,20 +28,20 @@ constexpr char NORMALIZE_HINT[] = "적은 값의 비율대로 변환하려면 --
 
 enum class Fault {
     none,
-    unknown_symbol,         // component `element`'s token of one or two bytes is no symbol of the table
-    formula,                // component `element`'s token is no formula: `formula_fault` says why
-    share_not_a_number,     // component `element`'s share is no number
-    share_out_of_range,     // component `element`'s share lies outside 0 to the total
-    same_component,         // component `element`'s token was given before: `token`
-    sum_off,                // every share given, and their sum (`sum`) is not the total
-    too_many,               // more than MAX_COMPONENTS components
-    too_many_elements,      // more than MAX_ELEMENTS elements with --elements
-    weight_not_above_zero,  // an atomic weight in component `element`
-    not_convertible,        // a sum of zero, or a result that is not finite
-    negative_last,          // the remainder is below zero beyond rounding: `sum` is the others'
-    two_remainders,         // bal twice, or bal and a last component without a share
+    unknown_symbol,           // component `element`'s token of one or two bytes is no symbol of the table
+    formula,                  // component `element`'s token is no formula: `formula_fault` says why
+    share_not_a_number,       // component `element`'s share is no number
+    share_out_of_range,       // component `element`'s share lies outside 0 to the total
+    same_component,           // component `element`'s token was given before: `token`
+    sum_off,                  // every share given, and their sum (`sum`) is not the total
+    too_many,                 // more than MAX_COMPONENTS components
+    too_many_elements,        // more than MAX_ELEMENTS elements with --elements
+    weight_not_above_zero,    // an atomic weight in component `element`
+    not_convertible,          // a sum of zero, or a result that is not finite
+    negative_last,            // the remainder is below zero beyond rounding: `sum` is the others'
+    two_remainders,           // bal twice, or bal and a last component without a share
     loi_with_mole_fractions,  // LOI, which is a share of the mass, among mole fractions
-    iron_twice,             // total iron (`token`) beside FeO or Fe2O3 (`other`), both with a share
+    iron_twice,               // total iron (`token`) beside FeO or Fe2O3 (`other`), both with a share
 };
 
 struct FaultReport {
@@ -59,8 +59,8 @@ struct FaultReport {
 // On standard error, after where (the program's name) and the line's number where line is
 // above 0 (a line of standard input): the notes of a formula that read, each with what to
 // type where it was meant otherwise. Nothing where it has none, or where it did not read.
-void report_formula_notes(const ElementTable& table, const Token& token, const FormulaResult& result,
-                          const char* where, long line);
+void report_formula_notes(const ElementTable& table, const Token& token, const FormulaResult& result, const char* where,
+                          long line);
 
 // Sets the fault about component element, where none came first.
 void set_fault(FaultReport& report, Fault fault, int element);

@@ -44,8 +44,7 @@ int conversion_menu(InputReader& input, const TableChoice& table_choice)
         }
         switch (end) {
         case ConversionEnd::reported:
-        case ConversionEnd::refused:
-            break;
+        case ConversionEnd::refused: break;
         case ConversionEnd::input_over:
             console_text("\n");
             if (input_refused_utf16(input)) {

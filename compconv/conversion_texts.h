@@ -16,21 +16,11 @@ struct ConversionTexts {
 };
 
 constexpr ConversionTexts MOLE_TO_WT_TEXTS = {
-    "몰분율이",
-    "몰분율의 합이",
-    "몰분율의 합",
-    "1",
-    "Fe 0.7 Cr 0.2 Ni",
-    "몰분율×몰질량의 합이 0이거나 너무 큽니다.",
+    "몰분율이", "몰분율의 합이", "몰분율의 합", "1", "Fe 0.7 Cr 0.2 Ni", "몰분율×몰질량의 합이 0이거나 너무 큽니다.",
 };
 
 constexpr ConversionTexts WT_TO_MOLE_TEXTS = {
-    "wt%가",
-    "wt%의 합이",
-    "wt%의 합",
-    "100",
-    "Fe 70 Cr 20 Ni",
-    "wt%÷몰질량의 합이 0이거나 너무 큽니다.",
+    "wt%가", "wt%의 합이", "wt%의 합", "100", "Fe 70 Cr 20 Ni", "wt%÷몰질량의 합이 0이거나 너무 큽니다.",
 };
 
 // The texts of a direction.

@@ -114,7 +114,7 @@ LoadReport load_element_table(ElementTable& table, const char* directory)
         status = read_number(reader, table.weights[i]);
         if (status != ReadStatus::ok) {
             reader_close_file(reader);
-            report.status = input_refused_utf16(reader)    ? LoadStatus::weights_utf16
+            report.status = input_refused_utf16(reader)   ? LoadStatus::weights_utf16
                             : status == ReadStatus::error ? LoadStatus::weights_unreadable
                                                           : LoadStatus::weight_invalid;
             report.failed_index = i;

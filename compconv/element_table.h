@@ -52,11 +52,11 @@ enum class LoadStatus {
 
 struct LoadReport {
     LoadStatus status;
-    long long symbols_found;  // tokens in file1.txt; only the first MAX_ELEMENTS are kept
-    int failed_index;         // weight_invalid: the entry whose weight could not be read
-    Token failed_symbol;      // weight_invalid: that entry's token in file1.txt
-    Token failed_weight;      // weight_invalid: the token read in its place (length 0 at the end)
-    int cut_count;            // kept symbols made from a token longer than two bytes
+    long long symbols_found;         // tokens in file1.txt; only the first MAX_ELEMENTS are kept
+    int failed_index;                // weight_invalid: the entry whose weight could not be read
+    Token failed_symbol;             // weight_invalid: that entry's token in file1.txt
+    Token failed_weight;             // weight_invalid: the token read in its place (length 0 at the end)
+    int cut_count;                   // kept symbols made from a token longer than two bytes
     Token cut_tokens[MAX_ELEMENTS];  // those tokens, in file order
 };
 

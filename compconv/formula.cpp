@@ -46,7 +46,7 @@ struct Parser {
     const ElementTable* table;
     Formula* formula;
     FormulaResult result;
-    bool looking_ahead;     // a count read to learn a group's multiplier: it notes nothing
+    bool looking_ahead;      // a count read to learn a group's multiplier: it notes nothing
     ElementSymbol previous;  // the symbol of the group before in the part, where it was one
 };
 
@@ -204,7 +204,7 @@ bool adduct_follows(const Parser& p, std::size_t at)
 double read_count(Parser& p, bool of_group)
 {
     std::size_t start = p.at;
-    std::size_t stop = p.length;  // the full stop in the count, where it has one
+    std::size_t stop = p.length;   // the full stop in the count, where it has one
     char digits[MAX_COUNT_BYTES];  // the count's characters, subscripts as ASCII digits
     std::size_t n_digits = 0;
     bool ascii = false;
@@ -338,8 +338,8 @@ bool carbonate_metal(ElementSymbol symbol)
 // metal is noted (CaCo3); whether the formula holds O is known only at its end.
 void note_cobalt(Parser& p, ElementSymbol symbol, std::size_t start, std::size_t count_end)
 {
-    bool cobalt_three = symbol.bytes[0] == 'C' && symbol.bytes[1] == 'o' && count_end == start + 3 &&
-                        p.text[start + 2] == '3';
+    bool cobalt_three =
+        symbol.bytes[0] == 'C' && symbol.bytes[1] == 'o' && count_end == start + 3 && p.text[start + 2] == '3';
     if (cobalt_three && carbonate_metal(p.previous)) note(p, FormulaNoteKind::cobalt, start, 3);
 }
 
@@ -438,8 +438,8 @@ void read_part(Parser& p, double multiplier, std::size_t end)
 // True where the count at byte at follows a symbol or a group, where the letter O fits.
 bool after_group(const Token& token, std::size_t at)
 {
-    return at > 0 && (is_capital(token.bytes[at - 1]) || is_small(token.bytes[at - 1]) ||
-                      is_closing(token.bytes[at - 1]));
+    return at > 0 &&
+           (is_capital(token.bytes[at - 1]) || is_small(token.bytes[at - 1]) || is_closing(token.bytes[at - 1]));
 }
 
 // In a count at byte at of length bytes, the letter O for each zero alone between two
@@ -487,8 +487,8 @@ const FormulaNote* large_count_note(const FormulaResult& result)
 std::size_t hydrate_dot_length(const char* text, std::size_t length, std::size_t at)
 {
     if (at >= length) return 0;
-    const char* three[] = {"\xE2\x8B\x85", "\xE2\x88\x99", "\xE2\x80\xA2", "\xE3\x86\x8D", "\xE3\x83\xBB",
-                           "\xEF\xBD\xA5"};
+    const char* three[] = {"\xE2\x8B\x85", "\xE2\x88\x99", "\xE2\x80\xA2",
+                           "\xE3\x86\x8D", "\xE3\x83\xBB", "\xEF\xBD\xA5"};
     // And the multiplication sign ×, U+00D7 and CP949's A1 BF.
     const char* two[] = {"\xC2\xB7", "\xA1\xA4", "\xA4\xFD", "\xC3\x97", "\xA1\xBF"};
     char c = text[at];
@@ -522,7 +522,7 @@ FormulaResult read_formula(const char* text, std::size_t length, const ElementTa
 {
     formula.n = 0;
     formula.molar_mass = 0.0;
-    Parser p{text,  length, 0, &table, &formula, FormulaResult{FormulaFault::none, 0, 0, FormulaNotes{}},
+    Parser p{text,  length,         0, &table, &formula, FormulaResult{FormulaFault::none, 0, 0, FormulaNotes{}},
              false, ElementSymbol{}};
 
     if (std::optional<double> weight = find_symbol_text(table, text, length)) {
@@ -552,7 +552,8 @@ FormulaResult read_formula(const char* text, std::size_t length, const ElementTa
             drop_notes(p.result.notes, FormulaNoteKind::cobalt);
         }
     }
-    for (int e = 0; e < formula.n; ++e) formula.molar_mass = formula.molar_mass + formula.counts[e] * formula.weights[e];
+    for (int e = 0; e < formula.n; ++e)
+        formula.molar_mass = formula.molar_mass + formula.counts[e] * formula.weights[e];
     return p.result;
 }
 

@@ -33,14 +33,14 @@ struct SheetCell {
 
 enum class RecordFault {
     none,
-    unclosed_quote,   // a quoted field not closed before the input's end or a record's failure
-    after_quote,      // something other than a separator or a line end after a closing quote
-    first_too_long,   // the first cell is longer than SHEET_FIRST_CELL_BYTES
+    unclosed_quote,  // a quoted field not closed before the input's end or a record's failure
+    after_quote,     // something other than a separator or a line end after a closing quote
+    first_too_long,  // the first cell is longer than SHEET_FIRST_CELL_BYTES
 };
 
 struct SheetRecord {
-    long line;   // the line of the input it starts on, from 1
-    int cells;   // counted on past MAX_SHEET_CELLS, saturating; only the first are kept
+    long line;  // the line of the input it starts on, from 1
+    int cells;  // counted on past MAX_SHEET_CELLS, saturating; only the first are kept
     SheetCell cell[MAX_SHEET_CELLS];
     char first[SHEET_FIRST_CELL_BYTES];  // the first cell's bytes as they came
     std::size_t first_length;
@@ -63,7 +63,7 @@ struct Sheet {
     bool marking;
     char quoted_line_end[2];  // the line end inside quotes that marking began after
     int quoted_line_end_length;
-    bool ran_on;  // the record just read ran on past a line end inside its first cell's quotes
+    bool ran_on;       // the record just read ran on past a line end inside its first cell's quotes
     bool header_read;  // a record that holds anything has been read: the header (blank lines before it aside)
 };
 

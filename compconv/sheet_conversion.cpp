@@ -25,7 +25,13 @@ namespace {
 // What a column after the names holds. A column of words (a rock type, a comment) beside
 // the names is carried through; a heading that is no formula is one where the first row
 // holds a word under it (words_unless_number), else that heading's fault.
-enum class ColumnRole { component, total, loi, words_unless_number, words };
+enum class ColumnRole {
+    component,
+    total,
+    loi,
+    words_unless_number,
+    words
+};
 
 // Rows held after the header until the first column's reading and the decimal mark are told.
 constexpr int HELD_ROWS = 6;
@@ -50,12 +56,12 @@ struct SheetHeader {
     // first cell with a point ('.') or with a comma not before exactly three digits (','),
     // and 0 until then.
     char mark;
-    bool points_too;  // a semicolon sheet reads a point as a decimal mark too
+    bool points_too;   // a semicolon sheet reads a point as a decimal mark too
     long line;         // the header's line
     int total_column;  // the cell of the total, or -1
     ColumnUnit total_unit;
-    int loi_column;    // the cell of LOI, or -1
-    ElementBasis basis;           // with --elements: the elements, in the order they appear
+    int loi_column;      // the cell of LOI, or -1
+    ElementBasis basis;  // with --elements: the elements, in the order they appear
     // With --normalize: the rows taken by their proportions, and their smallest and largest sum.
     long normalized;
     double smallest_sum;
@@ -115,18 +121,17 @@ bool refuse_unit(const Heading& h, const Direction& direction, int column, const
     if (!h.unit) return false;
     char shown[TOKEN_SHOWN_SIZE];
     if (!h.unit_known) {
-        console_error("%s%d번째 칸의 단위를 읽을 수 없습니다.\n단위는 이 가운데 하나로 적으세요:\n%s\n", where,
-                      column, READ_UNITS);
+        console_error("%s%d번째 칸의 단위를 읽을 수 없습니다.\n단위는 이 가운데 하나로 적으세요:\n%s\n", where, column,
+                      READ_UNITS);
         return true;
     }
     if (h.read.kind == direction_kind(direction)) return false;
     describe_token(h.component, shown);
     if (h.read.kind == UnitKind::mole) {
-        console_error("%s%d번째 칸(%s)은 몰 단위입니다.\n몰 단위의 표는 --to-wt로 변환하세요.\n", where, column,
-                      shown);
+        console_error("%s%d번째 칸(%s)은 몰 단위입니다.\n몰 단위의 표는 --to-wt로 변환하세요.\n", where, column, shown);
     } else {
-        console_error("%s%d번째 칸(%s)은 질량 단위입니다.\n질량 단위의 표는 --to-mole로 변환하세요.\n", where,
-                      column, shown);
+        console_error("%s%d번째 칸(%s)은 질량 단위입니다.\n질량 단위의 표는 --to-mole로 변환하세요.\n", where, column,
+                      shown);
     }
     return true;
 }
@@ -145,8 +150,7 @@ void report_heading_fault(const ElementTable& table, const SheetHeader& header, 
 
 // Reads the heading of a column after the names: a component, the total or LOI. False,
 // after its message, where it cannot be read.
-bool read_column(const ElementTable& table, const Direction& direction, int i,
-                 SheetHeader& header, const char* where)
+bool read_column(const ElementTable& table, const Direction& direction, int i, SheetHeader& header, const char* where)
 {
     const Heading& h = header.headings[i];
     if (h.component.length == 0) {
@@ -166,8 +170,7 @@ bool read_column(const ElementTable& table, const Direction& direction, int i,
         if (place >= 0) {
             char shown[TOKEN_SHOWN_SIZE];
             describe_token(h.component, shown);
-            console_error("%s머리글에 같은 성분이 두 번 있습니다: %s\n성분마다 열을 하나만 두세요.\n", where,
-                          shown);
+            console_error("%s머리글에 같은 성분이 두 번 있습니다: %s\n성분마다 열을 하나만 두세요.\n", where, shown);
             return false;
         }
         if (!total && direction_kind(direction) == UnitKind::mole) {
@@ -242,8 +245,8 @@ bool read_header(const SheetRecord& record, const ElementTable& table, const Dir
                          read_formula(first.bytes, first.length, table, scratch).fault != FormulaFault::none);
     header.names = first_column == FirstColumn::judged ? judged_names : first_column == FirstColumn::names;
     // One letter is a symbol as well as a sample's number's heading (N, C, S, W).
-    header.judged_component = first_column == FirstColumn::judged && !judged_names && first.length == 1 &&
-                              record.cells > 1;
+    header.judged_component =
+        first_column == FirstColumn::judged && !judged_names && first.length == 1 && record.cells > 1;
     header.may_count_up = first_column == FirstColumn::judged && !judged_names && record.cells > 1;
     if (record.cells == 1 && judged_names && first_column == FirstColumn::judged) {
         console_error("%s머리글을 칸으로 나눌 수 없습니다.\n"
@@ -379,7 +382,7 @@ struct SheetRow {
     bool total_off;
     bool ambiguous;        // a cell's commas could be thousands' or a decimal one
     int ambiguous_column;  // and its cell
-    double sum;   // the shares' sum, where it is off
+    double sum;            // the shares' sum, where it is off
     double loi;
     double total;        // the total cell's value, in the base
     bool total_given;    // the total cell holds a number
@@ -475,8 +478,8 @@ void note_scaled_share(TypedRounding& typed, const SheetCell& cell, const Column
 // cell is 0, and so is one below the detection limit or not determined; bal is the
 // remainder. False where a cell is neither a share nor bal, or bal comes twice. Each
 // share's typed decimals go with it, for the sum's allowance.
-bool read_row_shares(const SheetRecord& record, SheetHeader& header,
-                     const Direction& direction, int from, SheetRow& row)
+bool read_row_shares(const SheetRecord& record, SheetHeader& header, const Direction& direction, int from,
+                     SheetRow& row)
 {
     if (header.mark == '\0') tell_mark(record, header);
     CompositionEntry& entry = row.entry;
@@ -593,8 +596,7 @@ void start_row(const SheetRecord& record, const SheetHeader& header, SheetRow& r
 
 // True where a row's shares, from component from on, add up: bal among them, or their sum
 // (LOI's with it) the total within its typed rounding.
-bool row_adds_up(const SheetRecord& record, SheetHeader& header, const Direction& direction, int from,
-                 SheetRow& row)
+bool row_adds_up(const SheetRecord& record, SheetHeader& header, const Direction& direction, int from, SheetRow& row)
 {
     start_row(record, header, row);
     if (record.fault != RecordFault::none || row.wrong_cells) return false;
@@ -607,8 +609,7 @@ bool row_adds_up(const SheetRecord& record, SheetHeader& header, const Direction
 
 // Reads a row's shares and converts them. False where it gives no result; a row without
 // bal whose sum is not the total gives none, except with normalize.
-bool convert_row(const SheetRecord& record, SheetHeader& header, const Direction& direction,
-                 bool normalize,
+bool convert_row(const SheetRecord& record, SheetHeader& header, const Direction& direction, bool normalize,
                  SheetRow& row)
 {
     start_row(record, header, row);
@@ -642,8 +643,7 @@ bool convert_row(const SheetRecord& record, SheetHeader& header, const Direction
         return false;
     }
     if (row.balance >= 0) row.covered_sum = row.covered_sum + row.entry.shares[row.balance];
-    if (row.total_given &&
-        std::fabs(row.covered_sum - row.total) > sum_allowance(row.covered_typed, direction)) {
+    if (row.total_given && std::fabs(row.covered_sum - row.total) > sum_allowance(row.covered_typed, direction)) {
         row.total_off = true;
         return false;
     }
@@ -677,8 +677,8 @@ void write_typed_sum(const SheetHeader& header, double sum, int decimals, char (
     use_decimal_mark(header, out, std::strlen(out));
 }
 
-void report_row(const SheetRecord& record, const SheetHeader& header, const SheetRow& row,
-                const ElementTable& table, const Direction& direction)
+void report_row(const SheetRecord& record, const SheetHeader& header, const SheetRow& row, const ElementTable& table,
+                const Direction& direction)
 {
     char where[64];
     std::snprintf(where, sizeof where, "compconv: %ld번째 줄: ", record.line);
@@ -792,8 +792,7 @@ void write_words(const Sheet& sheet, const SheetRecord& record, int i)
 }
 
 // A row written back in the header's shape, the results where it has them.
-void write_row(const Sheet& sheet, const SheetRecord& record, const SheetHeader& header, const SheetRow* row,
-               bool full)
+void write_row(const Sheet& sheet, const SheetRecord& record, const SheetHeader& header, const SheetRow* row, bool full)
 {
     bool first = true;
     if (header.names) {
@@ -875,8 +874,8 @@ bool report_sample_numbers(const SheetRecord& record, SheetHeader& header)
 // 103) is the samples' numbers where only that reading lets those rows add up, a component
 // where only that one does, and either where both do: false, after its message, then.
 // With normalize every sum is taken, and such a column is never told.
-bool judge_counting_up(const SheetRecord* held, int count, SheetHeader& header,
-                       const Direction& direction, bool normalize, SheetRow& row)
+bool judge_counting_up(const SheetRecord* held, int count, SheetHeader& header, const Direction& direction,
+                       bool normalize, SheetRow& row)
 {
     if (!header.may_count_up) return true;
     const SheetRecord* numbered[COUNTING_ROWS];
@@ -1036,8 +1035,8 @@ void report_normalized(const SheetHeader& header, const Direction& direction)
 
 }  // namespace
 
-int answer_sheet(InputReader& input, const ElementTable& table, const Direction& direction, bool elements,
-                 bool full, bool normalize, FirstColumn first_column)
+int answer_sheet(InputReader& input, const ElementTable& table, const Direction& direction, bool elements, bool full,
+                 bool normalize, FirstColumn first_column)
 {
     Sheet sheet;
     answer_in_input_form(input, false);  // the sheet writes its UTF-8 mark with its header

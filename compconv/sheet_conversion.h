@@ -23,13 +23,17 @@ using namespace console;
 
 // What the first column holds: told by the header (names where its first cell is no
 // formula), or by --names or --no-names.
-enum class FirstColumn { judged, names, component };
+enum class FirstColumn {
+    judged,
+    names,
+    component
+};
 
 // Converts the table on input. Returns 0 where every row was converted, 1 where one was
 // not, or where the table or the input could not be read, or its first column could be
 // sample numbers as well as a component's shares.
 // With normalize, a row without bal is taken by its proportions whatever its sum.
-int answer_sheet(InputReader& input, const ElementTable& table, const Direction& direction, bool elements,
-                 bool full, bool normalize = false, FirstColumn first_column = FirstColumn::judged);
+int answer_sheet(InputReader& input, const ElementTable& table, const Direction& direction, bool elements, bool full,
+                 bool normalize = false, FirstColumn first_column = FirstColumn::judged);
 
 }  // namespace compconv

@@ -205,8 +205,10 @@ const char* named_formula(const Token& name)
 
 bool is_total_iron(const Token& name)
 {
-    for (const char* iron : {"FeOT", "FeOt", "FeO*", "FeO(T)", "\xCE\xA3" "FeO", "Fe2O3T", "Fe2O3t", "Fe2O3*",
-                             "Fe2O3(T)"}) {
+    for (const char* iron : {"FeOT", "FeOt", "FeO*", "FeO(T)",
+                             "\xCE\xA3"
+                             "FeO",
+                             "Fe2O3T", "Fe2O3t", "Fe2O3*", "Fe2O3(T)"}) {
         if (exactly(name, iron)) return true;
     }
     return false;

@@ -12,7 +12,11 @@ namespace compconv {
 using namespace console;
 
 // What a unit measures: a share of the mass, or of the amount of substance.
-enum class UnitKind { none, mass, mole };
+enum class UnitKind {
+    none,
+    mass,
+    mole
+};
 
 // A column's unit: its kind and its scale, and what the column is written in once its
 // values are converted to the other kind.
@@ -25,11 +29,11 @@ struct ColumnUnit {
 
 // A heading as written: the component's text, and the unit's place in it.
 struct Heading {
-    Token component;          // the component (spaces before (T) or (+) taken out)
-    bool unit;                // a unit is written
-    bool unit_known;          // and it is one of those read
-    ColumnUnit read;          // the unit read, where known
-    std::size_t unit_from;    // the unit's bytes in the heading, without its brackets
+    Token component;        // the component (spaces before (T) or (+) taken out)
+    bool unit;              // a unit is written
+    bool unit_known;        // and it is one of those read
+    ColumnUnit read;        // the unit read, where known
+    std::size_t unit_from;  // the unit's bytes in the heading, without its brackets
     std::size_t unit_to;
 };
 

@@ -92,16 +92,14 @@ bool report_load(const LoadReport& report, const char* directory, const char* pr
                       "file1.txt에 원소 기호를, file2.txt에 원자량을 같은 순서로 적고 다시 실행하세요.\n",
                       prefix);
         return false;
-    case LoadStatus::loaded:
-        break;
+    case LoadStatus::loaded: break;
     }
     for (int i = 0; i < report.cut_count; ++i) {
         char typed[TOKEN_SHOWN_SIZE];
         char read[TOKEN_SHOWN_SIZE];
         describe_token(report.cut_tokens[i], typed);
         describe_token(symbol_token(make_element_symbol(report.cut_tokens[i])), read);
-        console_error("%s경고: file1.txt의 원소 기호가 너무 길어 앞부분만 읽습니다:\n  %s → %s\n", prefix, typed,
-                      read);
+        console_error("%s경고: file1.txt의 원소 기호가 너무 길어 앞부분만 읽습니다:\n  %s → %s\n", prefix, typed, read);
         // The dialogue refuses two bytes that end inside a character, so such an entry is
         // found nowhere.
         if (cuts_a_character(report.cut_tokens[i], 2)) {

@@ -28,8 +28,8 @@ void make_title_line(const char* title, char* out, std::size_t capacity)
     if (slashes < 0) slashes = 0;
     int left = slashes / 2;
     int right = slashes - left;
-    std::snprintf(out, capacity, "%.*s  %s  %.*s\n", left, "////////////////////////////////", title,
-                  right, "////////////////////////////////");
+    std::snprintf(out, capacity, "%.*s  %s  %.*s\n", left, "////////////////////////////////", title, right,
+                  "////////////////////////////////");
 }
 
 void print_banner(const char* title)

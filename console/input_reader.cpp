@@ -246,9 +246,9 @@ bool make_available(InputReader& reader, std::size_t wanted)
         }
         // Whatever was asked is on the screen before the program waits for the answer.
         if (reader.takes_answers) console_flush();
-        long n = reader.utf16 != 0 ? read_utf16(reader)
-                                   : platform_read(reader.fd, reader.buffer + reader.length,
-                                                   READER_BUFFER_SIZE - reader.length);
+        long n = reader.utf16 != 0
+                     ? read_utf16(reader)
+                     : platform_read(reader.fd, reader.buffer + reader.length, READER_BUFFER_SIZE - reader.length);
         if (n <= 0) {
             reader.at_end = true;
             reader.failed = n < 0;
@@ -385,8 +385,7 @@ struct TextSource {
 
 // Takes the digits that come next, adding them to the number: those of its fraction where
 // `fraction` is true.
-template <typename Source>
-void scan_digits(Source& in, DecimalNumber& number, bool fraction)
+template <typename Source> void scan_digits(Source& in, DecimalNumber& number, bool fraction)
 {
     for (int c = in.peek(); is_digit(c); c = in.peek()) {
         in.take();
@@ -396,8 +395,7 @@ void scan_digits(Source& in, DecimalNumber& number, bool fraction)
 
 // Takes an exponent where one comes next: it counts only where digits follow the e and its
 // sign, and nothing is taken otherwise.
-template <typename Source>
-void scan_exponent(Source& in, DecimalNumber& number)
+template <typename Source> void scan_exponent(Source& in, DecimalNumber& number)
 {
     int e = in.peek();
     if (e != 'e' && e != 'E') return;
@@ -414,8 +412,7 @@ void scan_exponent(Source& in, DecimalNumber& number)
 
 // Takes the longest prefix of the source that is a number; ok where it is a whole token
 // (whitespace or the end follows it) and a double can hold it, else invalid.
-template <typename Source>
-ReadStatus scan_number(Source& in, double& value)
+template <typename Source> ReadStatus scan_number(Source& in, double& value)
 {
     // A number starts with [sign] digit or [sign] '.' digit; nothing is taken otherwise.
     std::size_t at = (in.peek() == '+' || in.peek() == '-') ? 1 : 0;

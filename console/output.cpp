@@ -24,11 +24,11 @@ constexpr std::size_t OUTPUT_BUFFER_SIZE = 8192;
 
 char output_buffer[OUTPUT_BUFFER_SIZE];
 const char* program_name = nullptr;  // the command form's, before its messages; none in a dialogue
-bool errors_shown = false;  // console_error wrote a message that no answer came after
+bool errors_shown = false;           // console_error wrote a message that no answer came after
 std::size_t output_length = 0;
 
 // The input's form that standard output follows (answer_in_input_form).
-unsigned char output_utf16 = 0;  // UTF16_LITTLE or UTF16_BIG: standard output in UTF-16
+unsigned char output_utf16 = 0;    // UTF16_LITTLE or UTF16_BIG: standard output in UTF-16
 bool output_mark_pending = false;  // its mark is yet to be written
 bool output_lone_cr = false;       // an LF not after a CR is written as CR
 bool output_crlf = false;          // an LF not after a CR is written as CR LF
@@ -150,20 +150,14 @@ namespace {
 const char* reason_in_words(int errnum)
 {
     switch (errnum) {
-    case ENOSPC:
-        return "디스크가 가득 찼습니다";
+    case ENOSPC: return "디스크가 가득 찼습니다";
 #ifdef EDQUOT
-    case EDQUOT:
-        return "디스크 할당량을 넘었습니다";
+    case EDQUOT: return "디스크 할당량을 넘었습니다";
 #endif
-    case EIO:
-        return "입출력 오류";
-    case EFBIG:
-        return "파일이 너무 큽니다";
-    case EBADF:
-        return "표준 출력이 닫혀 있습니다";
-    default:
-        return nullptr;
+    case EIO: return "입출력 오류";
+    case EFBIG: return "파일이 너무 큽니다";
+    case EBADF: return "표준 출력이 닫혀 있습니다";
+    default: return nullptr;
     }
 }
 

@@ -47,14 +47,14 @@ std::size_t copy_utf8_character(const char* text, std::size_t length, char* out,
 
 int character_columns(char32_t c)
 {
-    bool wide = (c >= 0x1100 && c <= 0x115F) ||   // Hangul initial consonants
-                (c >= 0x2E80 && c <= 0xA4CF) ||   // CJK radicals to Yi, CJK ideographs, Hangul jamo
-                (c >= 0xAC00 && c <= 0xD7A3) ||   // Hangul syllables
-                (c >= 0xF900 && c <= 0xFAFF) ||   // CJK compatibility ideographs
-                (c >= 0xFE30 && c <= 0xFE4F) ||   // CJK compatibility forms
-                (c >= 0xFF00 && c <= 0xFF60) ||   // fullwidth forms
-                (c >= 0xFFE0 && c <= 0xFFE6) ||   // fullwidth signs
-                (c >= 0x20000 && c <= 0x3FFFD);   // CJK ideographs beyond the first plane
+    bool wide = (c >= 0x1100 && c <= 0x115F) ||  // Hangul initial consonants
+                (c >= 0x2E80 && c <= 0xA4CF) ||  // CJK radicals to Yi, CJK ideographs, Hangul jamo
+                (c >= 0xAC00 && c <= 0xD7A3) ||  // Hangul syllables
+                (c >= 0xF900 && c <= 0xFAFF) ||  // CJK compatibility ideographs
+                (c >= 0xFE30 && c <= 0xFE4F) ||  // CJK compatibility forms
+                (c >= 0xFF00 && c <= 0xFF60) ||  // fullwidth forms
+                (c >= 0xFFE0 && c <= 0xFFE6) ||  // fullwidth signs
+                (c >= 0x20000 && c <= 0x3FFFD);  // CJK ideographs beyond the first plane
     return wide ? 2 : 1;
 }
 

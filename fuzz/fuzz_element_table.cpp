@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const void* zero = std::memchr(data, 0, size);
-    std::size_t split = zero != nullptr ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(zero) - data) : size;
+    std::size_t split =
+        zero != nullptr ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(zero) - data) : size;
     write_whole_file("file1.txt", data, split);
     std::size_t rest = split < size ? split + 1 : size;
     write_whole_file("file2.txt", data + rest, size - rest);

@@ -59,9 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             break;
         }
-        case 3:
-            discard_pending_input(reader);
-            break;
+        case 3: discard_pending_input(reader); break;
         }
         if (input_over(status)) ++ends;
     }

@@ -11,20 +11,18 @@ namespace messages {
 // ---------------------------------------------------------------- opening lines and menu
 
 inline const std::string BOILCALC_PROMPT = "p, A, B, C 를 입력하세요 : ";
-inline const std::string BOILCALC_OPENING =
-    "////////////////////////////////////////////////////////////////\n"
-    "///////////////////  비등온도 계산 프로그램  ///////////////////\n"
-    "/////////////////////////////////////////////////  Zavrel Omdask\n"
-    "////////////////////////////////////////////////////////////////\n"
-    "\n"
-    "lnp(atm) = -A/T + BlnT + C\n"
-    "\n" +
-    BOILCALC_PROMPT;
-inline const std::string COMPCONV_BANNER =
-    "////////////////////////////////////////////////////////////////\n"
-    "/////////////////  몰분율 - wt% 변환프로그램  //////////////////\n"
-    "/////////////////////////////////////////////////  Zavrel Omdask\n"
-    "////////////////////////////////////////////////////////////////\n";
+inline const std::string BOILCALC_OPENING = "////////////////////////////////////////////////////////////////\n"
+                                            "///////////////////  비등온도 계산 프로그램  ///////////////////\n"
+                                            "/////////////////////////////////////////////////  Zavrel Omdask\n"
+                                            "////////////////////////////////////////////////////////////////\n"
+                                            "\n"
+                                            "lnp(atm) = -A/T + BlnT + C\n"
+                                            "\n" +
+                                            BOILCALC_PROMPT;
+inline const std::string COMPCONV_BANNER = "////////////////////////////////////////////////////////////////\n"
+                                           "/////////////////  몰분율 - wt% 변환프로그램  //////////////////\n"
+                                           "/////////////////////////////////////////////////  Zavrel Omdask\n"
+                                           "////////////////////////////////////////////////////////////////\n";
 inline const std::string MENU = "\n1. 몰분율을 wt%로\n2. wt%를 몰분율로\n3. 프로그램 종료\n\n선택하세요 : ";
 
 // The rule of hyphens above and below a conversion's report.
@@ -44,8 +42,7 @@ inline std::string option_twice(const std::string& program, const std::string& o
 
 // The line before boilcalc waits for its key, on a terminal only.
 inline const std::string KEY_NOTICE = "아무 키나 누르면 끝납니다.\n";
-inline const std::string NOT_FOUR_NUMBERS =
-    "숫자 네 개를 빈칸으로 띄어 입력하세요(소수점은 '.', 예: 1 4000 1.5 -8).\n";
+inline const std::string NOT_FOUR_NUMBERS = "숫자 네 개를 빈칸으로 띄어 입력하세요(소수점은 '.', 예: 1 4000 1.5 -8).\n";
 // Where boilcalc's messages send the reader: its manual page, or the README beside the
 // Windows programs (the sessions run under wine where a launcher is given, and a Windows
 // build's own tests are Windows programs).
@@ -88,9 +85,8 @@ inline std::string no_boiling_temperature()
 {
     return NO_ROOT_SENTENCE + dialogue_no_root_advice();
 }
-inline const std::string FOUR_NUMBERS_ENDED =
-    "입력이 끝나 p, A, B, C를 모두 받지 못했습니다. 다시 실행해 네 숫자를\n"
-    "모두 입력하세요.\n";
+inline const std::string FOUR_NUMBERS_ENDED = "입력이 끝나 p, A, B, C를 모두 받지 못했습니다. 다시 실행해 네 숫자를\n"
+                                              "모두 입력하세요.\n";
 // The dialogue's message where standard input cannot be read (a folder, an I/O error).
 inline const std::string FOUR_NUMBERS_UNREADABLE =
     "입력을 읽을 수 없어 p, A, B, C를 모두 받지 못했습니다. 입력으로 준 파일이나\n"
@@ -179,8 +175,7 @@ inline std::string value_in_component_place(int place, const std::string& value)
 }
 
 // The two ways on where no table is found.
-inline const std::string OTHER_TABLES =
-    "다른 원소 표는 --table 폴더나 --standard(내장된 표준 원자량 표)로 고르세요.\n";
+inline const std::string OTHER_TABLES = "다른 원소 표는 --table 폴더나 --standard(내장된 표준 원자량 표)로 고르세요.\n";
 
 // Where the sample table is: a path on its own line, or (Windows) the folder in words.
 inline std::string sample_table_pointer()
@@ -188,11 +183,13 @@ inline std::string sample_table_pointer()
     if (!examples_installed()) return std::string();
     std::string folder = installed_examples();
     if (folder[0] != '/') {
-        return "예시 원소 표는 " + folder + "에 있습니다. 그 폴더에서 실행하거나\n"
+        return "예시 원소 표는 " + folder +
+               "에 있습니다. 그 폴더에서 실행하거나\n"
                "두 파일을 작업 폴더로 복사하세요.\n";
     }
     return "예시 원소 표는 아래 폴더에 있습니다. 그 폴더에서 실행하거나 두 파일을\n"
-           "작업 폴더로 복사하세요.\n  " + folder + "\n";
+           "작업 폴더로 복사하세요.\n  " +
+           folder + "\n";
 }
 
 inline std::string table_files_help()
@@ -247,8 +244,9 @@ inline const std::string NO_SYMBOLS =
 inline std::string negative_remainder(const std::string& component, const std::string& kind, const std::string& sum,
                                       const std::string& total, const std::string& where = "compconv: ")
 {
-    return where + "나머지 성분 " + component + "의 " + kind + (kind == "wt%" ? "가" : "이") + " 음수입니다.\n  입력한 " +
-           kind + "의 합: " + sum + "\n" + kind + "의 합이 " + total + "을 넘지 않게 값을 고치세요.\n";
+    return where + "나머지 성분 " + component + "의 " + kind + (kind == "wt%" ? "가" : "이") +
+           " 음수입니다.\n  입력한 " + kind + "의 합: " + sum + "\n" + kind + "의 합이 " + total +
+           "을 넘지 않게 값을 고치세요.\n";
 }
 inline const std::string NORMALIZE_HINT = "적은 값의 비율대로 변환하려면 --normalize를 붙여 다시 실행하세요.\n";
 // Every share given, and their sum is not the total.
@@ -261,11 +259,11 @@ inline std::string sum_not_total(const std::string& kind, const std::string& sum
 }
 inline std::string same_component(const std::string& component, const std::string& where = "compconv: ")
 {
-    return where + "같은 성분을 두 번 적었습니다: " + component + "\n성분마다 한 번만 적고, 값은 하나로 합쳐 적으세요.\n";
+    return where + "같은 성분을 두 번 적었습니다: " + component +
+           "\n성분마다 한 번만 적고, 값은 하나로 합쳐 적으세요.\n";
 }
-inline const std::string CONVERSION_UNREADABLE =
-    "입력을 읽을 수 없어 변환을 마치지 못했습니다. 입력으로 준 파일이나\n"
-    "파이프를 확인하고 다시 실행하세요.\n";
+inline const std::string CONVERSION_UNREADABLE = "입력을 읽을 수 없어 변환을 마치지 못했습니다. 입력으로 준 파일이나\n"
+                                                 "파이프를 확인하고 다시 실행하세요.\n";
 
 // A composition given without --to-wt or --to-mole.
 inline const std::string NO_DIRECTION = "compconv: 변환 방향이 없습니다. 조성 앞에 --to-wt나 --to-mole을 적으세요\n"
@@ -324,26 +322,21 @@ inline std::string bad_wt_percent(int k)
 {
     return "wt%는 원소 기호 뒤에 빈칸을 두고 숫자만 입력하세요(소수점은 '.', 예: Al 30).\n" + again(k);
 }
-inline const std::string MOLE_NOT_CONVERTIBLE =
-    "\n몰분율×몰질량의 합이 0이거나 너무 큽니다.\n"
-    "입력한 몰분율과 원소 표의 원자량을 확인하고 다시 변환하세요.\n";
-inline const std::string WT_NOT_CONVERTIBLE =
-    "\nwt%÷몰질량의 합이 0이거나 너무 큽니다.\n"
-    "입력한 wt%와 원소 표의 원자량을 확인하고 다시 변환하세요.\n";
-inline const std::string MOLE_NEGATIVE_LAST =
-    "경고: 입력한 몰분율의 합이 1을 넘어 마지막 원소의 몰분율이 음수입니다.\n"
-    "입력한 값을 확인하고 다시 변환하세요.\n";
-inline const std::string WT_NEGATIVE_LAST =
-    "경고: 입력한 wt%의 합이 100을 넘어 마지막 원소의 wt%가 음수입니다.\n"
-    "입력한 값을 확인하고 다시 변환하세요.\n";
+inline const std::string MOLE_NOT_CONVERTIBLE = "\n몰분율×몰질량의 합이 0이거나 너무 큽니다.\n"
+                                                "입력한 몰분율과 원소 표의 원자량을 확인하고 다시 변환하세요.\n";
+inline const std::string WT_NOT_CONVERTIBLE = "\nwt%÷몰질량의 합이 0이거나 너무 큽니다.\n"
+                                              "입력한 wt%와 원소 표의 원자량을 확인하고 다시 변환하세요.\n";
+inline const std::string MOLE_NEGATIVE_LAST = "경고: 입력한 몰분율의 합이 1을 넘어 마지막 원소의 몰분율이 음수입니다.\n"
+                                              "입력한 값을 확인하고 다시 변환하세요.\n";
+inline const std::string WT_NEGATIVE_LAST = "경고: 입력한 wt%의 합이 100을 넘어 마지막 원소의 wt%가 음수입니다.\n"
+                                            "입력한 값을 확인하고 다시 변환하세요.\n";
 inline std::string weight_not_above_zero(const std::string& symbol, const std::string& weight)
 {
     return "\n원자량이 0 이하인 원소가 있어 변환할 수 없습니다.\n원소 기호: " + symbol +
            ", file2.txt의 원자량: " + weight + "\nfile2.txt의 원자량을 고치고 다시 실행하세요.\n";
 }
-inline const std::string MENU_UNREADABLE =
-    "입력을 읽을 수 없어 프로그램을 끝냅니다. 입력으로 준 파일이나 파이프를\n"
-    "확인하고 다시 실행하세요.\n";
+inline const std::string MENU_UNREADABLE = "입력을 읽을 수 없어 프로그램을 끝냅니다. 입력으로 준 파일이나 파이프를\n"
+                                           "확인하고 다시 실행하세요.\n";
 // The lines forms, where standard input cannot be read before line `line`.
 inline std::string lines_unreadable(const std::string& program, int line)
 {
@@ -403,12 +396,11 @@ inline const std::string ZERO_OR_COUNT = "글자 O를 뜻했다면 0을 O로, �
 // Co3 after a carbonate's metal, at its character.
 inline std::string cobalt_read(int at, const std::string& meant)
 {
-    return std::to_string(at) + "번째 글자부터 Co3을 코발트(Co) 3개로 읽었습니다.\n탄산염(CO3)을 뜻했다면 이렇게 적으세요: " +
-           meant + "\n";
+    return std::to_string(at) +
+           "번째 글자부터 Co3을 코발트(Co) 3개로 읽었습니다.\n탄산염(CO3)을 뜻했다면 이렇게 적으세요: " + meant + "\n";
 }
-inline const std::string CONVERSION_ENDED =
-    "입력이 끝나 변환을 마치지 못했습니다. 다시 실행해 원소의 개수만큼 원소를\n"
-    "모두 입력하세요.\n";
+inline const std::string CONVERSION_ENDED = "입력이 끝나 변환을 마치지 못했습니다. 다시 실행해 원소의 개수만큼 원소를\n"
+                                            "모두 입력하세요.\n";
 
 // ---------------------------------------------------------------- boilcalc's metal table
 
@@ -431,7 +423,8 @@ inline std::string element_temperature_outside(const std::string& prefix, const 
 // The note on a pressure between the solid and the liquid lines' values at the melting point.
 inline std::string melting_gap_note(const std::string& melting_point)
 {
-    return "boilcalc: 참고: 녹는점 " + melting_point + "에서 고체 선과 액체 선의 증기압 사이에 든\n"
+    return "boilcalc: 참고: 녹는점 " + melting_point +
+           "에서 고체 선과 액체 선의 증기압 사이에 든\n"
            "압력은 녹는점을 답으로 씁니다. 두 선은 표의 정확도(약 5 %) 안에서 만납니다.\n";
 }
 
@@ -476,8 +469,9 @@ inline std::string unknown_unit(int column)
 // A row whose total cell is not the sum of the columns it covers.
 inline std::string total_off(int n, const std::string& typed, const std::string& sum)
 {
-    return "compconv: " + std::to_string(n) + "번째 줄: 합계 칸의 값과 다른 칸을 더한 값이 다릅니다.\n  합계 칸: " +
-           typed + ", 더한 값: " + sum + "\n합계 칸이나 값을 고치고 다시 실행하세요.\n";
+    return "compconv: " + std::to_string(n) +
+           "번째 줄: 합계 칸의 값과 다른 칸을 더한 값이 다릅니다.\n  합계 칸: " + typed + ", 더한 값: " + sum +
+           "\n합계 칸이나 값을 고치고 다시 실행하세요.\n";
 }
 inline std::string iron_twice(int n, const std::string& total, const std::string& oxide)
 {
@@ -498,8 +492,8 @@ inline std::string cells_read_as_zero(int column, const std::string& component, 
 inline std::string normalized_rows(int rows, bool wt, const std::string& smallest, const std::string& largest)
 {
     return "compconv: --normalize: " + std::to_string(rows) + "줄은 값의 비율을 그대로 두고 합을 " +
-           (wt ? "100" : "1") + "에 맞췄습니다.\n  맞추기 전 " + (wt ? "wt%의 합" : "몰분율의 합") + ": 가장 작은 값 " + smallest + ", 가장 큰 값 " +
-           largest + "\n";
+           (wt ? "100" : "1") + "에 맞췄습니다.\n  맞추기 전 " + (wt ? "wt%의 합" : "몰분율의 합") + ": 가장 작은 값 " +
+           smallest + ", 가장 큰 값 " + largest + "\n";
 }
 // A name's quote that took the rows from first to last.
 inline std::string stray_quote(int first, int last)

@@ -20,9 +20,9 @@ const std::filesystem::path& temporary_root()
     static const std::filesystem::path* root = [] {
         auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
         for (unsigned attempt = 0;; ++attempt) {
-            auto* candidate = new std::filesystem::path(
-                std::filesystem::temp_directory_path() /
-                ("chemtools-test-" + std::to_string(stamp) + "-" + std::to_string(attempt)));
+            auto* candidate =
+                new std::filesystem::path(std::filesystem::temp_directory_path() /
+                                          ("chemtools-test-" + std::to_string(stamp) + "-" + std::to_string(attempt)));
             if (std::filesystem::create_directory(*candidate)) return candidate;
             delete candidate;
         }

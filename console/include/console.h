@@ -265,8 +265,7 @@ ReadStatus read_token(InputReader& reader, Token& token);
 void peek_token(InputReader& reader, Token& token);
 
 // One more of a count that cannot overflow: it stays at the largest value of its type.
-template <typename Count>
-constexpr Count count_one_more(Count n)
+template <typename Count> constexpr Count count_one_more(Count n)
 {
     return n < std::numeric_limits<Count>::max() ? n + 1 : n;
 }
@@ -279,7 +278,11 @@ bool parse_number(const char* text, std::size_t length, double& value);
 // too_large where its magnitude is beyond every double (1e400), which parse_number refuses;
 // too_small where it is not zero but rounds to zero (1e-400), which parse_number reads as 0;
 // fits otherwise, and for a text that is no number at all.
-enum class NumberSize { fits, too_large, too_small };
+enum class NumberSize {
+    fits,
+    too_large,
+    too_small
+};
 NumberSize number_size(const char* text, std::size_t length);
 
 // Lines of tokens, for the command forms that read a line per task.

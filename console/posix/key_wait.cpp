@@ -26,18 +26,18 @@ volatile std::sig_atomic_t raw_mode_on = 0;
 // Every signal that would end or stop the process while the terminal is in key mode. A
 // stop gives the terminal back and comes back to the wait; all the others end the process
 // as they would have, after the terminal is restored. SIGKILL and SIGSTOP cannot be caught.
-constexpr int FIXED_SIGNALS[] = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGUSR1,
-                                 SIGUSR2, SIGALRM, SIGPIPE, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGIO,
+constexpr int FIXED_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGUSR1, SIGUSR2, SIGALRM,
+                                 SIGPIPE, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGIO,
 #ifdef SIGPWR
                                  SIGPWR,
 #endif
 #ifdef SIGSTKFLT
                                  SIGSTKFLT,
 #endif
-                                 SIGSYS,  SIGTRAP, SIGABRT,
+                                 SIGSYS, SIGTRAP, SIGABRT,
                                  // A fault of the program's own: caught only where nothing (a
                                  // sanitizer) handles it already.
-                                 SIGSEGV, SIGBUS,  SIGFPE,    SIGILL};
+                                 SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 constexpr int FIXED_COUNT = sizeof FIXED_SIGNALS / sizeof FIXED_SIGNALS[0];
 // The real-time signals end the process too; their range is known only at run time.
 constexpr int MAX_KEY_SIGNALS = FIXED_COUNT + 64;
@@ -215,7 +215,7 @@ bool enter_key_mode()
 // ---------------------------------------------------------------- reading keys
 
 constexpr int SEQUENCE_TIMEOUT_MS = 100;
-constexpr int STOPPED = -2;  // read_byte: a stop came and the process has continued
+constexpr int STOPPED = -2;                   // read_byte: a stop came and the process has continued
 CharsetKind key_charset = CharsetKind::utf8;  // how a key's character is built
 constexpr int MAX_SEQUENCE_BYTES = 32;
 
@@ -286,8 +286,7 @@ bool platform_open_keyboard()
     if (terminal_fd < 0) return false;  // no terminal: nobody to press a key
     // A program started outside the terminal's foreground (by timeout, say, which gives
     // itself a process group of its own) has nobody typing to it: no wait, and no notice.
-    if (isatty(terminal_fd) != 1 || !in_foreground().value_or(false) ||
-        tcgetattr(terminal_fd, &saved_settings) != 0) {
+    if (isatty(terminal_fd) != 1 || !in_foreground().value_or(false) || tcgetattr(terminal_fd, &saved_settings) != 0) {
         close(terminal_fd);
         terminal_fd = -1;
         return false;

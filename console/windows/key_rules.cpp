@@ -28,10 +28,8 @@ bool virtual_key_ends_wait(bool key_down, unsigned virtual_key, unsigned charact
     case LEFT_WINDOWS:
     case RIGHT_WINDOWS:
     case NUMLOCK:
-    case SCROLL:
-        return false;
-    default:
-        return !(virtual_key >= LEFT_SHIFT && virtual_key <= RIGHT_MENU);
+    case SCROLL: return false;
+    default: return !(virtual_key >= LEFT_SHIFT && virtual_key <= RIGHT_MENU);
     }
 }
 

@@ -27,13 +27,16 @@ struct CommandRun {
     int status = -1;  // what the command form returned, as main returns it
 };
 
-enum class Program { boilcalc, compconv };
+enum class Program {
+    boilcalc,
+    compconv
+};
 constexpr Program BOILCALC = Program::boilcalc;
 constexpr Program COMPCONV = Program::compconv;
 
 struct CommandOptions {
-    std::string directory;                // the working directory of the run; empty: the test's own
-    std::vector<std::string> arguments;   // the program's arguments, without its name
+    std::string directory;               // the working directory of the run; empty: the test's own
+    std::vector<std::string> arguments;  // the program's arguments, without its name
     // Where not empty, more standard input in a second write, a pause after the first, once
     // the program has read the first and waits.
     std::string input_later;
@@ -58,8 +61,7 @@ Program tested_program();
 
 // The rows of a table of both programs (each row's `compconv` says which) that this
 // binary's program answers: a table of both is compiled into both binaries.
-template <typename Row>
-std::vector<Row> rows_of_tested_program(std::vector<Row> rows)
+template <typename Row> std::vector<Row> rows_of_tested_program(std::vector<Row> rows)
 {
     std::vector<Row> kept;
     for (Row& row : rows) {

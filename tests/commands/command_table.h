@@ -17,9 +17,9 @@ namespace {
 
 const std::string& table_directory()
 {
-    static const std::string directory = make_table_directory(
-        "Fe\nNi\nC\nCr\nAl\nCu\nAa\nBb\nCc\nZz\nDd\nJj\n",
-        "55.845\n58.6934\n12.011\n51.996\n26.98\n63.55\n10\n20\n30\n0\n1e-307\n1e308\n");
+    static const std::string directory =
+        make_table_directory("Fe\nNi\nC\nCr\nAl\nCu\nAa\nBb\nCc\nZz\nDd\nJj\n",
+                             "55.845\n58.6934\n12.011\n51.996\n26.98\n63.55\n10\n20\n30\n0\n1e-307\n1e308\n");
     return directory;
 }
 
@@ -28,8 +28,8 @@ struct CommandCase {
     std::vector<std::string> arguments;
     std::string input;  // standard input
     int status;
-    std::string out;         // standard output, exactly
-    std::string first_err;   // the first line of standard error; empty where nothing goes there
+    std::string out;                                // standard output, exactly
+    std::string first_err;                          // the first line of standard error; empty where nothing goes there
     std::optional<std::string> err = std::nullopt;  // where given, all of standard error, instead
     // Where given, more standard input in a second write, a pause after the first.
     std::string input_later = "";

@@ -48,13 +48,13 @@ std::string unknown(const char* program, const std::string& shown)
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLineScripted,
-    testing::ValuesIn(rows_of_tested_program<OptionCase>({
-        OptionCase{"BoilcalcUnknown", false, {"--verbose"}, 2, "", unknown("boilcalc", "--verbose")},
-        OptionCase{"BoilcalcControlBytes", false, {"--\x1b[2J"}, 2, "", unknown("boilcalc", "--\\x1B[2J")},
-        OptionCase{"CompconvUnknown", true, {"--tables"}, 2, "", unknown("compconv", "--tables")},
-        // A word that is no option is a composition without its direction.
-        OptionCase{"CompconvNoDirection", true, {"file1.txt"}, 2, "", NO_DIRECTION},
-        OptionCase{"CompconvEmptyArgument", true, {""}, 2, "", NO_DIRECTION}})),
+    testing::ValuesIn(rows_of_tested_program<OptionCase>(
+        {OptionCase{"BoilcalcUnknown", false, {"--verbose"}, 2, "", unknown("boilcalc", "--verbose")},
+         OptionCase{"BoilcalcControlBytes", false, {"--\x1b[2J"}, 2, "", unknown("boilcalc", "--\\x1B[2J")},
+         OptionCase{"CompconvUnknown", true, {"--tables"}, 2, "", unknown("compconv", "--tables")},
+         // A word that is no option is a composition without its direction.
+         OptionCase{"CompconvNoDirection", true, {"file1.txt"}, 2, "", NO_DIRECTION},
+         OptionCase{"CompconvEmptyArgument", true, {""}, 2, "", NO_DIRECTION}})),
     [](const testing::TestParamInfo<OptionCase>& k) { return k.param.name; });
 
 }  // namespace

@@ -166,14 +166,11 @@ TEST_P(MultiByteKey, EndsTheWaitAndLeavesNoStrayBytes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, MultiByteKey,
-                         testing::Values(KeyCase{"CursorUp", "\x1b[A", ""},
-                                         KeyCase{"F1", "\x1bOP", ""},
-                                         KeyCase{"CtrlF5", "\x1b[15;5~", ""},
-                                         KeyCase{"TornCursorKey", "\x1b[", "1;5A"},
+                         testing::Values(KeyCase{"CursorUp", "\x1b[A", ""}, KeyCase{"F1", "\x1bOP", ""},
+                                         KeyCase{"CtrlF5", "\x1b[15;5~", ""}, KeyCase{"TornCursorKey", "\x1b[", "1;5A"},
                                          KeyCase{"TornHangulSyllable", "\xed\x95", "\x9c"},
                                          // The key typed after the one that counts goes too.
-                                         KeyCase{"TwoKeysAtOnce", "xy", ""},
-                                         KeyCase{"HangulSyllable", "한", ""},
+                                         KeyCase{"TwoKeysAtOnce", "xy", ""}, KeyCase{"HangulSyllable", "한", ""},
                                          // Flow control is a key too, and suspends no output.
                                          KeyCase{"CtrlS", "\x13", ""}),
                          [](const testing::TestParamInfo<KeyCase>& key) { return key.param.name; });
@@ -205,24 +202,21 @@ TEST_P(SignalDuringWait, RestoresTheTerminal)
     EXPECT_TRUE(terminal_as_before(session));
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, SignalDuringWait,
-                         testing::Values(SignalCase{"CtrlC", SIGINT, true}, SignalCase{"Term", SIGTERM, false},
-                                         SignalCase{"HangUp", SIGHUP, false}, SignalCase{"Quit", SIGQUIT, false},
-                                         SignalCase{"User1", SIGUSR1, false}, SignalCase{"User2", SIGUSR2, false},
-                                         SignalCase{"Alarm", SIGALRM, false},
-                                         SignalCase{"VirtualAlarm", SIGVTALRM, false},
-                                         SignalCase{"Profile", SIGPROF, false},
-                                         SignalCase{"CpuLimit", SIGXCPU, false},
-                                         SignalCase{"FileSize", SIGXFSZ, false},
-                                         SignalCase{"RealTime", SIGRTMIN + 1, false},
-                                         SignalCase{"LastRealTime", SIGRTMAX, false},
-                                         // Under sh or dash nothing resets the terminal after a
-                                         // crash, as an interactive bash does.
-                                         SignalCase{"Segfault", SIGSEGV, false, true},
-                                         SignalCase{"BusError", SIGBUS, false, true},
-                                         SignalCase{"FloatingPoint", SIGFPE, false, true},
-                                         SignalCase{"IllegalInstruction", SIGILL, false, true}),
-                         [](const testing::TestParamInfo<SignalCase>& sig) { return sig.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Signals, SignalDuringWait,
+    testing::Values(SignalCase{"CtrlC", SIGINT, true}, SignalCase{"Term", SIGTERM, false},
+                    SignalCase{"HangUp", SIGHUP, false}, SignalCase{"Quit", SIGQUIT, false},
+                    SignalCase{"User1", SIGUSR1, false}, SignalCase{"User2", SIGUSR2, false},
+                    SignalCase{"Alarm", SIGALRM, false}, SignalCase{"VirtualAlarm", SIGVTALRM, false},
+                    SignalCase{"Profile", SIGPROF, false}, SignalCase{"CpuLimit", SIGXCPU, false},
+                    SignalCase{"FileSize", SIGXFSZ, false}, SignalCase{"RealTime", SIGRTMIN + 1, false},
+                    SignalCase{"LastRealTime", SIGRTMAX, false},
+                    // Under sh or dash nothing resets the terminal after a
+                    // crash, as an interactive bash does.
+                    SignalCase{"Segfault", SIGSEGV, false, true}, SignalCase{"BusError", SIGBUS, false, true},
+                    SignalCase{"FloatingPoint", SIGFPE, false, true},
+                    SignalCase{"IllegalInstruction", SIGILL, false, true}),
+    [](const testing::TestParamInfo<SignalCase>& sig) { return sig.param.name; });
 
 // The Korean texts reach the terminal in the character set its locale names.
 struct LocaleCase {
@@ -230,7 +224,7 @@ struct LocaleCase {
     const char* locale;  // LC_ALL
     std::string title;   // the title and prompt bytes as the terminal must receive them
     std::string prompt;
-    bool generated;      // a locale that the tests compile first
+    bool generated;  // a locale that the tests compile first
 };
 
 class TerminalCharset : public BoilcalcInTerminal, public testing::WithParamInterface<LocaleCase> {};
@@ -246,7 +240,8 @@ TEST_P(TerminalCharset, CarriesTheKoreanTexts)
     }
     start(options);
     std::string expected = "////////////////////////////////////////////////////////////////\r\n"
-                           "///////////////////  " + k.title + "  ///////////////////\r\n";
+                           "///////////////////  " +
+                           k.title + "  ///////////////////\r\n";
     ASSERT_TRUE(wait_for_text(session, k.prompt));
     EXPECT_EQ(session.screen.substr(0, expected.size()), expected);
     type(session, "1 4000 0 2\n");
@@ -262,13 +257,12 @@ const std::string& PROMPT_UTF8 = ASK;
 const std::string TITLE_CP949 = "\xba\xf1\xb5\xee\xbf\xc2\xb5\xb5 \xb0\xe8\xbb\xea \xc7\xc1\xb7\xce\xb1\xd7\xb7\xa5";
 const std::string PROMPT_CP949 = "p, A, B, C \xb8\xa6 \xc0\xd4\xb7\xc2\xc7\xcf\xbc\xbc\xbf\xe4 : ";
 
-INSTANTIATE_TEST_SUITE_P(
-    Locales, TerminalCharset,
-    testing::Values(LocaleCase{"PlainC", "C", TITLE_UTF8, PROMPT_UTF8, false},
-                    LocaleCase{"Utf8", "ko_KR.UTF-8", TITLE_UTF8, PROMPT_UTF8, true},
-                    LocaleCase{"Cp949", "ko_KR.CP949", TITLE_CP949, PROMPT_CP949, true},
-                    LocaleCase{"EucKr", "ko_KR.EUC-KR", TITLE_CP949, PROMPT_CP949, true}),
-    [](const testing::TestParamInfo<LocaleCase>& loc) { return loc.param.name; });
+INSTANTIATE_TEST_SUITE_P(Locales, TerminalCharset,
+                         testing::Values(LocaleCase{"PlainC", "C", TITLE_UTF8, PROMPT_UTF8, false},
+                                         LocaleCase{"Utf8", "ko_KR.UTF-8", TITLE_UTF8, PROMPT_UTF8, true},
+                                         LocaleCase{"Cp949", "ko_KR.CP949", TITLE_CP949, PROMPT_CP949, true},
+                                         LocaleCase{"EucKr", "ko_KR.EUC-KR", TITLE_CP949, PROMPT_CP949, true}),
+                         [](const testing::TestParamInfo<LocaleCase>& loc) { return loc.param.name; });
 
 // ---------------------------------------------------------------- scripted use
 
@@ -276,8 +270,8 @@ struct ScriptCase {
     const char* name;
     std::string input;
     int status;
-    std::string out_tail;  // what standard output ends with
-    std::string err;       // standard error, exactly
+    std::string out_tail;    // what standard output ends with
+    std::string err;         // standard error, exactly
     const char* point = "";  // the point of CONTRIBUTING.md's open inputs that the row shows
 };
 
@@ -305,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Combine(
         testing::Values(
             ScriptCase{"StartIsTheRoot", "1 1000 0 1\n", 0, "입력하세요 : 비등온도 : 1000.000000\n", "",
-                     "boilcalc: standard output is not a terminal: ends without waiting for the key"},
+                       "boilcalc: standard output is not a terminal: ends without waiting for the key"},
             ScriptCase{"WithoutTheLogTerm", "1 4000 0 2\n", 0, ": 2000.000000\n", ""},
             ScriptCase{"PositiveB", "1 4000 1.5 -8\n", 0, ": 1397.049601\n", ""},
             ScriptCase{"NegativeB", "1 10000 -5 45\n", 0, ": 918.660078\n", ""},
@@ -326,8 +320,9 @@ INSTANTIATE_TEST_SUITE_P(
                            messages::dialogue_no_root_advice(),
                        "boilcalc: the curve's maximum lies below p: the message names it, status 1"},
             // The iteration meets its tolerance where the curve only creeps towards p: no root.
-            ScriptCase{"CreepsTowardsP", "1 22337 0 0\n", 1, "입력하세요 : ", NO_ROOT,
-                       "boilcalc: the curve only creeps towards p: no root within the tolerance's reach: bisection decides"},
+            ScriptCase{
+                "CreepsTowardsP", "1 22337 0 0\n", 1, "입력하세요 : ", NO_ROOT,
+                "boilcalc: the curve only creeps towards p: no root within the tolerance's reach: bisection decides"},
             // A root where the curve falls is no boiling temperature: the rising part decides.
             ScriptCase{"NoRisingPart", "1 -1000 -1 8\n", 1, "입력하세요 : ", NO_ROOT},
             ScriptCase{"FallingRootPassedOver", "91.4 -14921 4.22 -35.46\n", 0, ": 8631.447045\n", ""},
@@ -335,15 +330,14 @@ INSTANTIATE_TEST_SUITE_P(
                        messages::TOO_FLAT_SENTENCE + "자세한 설명: " + messages::boilcalc_manual_note() + "\n"},
             ScriptCase{"RootFarBeyondTheIteration", "1 4000 0 1e-12\n", 0, ": 4000000000000000.000000\n", ""},
             ScriptCase{"PressureZero", "0 1000 0 1\n", 1, "입력하세요 : ", NO_ROOT,
-                     "boilcalc: p at or below zero: no boiling temperature, status 1"},
+                       "boilcalc: p at or below zero: no boiling temperature, status 1"},
             ScriptCase{"AskedAgain", "abc\n1,5 2\n1 4000 0 2\n", 0,
-                       "입력하세요 : " + INVALID_MESSAGE + ASK + INVALID_MESSAGE + ASK + "비등온도 : 2000.000000\n",
-                       "",
-                     "boilcalc: a reply that is not four numbers: message, rest of line dropped, asked again"},
+                       "입력하세요 : " + INVALID_MESSAGE + ASK + INVALID_MESSAGE + ASK + "비등온도 : 2000.000000\n", "",
+                       "boilcalc: a reply that is not four numbers: message, rest of line dropped, asked again"},
             // A number is all of its token: anything glued to one makes the answer no number.
             ScriptCase{"CommaInTheLastNumber", "1 5000 0 13,7\n1 4000 0 2\n", 0,
                        INVALID_MESSAGE + ASK + "비등온도 : 2000.000000\n", "",
-                     "boilcalc: a number with something glued to it: asked again"},
+                       "boilcalc: a number with something glued to it: asked again"},
             ScriptCase{"LetterAfterANumber", "1 4000 1.5 -8x\n1 4000 1.5 -8\n", 0,
                        INVALID_MESSAGE + ASK + "비등온도 : 1397.049601\n", ""},
             ScriptCase{"TwoExponents", "1e5e5 1 1 1 1 4000 0 2\n1 1000 0 1\n", 0,
@@ -351,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(
             ScriptCase{"GluedOnALaterLine", "1\n4000\n0\n2;\n1 4000 0 2\n", 0,
                        INVALID_MESSAGE + ASK + "비등온도 : 2000.000000\n", ""},
             ScriptCase{"EndBeforeFourNumbers", "1 2 3", 1, "입력하세요 : \n", ENDED,
-                     "boilcalc: input ends before the fourth number: message, status 1"},
+                       "boilcalc: input ends before the fourth number: message, status 1"},
             ScriptCase{"EmptyInput", "", 1, "입력하세요 : \n", ENDED},
             ScriptCase{"EndAfterABadReply", "x\n", 1, INVALID_MESSAGE + ASK + "\n", ENDED}),
         testing::Values(InputKind::pipe, InputKind::file)),

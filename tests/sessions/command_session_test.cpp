@@ -55,15 +55,28 @@ TEST_P(CommandProcessScripted, EndsWithTheStatusOfTheCommandForm)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, CommandProcessScripted,
-    testing::Values(
-        ProcessCase{false, {"1", "4000", "1.5", "-8"}, "", 0, "1397.049601\n", ""},
-        ProcessCase{false, {"-"}, "1 4000 0 2\n0 1 1 1\n", 1, "2000.000000\nnan\n",
-                    "boilcalc: 2번째 줄: " + messages::NO_ROOT_SENTENCE},
-        ProcessCase{false, {"1", "4000", "1.5"}, "", 2, "", "boilcalc: 숫자가 3개뿐입니다. p, A, B, C 네 숫자를 모두 적으세요\n"},
-        ProcessCase{true, {"--to-wt", "Fe", "0.5", "Ni"}, "", 0, "Fe\t48.756574\tNi\t51.243426\n", ""},
-        ProcessCase{true, {"--to-wt", "-"}, "Fe 0.5 Ni\nFe 2 Ni\n", 1, "Fe\t48.756574\tNi\t51.243426\nnan\n",
-                    "compconv: 2번째 줄: 1번째 성분의 몰분율이 0에서 1 사이가 아닙니다:\n"},
-        ProcessCase{true, {"--to-wt", "Fe", "0.5", "Fe"}, "", 2, "", first_line(messages::same_component("Fe"))}),
+    testing::Values(ProcessCase{false, {"1", "4000", "1.5", "-8"}, "", 0, "1397.049601\n", ""},
+                    ProcessCase{false,
+                                {"-"},
+                                "1 4000 0 2\n0 1 1 1\n",
+                                1,
+                                "2000.000000\nnan\n",
+                                "boilcalc: 2번째 줄: " + messages::NO_ROOT_SENTENCE},
+                    ProcessCase{false,
+                                {"1", "4000", "1.5"},
+                                "",
+                                2,
+                                "",
+                                "boilcalc: 숫자가 3개뿐입니다. p, A, B, C 네 숫자를 모두 적으세요\n"},
+                    ProcessCase{true, {"--to-wt", "Fe", "0.5", "Ni"}, "", 0, "Fe\t48.756574\tNi\t51.243426\n", ""},
+                    ProcessCase{true,
+                                {"--to-wt", "-"},
+                                "Fe 0.5 Ni\nFe 2 Ni\n",
+                                1,
+                                "Fe\t48.756574\tNi\t51.243426\nnan\n",
+                                "compconv: 2번째 줄: 1번째 성분의 몰분율이 0에서 1 사이가 아닙니다:\n"},
+                    ProcessCase{
+                        true, {"--to-wt", "Fe", "0.5", "Fe"}, "", 2, "", first_line(messages::same_component("Fe"))}),
     [](const testing::TestParamInfo<ProcessCase>& k) {
         return command_row_name(k.param.compconv, k.param.arguments, k.index);
     });
@@ -81,8 +94,16 @@ std::string value_after(const std::string& out, const std::string& marker)
 
 TEST(CommandAndDialogueScripted, GiveTheSameTemperatures)
 {
-    const char* rows[] = {"1 1000 0 1", "1 4000 0 2",   "1 4000 1.5 -8", "1 10000 -5 45", "3 6000 -3 30",
-                          "1 6000 -3 30", "1 15000 -1 20", "2 12000 -1 18", "1 2000 0 5", "1 5000 -1 20",
+    const char* rows[] = {"1 1000 0 1",
+                          "1 4000 0 2",
+                          "1 4000 1.5 -8",
+                          "1 10000 -5 45",
+                          "3 6000 -3 30",
+                          "1 6000 -3 30",
+                          "1 15000 -1 20",
+                          "2 12000 -1 18",
+                          "1 2000 0 5",
+                          "1 5000 -1 20",
                           "1 1000 -2.30258509299405 16.9056943314652"};
     std::string lines;
     std::string dialogue;
@@ -115,8 +136,8 @@ TEST(CommandAndDialogueScripted, GiveTheSameShares)
 {
     struct Row {
         const char* choice;
-        const char* composition;             // as the command takes it
-        std::vector<std::string> answers;    // as the dialogue takes it, after the choice
+        const char* composition;           // as the command takes it
+        std::vector<std::string> answers;  // as the dialogue takes it, after the choice
         std::vector<std::string> symbols;
     };
     const Row rows[] = {
@@ -127,8 +148,8 @@ TEST(CommandAndDialogueScripted, GiveTheSameShares)
         {"1", "Fe 0.3 Ni 0.6 C 0.1 Cu", {"4", "Fe 0.3", "Ni 0.6", "C 0.1", "Cu"}, {"Fe", "Ni", "C", "Cu"}},
     };
     RunOptions options;
-    options.directory = make_table_directory("Fe\nNi\nC\nCr\nAl\nCu\nMn\n",
-                                             "55.845\n58.6934\n12.011\n51.996\n26.98\n63.55\n54.938\n");
+    options.directory =
+        make_table_directory("Fe\nNi\nC\nCr\nAl\nCu\nMn\n", "55.845\n58.6934\n12.011\n51.996\n26.98\n63.55\n54.938\n");
     for (const Row& row : rows) {
         std::string answers = std::string(row.choice) + "\n";
         for (const std::string& answer : row.answers) answers += answer + "\n";

@@ -99,8 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                          report("C\0: 6.483923%\nFe: 30.146921%\nNi: 63.369157%\n"s) + MENU,
                      0, ""},
             MenuCase{"WeightPercentToMoleFractions", "2\n2\nAl 30\nCu\n3\n",
-                     BANNER + MENU + COUNT + wt_pair(1) + last(2) + report("Al: 0.502358\nCu: 0.497642\n") + MENU,
-                     0, ""},
+                     BANNER + MENU + COUNT + wt_pair(1) + last(2) + report("Al: 0.502358\nCu: 0.497642\n") + MENU, 0,
+                     ""},
             MenuCase{"OneElement", "1\n1\nFe\n2\n1\nNi\n3\n",
                      BANNER + MENU + COUNT + last(1) + report("Fe: 100.000000%\n") + MENU + COUNT + last(1) +
                          report("Ni: 1.000000\n") + MENU,
@@ -112,15 +112,13 @@ INSTANTIATE_TEST_SUITE_P(
                      BANNER + MENU + COUNT + mole_pair(1) + last(2) + FE_NI + MENU, 0,
                      messages::symbol_read_from("Fe0.5", "Fe") + messages::symbol_read_from("Nix", "Ni")},
             MenuCase{"CountAskedAgain", "1\nabc\n0\n101\n2\nFe 0.5\nNi\n3\n",
-                     BANNER + MENU + COUNT + BAD_COUNT + COUNT + BAD_COUNT + COUNT + BAD_COUNT + COUNT +
-                         mole_pair(1) + last(2) + FE_NI + MENU,
-                     0, "",
-                     "compconv: a count outside 1-100: message, asked again"},
-            MenuCase{"UnknownSymbolsAskedAgain", "1\n2\nXx 0.5\nFe 0.5\nfe\nNi\n3\n",
-                     BANNER + MENU + COUNT + mole_pair(1) + unknown_symbol(1, "Xx") + mole_pair(1) + last(2) + unknown_symbol(2, "fe", "Fe") +
+                     BANNER + MENU + COUNT + BAD_COUNT + COUNT + BAD_COUNT + COUNT + BAD_COUNT + COUNT + mole_pair(1) +
                          last(2) + FE_NI + MENU,
-                     0, "",
-                     "compconv: a symbol not in the table: shown as typed, the same element again"},
+                     0, "", "compconv: a count outside 1-100: message, asked again"},
+            MenuCase{"UnknownSymbolsAskedAgain", "1\n2\nXx 0.5\nFe 0.5\nfe\nNi\n3\n",
+                     BANNER + MENU + COUNT + mole_pair(1) + unknown_symbol(1, "Xx") + mole_pair(1) + last(2) +
+                         unknown_symbol(2, "fe", "Fe") + last(2) + FE_NI + MENU,
+                     0, "", "compconv: a symbol not in the table: shown as typed, the same element again"},
             MenuCase{"SharesAskedAgain", "1\n2\nFe abc\nFe 0.5\nNi\n2\n2\nAl x\nAl 30\nCu\n3\n",
                      BANNER + MENU + COUNT + mole_pair(1) + bad_mole_fraction(1) + mole_pair(1) + last(2) + FE_NI +
                          MENU + COUNT + wt_pair(1) + bad_wt_percent(1) + wt_pair(1) + last(2) +
@@ -128,9 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
                      0, ""},
             // A number is all of its token; the menu alone takes the integer an answer begins with.
             MenuCase{"GluedShare", "1\n2\nFe 0,5\nFe 0.5\nNi\n3\n",
-                     BANNER + MENU + COUNT + mole_pair(1) + bad_mole_fraction(1) + mole_pair(1) + last(2) + FE_NI + MENU, 0,
-                     "",
-                     "compconv: a share that is not a whole number: message, the same element again"},
+                     BANNER + MENU + COUNT + mole_pair(1) + bad_mole_fraction(1) + mole_pair(1) + last(2) + FE_NI +
+                         MENU,
+                     0, "", "compconv: a share that is not a whole number: message, the same element again"},
             MenuCase{"PercentSignAfterAShare", "2\n2\nAl 30%\nAl 30\nCu\n3\n",
                      BANNER + MENU + COUNT + wt_pair(1) + bad_wt_percent(1) + wt_pair(1) + last(2) +
                          report("Al: 0.502358\nCu: 0.497642\n") + MENU,
@@ -147,8 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
             MenuCase{"SymbolInAnotherCase", "1\n1\nFE\nFe\n3\n",
                      BANNER + MENU + COUNT + last(1) + unknown_symbol(1, "FE", "Fe") + last(1) +
                          report("Fe: 100.000000%\n") + MENU,
-                     0, "",
-                     "compconv: a symbol in another case: the table's symbol named as well"},
+                     0, "", "compconv: a symbol in another case: the table's symbol named as well"},
             // The hint for a one-letter symbol is its letter, without the zero byte it is stored with.
             MenuCase{"OneLetterInAnotherCase", "1\n1\nc\nC\n3\n",
                      BANNER + MENU + COUNT + last(1) + unknown_symbol(1, "c", "C") + last(1) +
@@ -172,18 +169,16 @@ INSTANTIATE_TEST_SUITE_P(
                      BANNER + MENU + COUNT + last(1) + messages::weight_not_above_zero("Zz", "0") + MENU + COUNT +
                          wt_pair(1) + wt_pair(2) + last(3) + messages::weight_not_above_zero("Xn", "-3") + MENU +
                          COUNT + last(1) + report("Fe: 100.000000%\n") + MENU,
-                     0, "",
-                     "compconv: an atomic weight not above zero: a message naming it, back to the menu"},
+                     0, "", "compconv: an atomic weight not above zero: a message naming it, back to the menu"},
             MenuCase{"EndAtTheMenu", "", BANNER + MENU + "\n", 0, "",
                      "compconv: input ends at the menu: a final newline, status 0"},
-            MenuCase{"EndAfterAConversion", "1\n1\nFe\n", BANNER + MENU + COUNT + last(1) +
-                     report("Fe: 100.000000%\n") + MENU + "\n", 0, ""},
+            MenuCase{"EndAfterAConversion", "1\n1\nFe\n",
+                     BANNER + MENU + COUNT + last(1) + report("Fe: 100.000000%\n") + MENU + "\n", 0, ""},
             MenuCase{"EndAtTheCount", "1\n", BANNER + MENU + COUNT + "\n", 1, ENDED},
             MenuCase{"EndAtAPair", "2\n2\n", BANNER + MENU + COUNT + wt_pair(1) + "\n", 1, ENDED},
             MenuCase{"EndBeforeTheShare", "1\n2\nFe", BANNER + MENU + COUNT + mole_pair(1) + "\n", 1, ENDED},
             MenuCase{"EndAtTheLastName", "1\n2\nFe 0.5\n", BANNER + MENU + COUNT + mole_pair(1) + last(2) + "\n", 1,
-                     ENDED,
-                     "compconv: input ends inside a conversion: message, status 1"}),
+                     ENDED, "compconv: input ends inside a conversion: message, status 1"}),
         testing::Values(InputKind::pipe, InputKind::file)),
     [](const testing::TestParamInfo<std::tuple<MenuCase, InputKind>>& run) {
         return std::string(std::get<0>(run.param).name) +
@@ -243,8 +238,10 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"TooFewWeights", "Fe\nNi\nC\n", "55.845\n58.6934\n", 1, "", messages::weight_invalid(3, "C"),
                   "compconv: too few weights: the first entry not read named, status 1"},
         TableCase{"NotANumber", "Fe\nNi\n", "55.845\nabc\n", 1, "", messages::weight_invalid(2, "Ni", "abc")},
-        TableCase{"CommaInTheFirstWeight", "Fe\nNi\n", "55,845 58.693\n", 1, "", messages::weight_invalid(1, "Fe", "55,845")},
-        TableCase{"CommaInTheLastWeight", "Fe\nNi\n", "55.845\n58,693", 1, "", messages::weight_invalid(2, "Ni", "58,693"),
+        TableCase{"CommaInTheFirstWeight", "Fe\nNi\n", "55,845 58.693\n", 1, "",
+                  messages::weight_invalid(1, "Fe", "55,845")},
+        TableCase{"CommaInTheLastWeight", "Fe\nNi\n", "55.845\n58,693", 1, "",
+                  messages::weight_invalid(2, "Ni", "58,693"),
                   "compconv: a weight that is not a whole number, the last one too: the same"},
         TableCase{"LettersAfterTheLastWeight", "Fe\nNi\n", "55.845\n58.693abc\n", 1, "",
                   messages::weight_invalid(2, "Ni", "58.693abc")},
@@ -253,13 +250,23 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"ExactlyAHundred", many_symbols(100), hundred_weights(), 0, FE_SESSION, "",
                   "compconv: more than 100 symbols: 100 are no more, and warn nothing"},
         // A byte-order mark at the very start of a file, as Notepad writes UTF-8 (BOM).
-        TableCase{"ByteOrderMarks", "\xEF\xBB\xBF" "Fe\n", "\xEF\xBB\xBF" "55.845\n", 0, FE_SESSION, "",
-                  "compconv: a UTF-8 byte-order mark at the start of a table file: skipped"},
+        TableCase{"ByteOrderMarks",
+                  "\xEF\xBB\xBF"
+                  "Fe\n",
+                  "\xEF\xBB\xBF"
+                  "55.845\n",
+                  0, FE_SESSION, "", "compconv: a UTF-8 byte-order mark at the start of a table file: skipped"},
         // The mark is part of the token there, which is longer than two bytes: it is named.
-        TableCase{"ByteOrderMarkOnlyAtTheStart", "Ni\n\xEF\xBB\xBF" "Fe\n", "58.6934\n55.845\n", 1,
-                  BANNER + MENU + COUNT + last(1) + unknown_symbol(1, "Fe") + last(1) + unknown_symbol(1, "3") + last(1) +
-                      "\n",
-                  messages::symbol_cut("\xEF\xBB\xBF" "Fe", "\\xEF\\xBB", true) + ENDED},
+        TableCase{"ByteOrderMarkOnlyAtTheStart",
+                  "Ni\n\xEF\xBB\xBF"
+                  "Fe\n",
+                  "58.6934\n55.845\n", 1,
+                  BANNER + MENU + COUNT + last(1) + unknown_symbol(1, "Fe") + last(1) + unknown_symbol(1, "3") +
+                      last(1) + "\n",
+                  messages::symbol_cut("\xEF\xBB\xBF"
+                                       "Fe",
+                                       "\\xEF\\xBB", true) +
+                      ENDED},
         // Nothing can be converted: the program ends at once, and file2.txt is not read.
         TableCase{"EmptySymbolFile", "", std::nullopt, 1, "", messages::NO_SYMBOLS}),
     [](const testing::TestParamInfo<TableCase>& table) { return table.param.name; });
@@ -280,7 +287,11 @@ TEST(HundredSymbolsScripted, AreKeptWithAWarning)
 // A table file must be a regular file: a folder, a FIFO (which would wait for a writer) or
 // a device behind a link (/dev/zero never ends) is named as a file that cannot be read, at
 // once.
-enum class NotAFile { folder, fifo, device };
+enum class NotAFile {
+    folder,
+    fifo,
+    device
+};
 
 class TableFileKinds : public testing::TestWithParam<std::tuple<NotAFile, int>> {};
 
@@ -336,16 +347,16 @@ TEST(NegativeLastShareScripted, IsReportedAndThenWarnedAbout)
     EXPECT_EQ(run.err, messages::WT_NEGATIVE_LAST) << "once: a remainder of zero is not negative";
     // Shares that add up to the total: 100 - 99.7 - 0.3 is -2.8e-15 by rounding alone, and
     // 1 - 0.8 - 0.2 is -5.6e-17. Neither warns.
-    run = run_scripted(COMPCONV, "2\n3\nAa 99.7\nBb 0.3\nCc\n1\n3\nAa 0.8\nBb 0.2\nCc\n3\n", InputKind::pipe,
-                       options);
+    run = run_scripted(COMPCONV, "2\n3\nAa 99.7\nBb 0.3\nCc\n1\n3\nAa 0.8\nBb 0.2\nCc\n3\n", InputKind::pipe, options);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "") << escaped(run.out);
     // The bound is the typed rounding: half a unit in the finest typed place for each
     // share. Three shares of six decimals may pass 1 by 1.5e-6: by 1e-6 they do not warn,
     // by 2e-6 they do (the report is as it comes either way).
-    run = run_scripted(COMPCONV,
-                       "1\n4\nAa 0.333334\nBb 0.333333\nAa 0.333334\nCc\n1\n4\nAa 0.333335\nBb 0.333333\nAa 0.333334\nCc\n3\n",
-                       InputKind::pipe, options);
+    run = run_scripted(
+        COMPCONV,
+        "1\n4\nAa 0.333334\nBb 0.333333\nAa 0.333334\nCc\n1\n4\nAa 0.333335\nBb 0.333333\nAa 0.333334\nCc\n3\n",
+        InputKind::pipe, options);
     EXPECT_EQ(run.err, messages::MOLE_NEGATIVE_LAST) << "once";
     EXPECT_NE(run.out.find("Cc: -0.000225%\n"), std::string::npos) << escaped(run.out);
 }
@@ -358,8 +369,8 @@ TEST(CutCharacterInUtf8, IsNoSymbol)
     options.directory = make_table_directory("철\nFe\n", "55.845\n55.845\n");
     ScriptedRun run = run_scripted(COMPCONV, "1\n1\n첨\nFe\n3\n", InputKind::pipe, options);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, BANNER + MENU + COUNT + last(1) + unknown_symbol(1, "첨") + last(1) +
-                           report("Fe: 100.000000%\n") + MENU);
+    EXPECT_EQ(run.out,
+              BANNER + MENU + COUNT + last(1) + unknown_symbol(1, "첨") + last(1) + report("Fe: 100.000000%\n") + MENU);
     // 철 takes three bytes in UTF-8: the table names what it is read as.
     EXPECT_EQ(run.err, messages::symbol_cut("철", "\\xEC\\xB2", true));
 }
@@ -501,8 +512,8 @@ TEST_F(CompconvInTerminal, EndOfInputAtTheMenuEndsOnAFreshLine)
 struct SymbolCharsetCase {
     const char* name;
     const char* locale;
-    std::string typed;  // bytes as the terminal sends them
-    std::string shown;  // the symbol's bytes in the message (or the report), in the same set
+    std::string typed;    // bytes as the terminal sends them
+    std::string shown;    // the symbol's bytes in the message (or the report), in the same set
     bool listed = false;  // the table holds the typed bytes as a symbol: found, not refused
 };
 
@@ -547,21 +558,21 @@ TEST_P(SymbolInTerminalCharset, IsShownAsTyped)
     EXPECT_EQ(wait_for_exit(session), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Locales, SymbolInTerminalCharset,
-    testing::Values(SymbolCharsetCase{"Utf8Hangul", "ko_KR.UTF-8", "철", "철"},
-                    SymbolCharsetCase{"Utf8Latin", "ko_KR.UTF-8", "é", "é"},
-                    SymbolCharsetCase{"Utf8CutShort", "ko_KR.UTF-8", "\xEC\xB2", "\\xEC\\xB2"},
-                    SymbolCharsetCase{"Cp949Hangul", "ko_KR.CP949", "\xC3\xB6", "\xC3\xB6"},
-                    SymbolCharsetCase{"Cp949Extended", "ko_KR.CP949", "\x8C\x63", "\x8C\x63"},
-                    SymbolCharsetCase{"Cp949LoneLead", "ko_KR.CP949", "\xC3", "\\xC3"},
-                    SymbolCharsetCase{"EucKrHangul", "ko_KR.EUC-KR", "\xC3\xB6", "\xC3\xB6"},
-                    SymbolCharsetCase{"EucKrNotInTheSet", "ko_KR.EUC-KR", "\x8C\x63", "\\x8Cc"},
-                    SymbolCharsetCase{"EscapeSequence", "ko_KR.UTF-8", "\x1B[2J", "\\x1B[2J"},
-                    SymbolCharsetCase{"LocaleNotInstalled", "xx_XX", "철", "철"},
-                    // A symbol that is one whole two-byte character is found.
-                    SymbolCharsetCase{"Utf8LatinListed", "ko_KR.UTF-8", "é", "é", true},
-                    SymbolCharsetCase{"Cp949HangulListed", "ko_KR.CP949", "\xC3\xB6", "\xC3\xB6", true}),
-    [](const testing::TestParamInfo<SymbolCharsetCase>& k) { return k.param.name; });
+INSTANTIATE_TEST_SUITE_P(Locales, SymbolInTerminalCharset,
+                         testing::Values(SymbolCharsetCase{"Utf8Hangul", "ko_KR.UTF-8", "철", "철"},
+                                         SymbolCharsetCase{"Utf8Latin", "ko_KR.UTF-8", "é", "é"},
+                                         SymbolCharsetCase{"Utf8CutShort", "ko_KR.UTF-8", "\xEC\xB2", "\\xEC\\xB2"},
+                                         SymbolCharsetCase{"Cp949Hangul", "ko_KR.CP949", "\xC3\xB6", "\xC3\xB6"},
+                                         SymbolCharsetCase{"Cp949Extended", "ko_KR.CP949", "\x8C\x63", "\x8C\x63"},
+                                         SymbolCharsetCase{"Cp949LoneLead", "ko_KR.CP949", "\xC3", "\\xC3"},
+                                         SymbolCharsetCase{"EucKrHangul", "ko_KR.EUC-KR", "\xC3\xB6", "\xC3\xB6"},
+                                         SymbolCharsetCase{"EucKrNotInTheSet", "ko_KR.EUC-KR", "\x8C\x63", "\\x8Cc"},
+                                         SymbolCharsetCase{"EscapeSequence", "ko_KR.UTF-8", "\x1B[2J", "\\x1B[2J"},
+                                         SymbolCharsetCase{"LocaleNotInstalled", "xx_XX", "철", "철"},
+                                         // A symbol that is one whole two-byte character is found.
+                                         SymbolCharsetCase{"Utf8LatinListed", "ko_KR.UTF-8", "é", "é", true},
+                                         SymbolCharsetCase{"Cp949HangulListed", "ko_KR.CP949", "\xC3\xB6", "\xC3\xB6",
+                                                           true}),
+                         [](const testing::TestParamInfo<SymbolCharsetCase>& k) { return k.param.name; });
 
 }  // namespace

@@ -219,8 +219,8 @@ TEST_F(ConsoleCompconv, ConvertsEachWayAndEndsOnChoiceThree)
     expect_screen(messages::COMPCONV_BANNER + messages::MENU + "1\n\n원소의 개수 : 2\n" +
                   "1번째 원소의 이름, 몰분율 : Fe 0.5\n2번째 원소의 이름 : Ni\n\n" + RULE +
                   "Fe: 48.756574%\nNi: 51.243426%\n" + RULE + messages::MENU + "2\n\n원소의 개수 : 2\n" +
-                  "1번째 원소의 이름, wt% : Al 30\n2번째 원소의 이름 : Cu\n\n" + RULE +
-                  "Al: 0.502358\nCu: 0.497642\n" + RULE + messages::MENU + "3\n");
+                  "1번째 원소의 이름, wt% : Al 30\n2번째 원소의 이름 : Cu\n\n" + RULE + "Al: 0.502358\nCu: 0.497642\n" +
+                  RULE + messages::MENU + "3\n");
 }
 
 // A symbol typed in Hangul appears in the message as typed. It needs a console whose input

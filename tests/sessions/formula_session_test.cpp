@@ -29,18 +29,28 @@ TEST(FormulaReadingInCp949, TakesTheSetsDotsAndSaysSoInIt)
     RunOptions options;
     options.directory = make_temp_directory();
     options.environment = {"LC_ALL=ko_KR.CP949", "LOCPATH=" + korean_locale_directory()};
-    options.arguments = {"--standard", "--to-wt", "CuSO4\xA1\xA4" "5H2O", "0.5", "Fe"};
+    options.arguments = {"--standard", "--to-wt",
+                         "CuSO4\xA1\xA4"
+                         "5H2O",
+                         "0.5", "Fe"};
     ScriptedRun run = run_scripted(COMPCONV, "", InputKind::pipe, options);
     EXPECT_EQ(run.status, 0) << escaped(run.err);
-    EXPECT_EQ(run.out, "CuSO4\xA1\xA4" "5H2O" + CUSO4_5H2O_WITH_FE);
+    EXPECT_EQ(run.out, "CuSO4\xA1\xA4"
+                       "5H2O" +
+                           CUSO4_5H2O_WITH_FE);
     EXPECT_EQ(run.err, "");
 
     options.arguments = {"--standard", "--to-wt", "-"};
-    run = run_scripted(COMPCONV, "CuSO4\xA4\xFD" "5H2O 0.5 Fe\nCuSO4.5H2O 0.5 Fe\n", InputKind::pipe, options);
+    run = run_scripted(COMPCONV,
+                       "CuSO4\xA4\xFD"
+                       "5H2O 0.5 Fe\nCuSO4.5H2O 0.5 Fe\n",
+                       InputKind::pipe, options);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "CuSO4\xA4\xFD" "5H2O" + CUSO4_5H2O_WITH_FE + "nan\n");
-    EXPECT_EQ(run.err, in_charset(formula_unreadable("compconv: 2번째 줄: ", "CuSO4.5H2O") +
-                                      formula_ambiguous_stop(6) + hydrate_meant("CuSO4*5H2O"),
+    EXPECT_EQ(run.out, "CuSO4\xA4\xFD"
+                       "5H2O" +
+                           CUSO4_5H2O_WITH_FE + "nan\n");
+    EXPECT_EQ(run.err, in_charset(formula_unreadable("compconv: 2번째 줄: ", "CuSO4.5H2O") + formula_ambiguous_stop(6) +
+                                      hydrate_meant("CuSO4*5H2O"),
                                   "CP949"));
 }
 
@@ -74,7 +84,8 @@ TEST(CutSymbolScripted, IsNamedAtLoadAndFoundOnlyByTheDialogue)
     ScriptedRun run = run_scripted(COMPCONV, "", InputKind::pipe, options);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, messages::symbol_cut("Carbon", "Ca", false, "compconv: ") + "compconv: file1.txt에 없는 원소 기호입니다: Ca\n" + messages::OTHER_SYMBOL);
+    EXPECT_EQ(run.err, messages::symbol_cut("Carbon", "Ca", false, "compconv: ") +
+                           "compconv: file1.txt에 없는 원소 기호입니다: Ca\n" + messages::OTHER_SYMBOL);
 
     options.arguments = {};
     run = run_scripted(COMPCONV, "1\n2\nCa 0.5\nFe\n3\n", InputKind::pipe, options);
@@ -96,9 +107,8 @@ TEST(DialogueNotesScripted, WarnOfANegativeShareAndOfAShareAfterTheLastSymbol)
     run = run_scripted(COMPCONV, "1\n2\nFe 0.6\nNi 0.5\n3\n", InputKind::pipe, options);
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("Fe: 58.800345%\nNi: 41.199655%\n"), std::string::npos) << escaped(run.out);
-    EXPECT_EQ(run.err,
-              "알림: 마지막 원소의 몰분율은 나머지 값입니다: 0.400000\n"
-              "마지막 원소 기호 뒤에 입력한 값은 쓰지 않았습니다: 0.5\n");
+    EXPECT_EQ(run.err, "알림: 마지막 원소의 몰분율은 나머지 값입니다: 0.400000\n"
+                       "마지막 원소 기호 뒤에 입력한 값은 쓰지 않았습니다: 0.5\n");
 }
 
 // 100,000 rows through a fixed record: the peak memory of a run of one row.

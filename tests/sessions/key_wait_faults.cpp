@@ -72,7 +72,9 @@ extern "C" int ppoll(struct pollfd* fds, nfds_t count, const struct timespec* ti
 {
     using Real = int (*)(struct pollfd*, nfds_t, const struct timespec*, const sigset_t*);
     static Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "ppoll"));
-    const struct timespec minute{60, 0};
+    const struct timespec minute {
+        60, 0
+    };
     bool timed = timeout != nullptr && (timeout->tv_sec > 0 || timeout->tv_nsec > 0);
     if (count > 0 && timed && fault_is("patient_tail")) timeout = &minute;
     return real(fds, count, timeout, mask);

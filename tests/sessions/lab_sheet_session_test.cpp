@@ -92,17 +92,11 @@ INSTANTIATE_TEST_SUITE_P(
                          "8.958989,298.580813,0.000000\n",
                      messages::LOI_LEFT_OUT + messages::cells_read_as_zero(14, "Zr", 1, 1) +
                          messages::normalized_rows(2, true, "98.3122", "99.3235")},
-        LabSheetCase{"SteelInAtomPercent",
-                     TO_WT,
+        LabSheetCase{"SteelInAtomPercent", TO_WT,
                      "Sample,C [at%],Cr [at%],Ni [at%],Mn [at%],Fe [at%]\n304L,0.14,19.9,8.6,1.8,bal\n"
                      "316L,0.12,18.5,11.2,1.7,bal\n",
-                     0,
-                     STEEL_IN_WT,
-                     ""},
-        LabSheetCase{"SteelBack",
-                     TO_MOLE,
-                     STEEL_IN_WT,
-                     0,
+                     0, STEEL_IN_WT, ""},
+        LabSheetCase{"SteelBack", TO_MOLE, STEEL_IN_WT, 0,
                      "Sample,C [mol fraction],Cr [mol fraction],Ni [mol fraction],Mn [mol fraction],Fe [mol fraction]\n"
                      "304L,0.001400,0.199000,0.086000,0.018000,0.695600\n"
                      "316L,0.001200,0.185000,0.112000,0.017000,0.684800\n",
@@ -140,17 +134,19 @@ INSTANTIATE_TEST_SUITE_P(
                      "Sample,Rock type,SiO2,Al2O3,Comment\na,granite,0.717953,0.282047,\"fresh, pink\"\n"
                      "b,,0.629218,0.370782,\n",
                      ""},
-        LabSheetCase{"WordColumnsPerElement", {"--standard", "--to-mole", "--elements", "--sheet"},
-                     "Sample,Rock type,SiO2,Al2O3\na,granite,60,40\n", 0,
-                     "Sample,Rock type,Si,O,Al\na,granite,0.201440,0.640288,0.158272\n", ""},
+        LabSheetCase{"WordColumnsPerElement",
+                     {"--standard", "--to-mole", "--elements", "--sheet"},
+                     "Sample,Rock type,SiO2,Al2O3\na,granite,60,40\n",
+                     0,
+                     "Sample,Rock type,Si,O,Al\na,granite,0.201440,0.640288,0.158272\n",
+                     ""},
         // A blank line before the header, spaces and a no-break space around cells, a line
         // break inside a heading's quotes (its unit read after it).
         LabSheetCase{"AsSpreadsheetsSaveThem", TO_MOLE, "\n Sample ,\"Fe\n(wt%)\",Ni \xC2\xA0\na , 50 ,bal\t\n", 0,
                      "\n Sample ,\"Fe\n(mol fraction)\",Ni\na ,0.512433,0.487567\n", ""},
         // A spreadsheet's "Unicode text" save, answered in it; a Macintosh CSV, its CR kept.
-        LabSheetCase{"UnicodeText", TO_MOLE,
-                     unicode_text("Probe\tSiO2\tAl2O3\tRb (ppm)\r\nP1\t60,0\t39,988\t120\r\n"), 0,
-                     unicode_text("Probe\tSiO2\tAl2O3\tRb (mol ppm)\r\nP1\t0,717941\t0,281958\t100,940805\r\n"), ""},
+        LabSheetCase{"UnicodeText", TO_MOLE, unicode_text("Probe\tSiO2\tAl2O3\tRb (ppm)\r\nP1\t60,0\t39,988\t120\r\n"),
+                     0, unicode_text("Probe\tSiO2\tAl2O3\tRb (mol ppm)\r\nP1\t0,717941\t0,281958\t100,940805\r\n"), ""},
         LabSheetCase{"MacintoshCsv", TO_WT, "Sample,Fe at.%,Ni at.%\ra,50,bal\r", 0,
                      "Sample,Fe wt%,Ni wt%\ra,48.756744,51.243256\r", ""},
         // Units in any case, µ as U+03BC; total iron and water with a space before (T), (+).
@@ -232,8 +228,12 @@ INSTANTIATE_TEST_SUITE_P(
                      ""},
         // A dopant series beside bal adds up either way.
         LabSheetCase{"DopantSeries", TO_MOLE, "Cr,Fe\n1,bal\n2,bal\n3,bal\n", 1, "", messages::sample_numbers(4, "Cr")},
-        LabSheetCase{"CountingUpNormalized", {"--standard", "--to-mole", "--normalize", "--sheet"},
-                     "Pt,SiO2,Al2O3\n1,60,40\n2,50,50\n3,70,30\n", 1, "", messages::sample_numbers(4, "Pt")},
+        LabSheetCase{"CountingUpNormalized",
+                     {"--standard", "--to-mole", "--normalize", "--sheet"},
+                     "Pt,SiO2,Al2O3\n1,60,40\n2,50,50\n3,70,30\n",
+                     1,
+                     "",
+                     messages::sample_numbers(4, "Pt")},
         // What a float column exports is as ambiguous as whole numbers; 0 is no sample's.
         LabSheetCase{"FloatColumn", TO_MOLE, "N,Fe,Cr,Ni\n1.0,bal,18,8\n", 1, "", messages::sample_numbers(2, "N")},
         LabSheetCase{"NoCarbon", TO_MOLE, "C,Fe,Ni\n0,90,10\n", 0, "C,Fe,Ni\n0.000000,0.904388,0.095612\n", ""}),
@@ -266,20 +266,35 @@ TEST_P(LabArgumentsScripted, ReadsTheTablesOwnColumns)
 INSTANTIATE_TEST_SUITE_P(
     Arguments, LabArgumentsScripted,
     testing::Values(
-        LabArgumentsCase{{"--standard", "--to-mole", "SiO2", "60", "LOI", "2", "Al2O3"}, "", 0,
-                         "SiO2\t0.728222\tLOI\t\tAl2O3\t0.271778\n", messages::LOI_LEFT_OUT},
+        LabArgumentsCase{{"--standard", "--to-mole", "SiO2", "60", "LOI", "2", "Al2O3"},
+                         "",
+                         0,
+                         "SiO2\t0.728222\tLOI\t\tAl2O3\t0.271778\n",
+                         messages::LOI_LEFT_OUT},
         // Said once for all the lines.
-        LabArgumentsCase{{"--standard", "--to-mole", "-"}, "SiO2 60 LOI 2 Al2O3\nSiO2 60 loi 2 Al2O3 38\n", 0,
+        LabArgumentsCase{{"--standard", "--to-mole", "-"},
+                         "SiO2 60 LOI 2 Al2O3\nSiO2 60 loi 2 Al2O3 38\n",
+                         0,
                          "SiO2\t0.728222\tLOI\t\tAl2O3\t0.271778\nSiO2\t0.728222\tloi\t\tAl2O3\t0.271778\n",
                          messages::LOI_LEFT_OUT},
-        LabArgumentsCase{{"--standard", "--to-wt", "Fe", "0.5", "LOI", "1", "Ni"}, "", 1, "",
-                         "compconv: LOI(강열감량)는 wt% 조성에만 적을 수 있습니다.\nwt% 조성을 --to-mole로 변환하세요.\n"},
+        LabArgumentsCase{
+            {"--standard", "--to-wt", "Fe", "0.5", "LOI", "1", "Ni"},
+            "",
+            1,
+            "",
+            "compconv: LOI(강열감량)는 wt% 조성에만 적을 수 있습니다.\nwt% 조성을 --to-mole로 변환하세요.\n"},
         // Each water in its own column, total iron as FeO.
-        LabArgumentsCase{{"--standard", "--to-mole", "H2O+", "30", "H2O-", "30", "FeOT"}, "", 0,
-                         "H2O+\t0.428387\tH2O-\t0.428387\tFeOT\t0.143225\n", ""},
+        LabArgumentsCase{{"--standard", "--to-mole", "H2O+", "30", "H2O-", "30", "FeOT"},
+                         "",
+                         0,
+                         "H2O+\t0.428387\tH2O-\t0.428387\tFeOT\t0.143225\n",
+                         ""},
         // The star of total iron is no hydrate's dot that joins the next token.
         LabArgumentsCase{{"--standard", "--to-mole", "-"}, "FeO* 10 SiO2\n", 0, "FeO*\t0.085022\tSiO2\t0.914978\n", ""},
-        LabArgumentsCase{{"--standard", "--to-mole", "FeO*", "10", "FeO", "5", "SiO2"}, "", 1, "",
+        LabArgumentsCase{{"--standard", "--to-mole", "FeO*", "10", "FeO", "5", "SiO2"},
+                         "",
+                         1,
+                         "",
                          "compconv: 전체 철과 산화철을 함께 적으면 철을 두 번 셉니다:\n  FeO*, FeO\n"
                          "둘 가운데 하나만 적고 다시 실행하세요.\n"}),
     [](const testing::TestParamInfo<LabArgumentsCase>& k) { return "R" + std::to_string(k.index); });

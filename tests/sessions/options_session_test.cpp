@@ -48,16 +48,29 @@ using messages::COMPCONV_USAGE;
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, MainOptionsScripted,
-    testing::Values(
-        OptionCase{"BoilcalcHelp", false, {"--help"}, 0, BOILCALC_USAGE, ""},
-        OptionCase{"BoilcalcShortHelp", false, {"-h"}, 0, BOILCALC_USAGE, ""},
-        OptionCase{"BoilcalcVersion", false, {"--version"}, 0, "boilcalc (chemtools) " CHEMTOOLS_VERSION ", MIT 라이선스\n", ""},
-        // Help answers wherever it stands, before anything else is looked at.
-        OptionCase{"BoilcalcHelpBeforeAnything", false, {"x", "--help"}, 0, BOILCALC_USAGE, ""},
-        OptionCase{"CompconvHelp", true, {"--help"}, 0, COMPCONV_USAGE, ""},
-        OptionCase{"CompconvVersion", true, {"--version"}, 0, "compconv (chemtools) " CHEMTOOLS_VERSION ", MIT 라이선스\n", ""},
-        OptionCase{"CompconvVersionThenHelp", true, {"--version", "-h"}, 0,
-                   "compconv (chemtools) " CHEMTOOLS_VERSION ", MIT 라이선스\n", ""}),
+    testing::Values(OptionCase{"BoilcalcHelp", false, {"--help"}, 0, BOILCALC_USAGE, ""},
+                    OptionCase{"BoilcalcShortHelp", false, {"-h"}, 0, BOILCALC_USAGE, ""},
+                    OptionCase{"BoilcalcVersion",
+                               false,
+                               {"--version"},
+                               0,
+                               "boilcalc (chemtools) " CHEMTOOLS_VERSION ", MIT 라이선스\n",
+                               ""},
+                    // Help answers wherever it stands, before anything else is looked at.
+                    OptionCase{"BoilcalcHelpBeforeAnything", false, {"x", "--help"}, 0, BOILCALC_USAGE, ""},
+                    OptionCase{"CompconvHelp", true, {"--help"}, 0, COMPCONV_USAGE, ""},
+                    OptionCase{"CompconvVersion",
+                               true,
+                               {"--version"},
+                               0,
+                               "compconv (chemtools) " CHEMTOOLS_VERSION ", MIT 라이선스\n",
+                               ""},
+                    OptionCase{"CompconvVersionThenHelp",
+                               true,
+                               {"--version", "-h"},
+                               0,
+                               "compconv (chemtools) " CHEMTOOLS_VERSION ", MIT 라이선스\n",
+                               ""}),
     [](const testing::TestParamInfo<OptionCase>& k) { return k.param.name; });
 
 // In a terminal the usage is in the terminal's character set, and nothing waits for a key.
@@ -71,8 +84,7 @@ TEST_F(CommandLineInTerminal, HelpIsInTheTerminalsCharsetAndWaitsForNothing)
     options.environment = {"LC_ALL=ko_KR.CP949", "LOCPATH=" + korean_locale_directory()};
     session = start_in_terminal(BOILCALC, options);
     EXPECT_EQ(wait_for_exit(session, 5000), 0);
-    EXPECT_EQ(session.screen.substr(0, session.screen.find('\n') + 1),
-              in_charset(on_terminal(BOILCALC_USAGE), "CP949"))
+    EXPECT_EQ(session.screen.substr(0, session.screen.find('\n') + 1), in_charset(on_terminal(BOILCALC_USAGE), "CP949"))
         << escaped(session.screen);
 }
 

@@ -176,10 +176,7 @@ protected:
         ASSERT_TRUE(wait_for_text(session, "2000.000000"));
         ASSERT_TRUE(wait_for_key_mode(session));
     }
-    void expect_terminal_as_before()
-    {
-        EXPECT_TRUE(terminal_as_before(session));
-    }
+    void expect_terminal_as_before() { EXPECT_TRUE(terminal_as_before(session)); }
     // A job with the library preloaded that sends a signal at the moment fault names.
     static RunOptions with_fault(const char* fault)
     {
@@ -211,8 +208,8 @@ TEST_F(KeyWaitInterrupted, AStopRestoresTheTerminalAndContinuingWaitsAgain)
 struct StopCase {
     const char* name;
     int signal_number;
-    bool typed;      // Ctrl-Z rather than kill
-    int stops = 1;   // stop and fg this many times in the same wait
+    bool typed;     // Ctrl-Z rather than kill
+    int stops = 1;  // stop and fg this many times in the same wait
 };
 
 class StopDuringWait : public KeyWaitInterrupted, public testing::WithParamInterface<StopCase> {};
@@ -392,23 +389,37 @@ using messages::output_failed_system;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenOutput,
-    testing::Values(BrokenOutputCase{"BoilcalcFullDisk", false, OutputTarget::full_disk, false, 1,
-                                     output_failed(DISK_FULL)},
-                    BrokenOutputCase{"CompconvFullDisk", true, OutputTarget::full_disk, false, 1,
-                                     output_failed(DISK_FULL)},
-                    // The command forms name their program, as their other messages do.
-                    BrokenOutputCase{"BoilcalcCommandFullDisk", false, OutputTarget::full_disk, false, 1,
-                                     output_failed(DISK_FULL, "boilcalc: "), {"1", "4000", "0", "2"}},
-                    BrokenOutputCase{"CompconvCommandFullDisk", true, OutputTarget::full_disk, false, 1,
-                                     output_failed(DISK_FULL, "compconv: "), {"--to-wt", "Fe", "0.5", "Ni"}},
-                    BrokenOutputCase{"CompconvMassClosedPipeSigpipeIgnored", true, OutputTarget::closed_pipe, true, 1,
-                                     output_failed_system(BROKEN, "compconv: "), {"--mass", "Fe"}},
-                    BrokenOutputCase{"BoilcalcClosedPipe", false, OutputTarget::closed_pipe, false, 128 + SIGPIPE, ""},
-                    BrokenOutputCase{"CompconvClosedPipe", true, OutputTarget::closed_pipe, false, 128 + SIGPIPE, ""},
-                    BrokenOutputCase{"BoilcalcClosedPipeSigpipeIgnored", false, OutputTarget::closed_pipe, true, 1,
-                                     output_failed_system(BROKEN)},
-                    BrokenOutputCase{"CompconvClosedPipeSigpipeIgnored", true, OutputTarget::closed_pipe, true, 1,
-                                     output_failed_system(BROKEN)}),
+    testing::Values(
+        BrokenOutputCase{"BoilcalcFullDisk", false, OutputTarget::full_disk, false, 1, output_failed(DISK_FULL)},
+        BrokenOutputCase{"CompconvFullDisk", true, OutputTarget::full_disk, false, 1, output_failed(DISK_FULL)},
+        // The command forms name their program, as their other messages do.
+        BrokenOutputCase{"BoilcalcCommandFullDisk",
+                         false,
+                         OutputTarget::full_disk,
+                         false,
+                         1,
+                         output_failed(DISK_FULL, "boilcalc: "),
+                         {"1", "4000", "0", "2"}},
+        BrokenOutputCase{"CompconvCommandFullDisk",
+                         true,
+                         OutputTarget::full_disk,
+                         false,
+                         1,
+                         output_failed(DISK_FULL, "compconv: "),
+                         {"--to-wt", "Fe", "0.5", "Ni"}},
+        BrokenOutputCase{"CompconvMassClosedPipeSigpipeIgnored",
+                         true,
+                         OutputTarget::closed_pipe,
+                         true,
+                         1,
+                         output_failed_system(BROKEN, "compconv: "),
+                         {"--mass", "Fe"}},
+        BrokenOutputCase{"BoilcalcClosedPipe", false, OutputTarget::closed_pipe, false, 128 + SIGPIPE, ""},
+        BrokenOutputCase{"CompconvClosedPipe", true, OutputTarget::closed_pipe, false, 128 + SIGPIPE, ""},
+        BrokenOutputCase{"BoilcalcClosedPipeSigpipeIgnored", false, OutputTarget::closed_pipe, true, 1,
+                         output_failed_system(BROKEN)},
+        BrokenOutputCase{"CompconvClosedPipeSigpipeIgnored", true, OutputTarget::closed_pipe, true, 1,
+                         output_failed_system(BROKEN)}),
     [](const testing::TestParamInfo<BrokenOutputCase>& broken) { return broken.param.name; });
 
 // The C library's reason for errnum in the Korean UTF-8 locale, found by a child process of
@@ -429,7 +440,8 @@ std::string korean_reason(int errnum)
     close(channel[1]);
     std::string reason;
     char buffer[256];
-    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) reason.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
+        reason.append(buffer, static_cast<std::size_t>(n));
     close(channel[0]);
     waitpid(child, nullptr, 0);
     return reason;
@@ -484,7 +496,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, BrokenErrorOutput,
                          [](const testing::TestParamInfo<OutputTarget>& target) {
                              return target.param == OutputTarget::no_descriptor ? "Closed"
                                     : target.param == OutputTarget::closed_pipe ? "ReaderGone"
-                                                                                 : "FullDisk";
+                                                                                : "FullDisk";
                          });
 
 // ---------------------------------------------------------------- descriptors left non-blocking
@@ -506,8 +518,7 @@ TEST(NonBlockingDescriptors, InputThatComesLaterIsWaitedFor)
     EXPECT_TRUE(run.input_waited_for) << "the read met EAGAIN and waited in poll";
     // A read that spun on EAGAIN instead would burn the processor until the input came, two
     // seconds later (the feeder waits that long for a program that never polls).
-    EXPECT_LT(run.cpu_ms, plain_ms + 500)
-        << "waiting costs no processor time (" << plain_ms << " ms without waiting)";
+    EXPECT_LT(run.cpu_ms, plain_ms + 500) << "waiting costs no processor time (" << plain_ms << " ms without waiting)";
 
     options.directory = make_table_directory("Fe\nNi\n", "55.845\n58.6934\n");
     run = run_scripted(COMPCONV, "1\n2\nFe 0.5\nNi\n3\n", InputKind::pipe, options);

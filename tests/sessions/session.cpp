@@ -210,8 +210,10 @@ ScriptedRun run_without_terminal(const std::string& program, int in_fd, const In
         }
         if (err_open && p[1].revents != 0) {
             ssize_t n = read(err_pipe[0], buffer, sizeof buffer);
-            if (n > 0) keep(run.err, buffer, static_cast<std::size_t>(n), 65536);
-            else err_open = false;
+            if (n > 0)
+                keep(run.err, buffer, static_cast<std::size_t>(n), 65536);
+            else
+                err_open = false;
         }
     }
     if (out_open || err_open) {
@@ -276,7 +278,7 @@ void on_job_request(int signal_number)
 // (SIGUSR1, as fg) or in the background (SIGUSR2, as bg), and ends as it ends.
 [[noreturn]] void run_job_shell(pid_t program)
 {
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = on_job_request;  // no SA_RESTART: a request ends the wait
     sigemptyset(&action.sa_mask);
     sigaction(SIGUSR1, &action, nullptr);
@@ -513,8 +515,8 @@ bool terminal_as_before(TerminalSession& session)
     termios a{};
     tcgetattr(session.slave, &a);
     const termios& b = session.before;
-    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
-           a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&
+           std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
 }
 
 void close_session(TerminalSession& session)

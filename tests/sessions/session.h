@@ -28,9 +28,9 @@ enum class OutputTarget {
 std::string program_under_test(const char* variable, const char* built_path);
 
 struct RunOptions {
-    std::string directory = ".";            // working directory of the child
-    std::vector<std::string> environment;   // NAME=value entries added to the child's
-    std::vector<std::string> arguments;     // the program's command-line arguments
+    std::string directory = ".";           // working directory of the child
+    std::vector<std::string> environment;  // NAME=value entries added to the child's
+    std::vector<std::string> arguments;    // the program's command-line arguments
     OutputTarget output = OutputTarget::pipe;
     // Scripted runs: where standard error goes.
     OutputTarget error = OutputTarget::pipe;
@@ -42,9 +42,9 @@ struct RunOptions {
     // that the program fills it first.
     bool nonblocking_output = false;
     std::size_t output_kept = std::string::npos;  // keep only the last this many bytes of out
-    bool sigpipe_ignored = false;           // start the child with SIGPIPE ignored
-    bool sighup_ignored = false;            // start the child with SIGHUP ignored (as nohup does)
-    bool measure_memory = false;            // scripted runs: fill ScriptedRun::peak_rss_kb
+    bool sigpipe_ignored = false;                 // start the child with SIGPIPE ignored
+    bool sighup_ignored = false;                  // start the child with SIGHUP ignored (as nohup does)
+    bool measure_memory = false;                  // scripted runs: fill ScriptedRun::peak_rss_kb
     // In a terminal: run the program as a job of a small shell, in a foreground process
     // group of its own, so that it can be stopped and continued.
     bool as_job = false;
@@ -71,10 +71,10 @@ struct ScriptedRun {
     std::string out;
     std::size_t out_bytes = 0;  // all of standard output, also what was not kept
     std::string err;
-    int status = -1;       // exit status, or 128 + signal
+    int status = -1;  // exit status, or 128 + signal
     bool timed_out = false;
-    long peak_rss_kb = 0;  // the program's peak resident memory, where measured
-    long cpu_ms = 0;       // the program's processor time, user and system
+    long peak_rss_kb = 0;           // the program's peak resident memory, where measured
+    long cpu_ms = 0;                // the program's processor time, user and system
     bool input_waited_for = false;  // nonblocking_input: the program was seen polling first
 };
 
@@ -93,13 +93,13 @@ ScriptedRun run_fed(const std::string& program, const InputFeeder& feed, const R
 // ---------------------------------------------------------------- terminal sessions
 
 struct TerminalSession {
-    pid_t pid = -1;          // the child: the program, or the shell of its job
-    pid_t program = -1;      // the program itself
+    pid_t pid = -1;      // the child: the program, or the shell of its job
+    pid_t program = -1;  // the program itself
     int master = -1;
-    int slave = -1;          // kept open here, so the terminal's settings can be read
-    std::string screen;      // everything the program has written so far
+    int slave = -1;      // kept open here, so the terminal's settings can be read
+    std::string screen;  // everything the program has written so far
     int status = -1;
-    termios before{};        // the terminal's settings when the program started
+    termios before{};  // the terminal's settings when the program started
 };
 
 // Starts program with a new pseudo-terminal as its controlling terminal.
@@ -107,13 +107,11 @@ TerminalSession start_in_terminal(const std::string& program, const RunOptions& 
 
 // Reads output until screen contains text after position from. Returns false on timeout
 // or when the program ends first.
-bool wait_for_text(TerminalSession& session, const std::string& text, std::size_t from = 0,
-                   int timeout_ms = 10000);
+bool wait_for_text(TerminalSession& session, const std::string& text, std::size_t from = 0, int timeout_ms = 10000);
 
 // Reads output until the screen it makes (screen.h) shows text, the occurrence-th time.
 // Returns false on timeout or when the program ends first.
-bool wait_for_screen(TerminalSession& session, const std::string& text, int occurrence = 1,
-                     int timeout_ms = 20000);
+bool wait_for_screen(TerminalSession& session, const std::string& text, int occurrence = 1, int timeout_ms = 20000);
 
 // Reads whatever output comes within ms.
 void collect_output(TerminalSession& session, int ms);
@@ -166,5 +164,3 @@ bool write_all_to(int fd, const std::string& bytes);
 
 // The text with every "\n" as "\r\n", as a terminal shows program output.
 std::string on_terminal(const std::string& text);
-
-

@@ -50,18 +50,18 @@ TEST_P(BisectionToNeighbours, EndsOnTheTwoDoublesAroundTheChange)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Thresholds, BisectionToNeighbours,
-    testing::Values(ThresholdCase{0.5, 2, 1}, ThresholdCase{1, 1e10, 373.15},
-                    // Across the signs: negative doubles count downwards in their patterns.
-                    ThresholdCase{-1000, 1000, -273.15}, ThresholdCase{-1, 1, 1e-300},
-                    // x < 0 first fails at -0, the neighbour below +0.
-                    ThresholdCase{-LARGEST, LARGEST, -0.0},
-                    // The whole range of positive doubles, subnormals and the largest among them.
-                    ThresholdCase{SMALLEST, LARGEST, 1e-310}, ThresholdCase{SMALLEST, LARGEST, LARGEST},
-                    ThresholdCase{SMALLEST, LARGEST, std::nextafter(SMALLEST, 1.0)},
-                    // Already neighbours: nothing is tested.
-                    ThresholdCase{1, std::nextafter(1.0, 2.0), std::nextafter(1.0, 2.0)}));
+INSTANTIATE_TEST_SUITE_P(Thresholds, BisectionToNeighbours,
+                         testing::Values(ThresholdCase{0.5, 2, 1}, ThresholdCase{1, 1e10, 373.15},
+                                         // Across the signs: negative doubles count downwards in their patterns.
+                                         ThresholdCase{-1000, 1000, -273.15}, ThresholdCase{-1, 1, 1e-300},
+                                         // x < 0 first fails at -0, the neighbour below +0.
+                                         ThresholdCase{-LARGEST, LARGEST, -0.0},
+                                         // The whole range of positive doubles, subnormals and the largest among them.
+                                         ThresholdCase{SMALLEST, LARGEST, 1e-310},
+                                         ThresholdCase{SMALLEST, LARGEST, LARGEST},
+                                         ThresholdCase{SMALLEST, LARGEST, std::nextafter(SMALLEST, 1.0)},
+                                         // Already neighbours: nothing is tested.
+                                         ThresholdCase{1, std::nextafter(1.0, 2.0), std::nextafter(1.0, 2.0)}));
 
 TEST(BisectionToNeighbours, FindsWhereAnyMonotoneTestChanges)
 {

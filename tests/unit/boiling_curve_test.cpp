@@ -71,20 +71,21 @@ constexpr PressureUnit ATM = PressureUnit::atm;
 
 INSTANTIATE_TEST_SUITE_P(
     ClosedForms, CurveGrid,
-    testing::Values(GridCase{{{1e-4, ATM}, "1e-4"}, {{1, ATM}, "1"}, {1e-4, 1e-3, 1e-2, 0.1, 1},
-                             {"1e-4", "0.001", "0.01", "0.1", "1"}},
-                    // Between ends, never 9.99999999999999e-05: the ends as typed, 0.0001 inside.
-                    GridCase{{{1e-5, ATM}, "1e-5"}, {{1e-3, ATM}, "1.0e-3"}, {1e-5, 1e-4, 1e-3},
-                             {"1e-5", "0.0001", "1.0e-3"}},
-                    GridCase{{{1, PressureUnit::bar}, "1"}, {{100, PressureUnit::bar}, "100"}, {1, 10, 100},
-                             {"1", "10", "100"}},
-                    // Falling pressures: 10^(2/3) and 10^(1/3).
-                    GridCase{{{10, PressureUnit::kPa}, "10"}, {{1, PressureUnit::kPa}, "1"}, {10, 4.64159, 2.15443, 1},
-                             {"10", "4.64159", "2.15443", "1"}},
-                    // TO in another unit is taken in FROM's, and shown as the inner points: 405300 Pa is 4 atm.
-                    GridCase{{{1, ATM}, "1"}, {{405300, PressureUnit::Pa}, "405300"}, {1, 2, 4}, {"1", "2", "4"}},
-                    GridCase{{{1, ATM}, "1"}, {{10, PressureUnit::mmHg}, "10"}, {1, 0.0131579}, {"1", "0.0131579"}},
-                    GridCase{{{760, PressureUnit::Torr}, "760"}, {{1, ATM}, "1"}, {760, 760}, {"760", "760"}}));
+    testing::Values(
+        GridCase{
+            {{1e-4, ATM}, "1e-4"}, {{1, ATM}, "1"}, {1e-4, 1e-3, 1e-2, 0.1, 1}, {"1e-4", "0.001", "0.01", "0.1", "1"}},
+        // Between ends, never 9.99999999999999e-05: the ends as typed, 0.0001 inside.
+        GridCase{{{1e-5, ATM}, "1e-5"}, {{1e-3, ATM}, "1.0e-3"}, {1e-5, 1e-4, 1e-3}, {"1e-5", "0.0001", "1.0e-3"}},
+        GridCase{{{1, PressureUnit::bar}, "1"}, {{100, PressureUnit::bar}, "100"}, {1, 10, 100}, {"1", "10", "100"}},
+        // Falling pressures: 10^(2/3) and 10^(1/3).
+        GridCase{{{10, PressureUnit::kPa}, "10"},
+                 {{1, PressureUnit::kPa}, "1"},
+                 {10, 4.64159, 2.15443, 1},
+                 {"10", "4.64159", "2.15443", "1"}},
+        // TO in another unit is taken in FROM's, and shown as the inner points: 405300 Pa is 4 atm.
+        GridCase{{{1, ATM}, "1"}, {{405300, PressureUnit::Pa}, "405300"}, {1, 2, 4}, {"1", "2", "4"}},
+        GridCase{{{1, ATM}, "1"}, {{10, PressureUnit::mmHg}, "10"}, {1, 0.0131579}, {"1", "0.0131579"}},
+        GridCase{{{760, PressureUnit::Torr}, "760"}, {{1, ATM}, "1"}, {760, 760}, {"760", "760"}}));
 
 TEST(CurveGrid, EveryInnerPointIsItsOwnSixDigitsOnTheLine)
 {

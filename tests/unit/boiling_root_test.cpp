@@ -68,7 +68,9 @@ INSTANTIATE_TEST_SUITE_P(KnownRuns, NewtonConverges,
                              NewtonCase{{1, 6000, -3, 30}, "539.057815", 0x1.0d87667d9e18bp+9, 18},
                              NewtonCase{{1, 15000, -1, 20}, "1158.757851", 0x1.21b080a328995p+10, 10},
                              NewtonCase{{2, 12000, -1, 18}, "1171.812540", 0x1.24f400a8d54b9p+10, 10}),
-                         [](const testing::TestParamInfo<NewtonCase>& k) { return coefficients_name(k.param.c, k.index); });
+                         [](const testing::TestParamInfo<NewtonCase>& k) {
+                             return coefficients_name(k.param.c, k.index);
+                         });
 
 // Runs whose Newton estimates fall to zero or below, or that would divide by a zero slope.
 struct FallbackCase {
@@ -105,15 +107,16 @@ INSTANTIATE_TEST_SUITE_P(NewtonCannotEnd, BracketingFallback,
                                          FallbackCase{{1, -100, 1, -10}, "21926.237410"},
                                          // 1000 is a root where the curve falls and nearly flat:
                                          // the step beyond it lands at 17282024, no root at all.
-                                         FallbackCase{{1, 1000, -2.30258509299405, 16.9056943314652},
-                                                      "226.034887"},
+                                         FallbackCase{{1, 1000, -2.30258509299405, 16.9056943314652}, "226.034887"},
                                          // The root is exactly the double 375: the search must
                                          // close the bracket on it.
                                          FallbackCase{{1, 3000, 0, 8}, "375.000000"},
                                          // The residual is exactly zero at the curve's minimum,
                                          // T = -A/B = 1, where the rising part starts.
                                          FallbackCase{{1, -1, 1, -1}, "1.000000"}),
-                         [](const testing::TestParamInfo<FallbackCase>& k) { return coefficients_name(k.param.c, k.index); });
+                         [](const testing::TestParamInfo<FallbackCase>& k) {
+                             return coefficients_name(k.param.c, k.index);
+                         });
 
 TEST(BracketingFallback, AgreesWithNewtonWhereBothReachTheRoot)
 {
@@ -145,16 +148,17 @@ TEST_P(NoBoilingTemperature, IsReportedInsteadOfAValue)
     EXPECT_TRUE(std::isnan(result.temperature));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, NoBoilingTemperature,
-    testing::Values(BoilingCoefficients{0, 1000, 0, 1},     // p not above zero
-                    BoilingCoefficients{-1, 1000, 0, 1},    //
-                    BoilingCoefficients{1, 0, 0, 0},        // flat: residual zero, slope zero
-                    BoilingCoefficients{1, 0, 0, 1},        // flat, never at p
-                    BoilingCoefficients{1, -5, 0, 1},       // falls with T everywhere
-                    BoilingCoefficients{1, 1000, 0, -1},    // vapour pressure stays below p
-                    BoilingCoefficients{1, 1000, -1, 0},    // its maximum is below p
-                    BoilingCoefficients{1, -1000, 1, 10}),  // its minimum is above p
-    [](const testing::TestParamInfo<BoilingCoefficients>& k) { return coefficients_name(k.param, k.index); });
+INSTANTIATE_TEST_SUITE_P(Values, NoBoilingTemperature,
+                         testing::Values(BoilingCoefficients{0, 1000, 0, 1},     // p not above zero
+                                         BoilingCoefficients{-1, 1000, 0, 1},    //
+                                         BoilingCoefficients{1, 0, 0, 0},        // flat: residual zero, slope zero
+                                         BoilingCoefficients{1, 0, 0, 1},        // flat, never at p
+                                         BoilingCoefficients{1, -5, 0, 1},       // falls with T everywhere
+                                         BoilingCoefficients{1, 1000, 0, -1},    // vapour pressure stays below p
+                                         BoilingCoefficients{1, 1000, -1, 0},    // its maximum is below p
+                                         BoilingCoefficients{1, -1000, 1, 10}),  // its minimum is above p
+                         [](const testing::TestParamInfo<BoilingCoefficients>& k) {
+                             return coefficients_name(k.param, k.index);
+                         });
 
 }  // namespace

@@ -74,20 +74,19 @@ const Direction* const TO_MOLE = &WT_TO_MOLE;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Conversion,
-    testing::Values(
-        ConversionCase{TO_WT, {{"Fe", 55.845, 0.5}, {"Ni", 58.6934, 0}}, {"48.756574", "51.243426"}},
-        ConversionCase{TO_WT,
-                       {{"C", 12.011, 0.25}, {"Fe", 55.845, 0.25}, {"Ni", 58.6934, 0}},
-                       {"6.483923", "30.146921", "63.369157"}},
-        ConversionCase{TO_MOLE, {{"Al", 26.98, 30}, {"Cu", 63.55, 0}}, {"0.502358", "0.497642"}},
-        ConversionCase{TO_WT, {{"Fe", 55.845, 0}}, {"100.000000"}},
-        ConversionCase{TO_MOLE, {{"Fe", 55.845, 0}}, {"1.000000"}},
-        // ((100 · x) · M) / S, in this order: 100 · (x · M) would give 23.242188.
-        ConversionCase{TO_WT, {{"Aa", 10, 0.476}, {"Cc", 30, 0}}, {"23.242187", "76.757813"}},
-        // Shares beyond the total: the remainder -0.2 is used as it comes.
-        ConversionCase{TO_WT,
-                       {{"Aa", 10, 0.7}, {"Bb", 20, 0.5}, {"Cc", 30, 0}},
-                       {"63.636364", "90.909091", "-54.545455"}}),
+    testing::Values(ConversionCase{TO_WT, {{"Fe", 55.845, 0.5}, {"Ni", 58.6934, 0}}, {"48.756574", "51.243426"}},
+                    ConversionCase{TO_WT,
+                                   {{"C", 12.011, 0.25}, {"Fe", 55.845, 0.25}, {"Ni", 58.6934, 0}},
+                                   {"6.483923", "30.146921", "63.369157"}},
+                    ConversionCase{TO_MOLE, {{"Al", 26.98, 30}, {"Cu", 63.55, 0}}, {"0.502358", "0.497642"}},
+                    ConversionCase{TO_WT, {{"Fe", 55.845, 0}}, {"100.000000"}},
+                    ConversionCase{TO_MOLE, {{"Fe", 55.845, 0}}, {"1.000000"}},
+                    // ((100 · x) · M) / S, in this order: 100 · (x · M) would give 23.242188.
+                    ConversionCase{TO_WT, {{"Aa", 10, 0.476}, {"Cc", 30, 0}}, {"23.242187", "76.757813"}},
+                    // Shares beyond the total: the remainder -0.2 is used as it comes.
+                    ConversionCase{TO_WT,
+                                   {{"Aa", 10, 0.7}, {"Bb", 20, 0.5}, {"Cc", 30, 0}},
+                                   {"63.636364", "90.909091", "-54.545455"}}),
     conversion_name);
 
 TEST(Conversion, TakesTheRemainderInEntryOrder)
@@ -133,12 +132,12 @@ struct RuleCase {
     std::vector<double> shares;  // the remainder's is not used
     std::vector<double> weights;
     TypedRounding typed;
-    int remainder;               // or NO_REMAINDER
+    int remainder;  // or NO_REMAINDER
     int weight_fault;
     bool remainder_negative;
     bool sum_off;
     bool convertible;
-    bool as_it_comes = false;    // the dialogue's remainder
+    bool as_it_comes = false;  // the dialogue's remainder
 };
 
 class Rules : public testing::TestWithParam<RuleCase> {};
@@ -193,30 +192,68 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"remainder in the middle", TO_MOLE, {70, 0, 20}, {10, 20, 30}, {2, 0}, 1, -1, false, false, true},
         // A remainder below zero within the typed rounding is 0; beyond it, a fault. Eight
         // decimals twice allow 1e-8 (100 - 33.3 - 33.3 - 33.40000001 is about -1e-8).
-        RuleCase{"remainder just below zero", TO_MOLE, {33.3, 33.3, 33.40000001, 0}, {10, 20, 30, 40}, {3, 8}, 3,
-                 -1, false, false, true},
-        RuleCase{"dialogue's remainder just below zero", TO_MOLE, {33.3, 33.3, 33.40000001, 0}, {10, 20, 30, 40},
-                 {3, 8}, 3, -1, false, false, true, true},
-        RuleCase{"remainder below zero", TO_MOLE, {60, 40.0000002, 0}, {10, 20, 30}, {2, 7}, 2, -1, true, false, true},
-        RuleCase{"fraction remainder below zero", TO_WT, {0.6, 0.400002, 0}, {10, 20, 30}, {2, 6}, 2, -1, true,
-                 false, true},
-        RuleCase{"rounding alone below zero", TO_MOLE, {99.7, 0.3, 0}, {10, 20, 30}, {2, 1}, 2, -1, false, false,
+        RuleCase{"remainder just below zero",
+                 TO_MOLE,
+                 {33.3, 33.3, 33.40000001, 0},
+                 {10, 20, 30, 40},
+                 {3, 8},
+                 3,
+                 -1,
+                 false,
+                 false,
                  true},
+        RuleCase{"dialogue's remainder just below zero",
+                 TO_MOLE,
+                 {33.3, 33.3, 33.40000001, 0},
+                 {10, 20, 30, 40},
+                 {3, 8},
+                 3,
+                 -1,
+                 false,
+                 false,
+                 true,
+                 true},
+        RuleCase{"remainder below zero", TO_MOLE, {60, 40.0000002, 0}, {10, 20, 30}, {2, 7}, 2, -1, true, false, true},
+        RuleCase{
+            "fraction remainder below zero", TO_WT, {0.6, 0.400002, 0}, {10, 20, 30}, {2, 6}, 2, -1, true, false, true},
+        RuleCase{"rounding alone below zero", TO_MOLE, {99.7, 0.3, 0}, {10, 20, 30}, {2, 1}, 2, -1, false, false, true},
         // Without a remainder, the sum is the total within the same allowance: six decimals
         // of seven mole fractions may miss by 3.5e-6, the output of the other direction.
-        RuleCase{"six decimals seven times", TO_WT, {0.142857, 0.142857, 0.142857, 0.142857, 0.142857, 0.142857,
-                                                     0.142860}, {1, 2, 3, 4, 5, 6, 7}, {7, 6}, NO_REMAINDER, -1,
-                 false, false, true},
-        RuleCase{"six decimals off", TO_WT, {0.142857, 0.142857, 0.142857, 0.142857, 0.142857, 0.142857, 0.142853},
-                 {1, 2, 3, 4, 5, 6, 7}, {7, 6}, NO_REMAINDER, -1, false, true, true},
+        RuleCase{"six decimals seven times",
+                 TO_WT,
+                 {0.142857, 0.142857, 0.142857, 0.142857, 0.142857, 0.142857, 0.142860},
+                 {1, 2, 3, 4, 5, 6, 7},
+                 {7, 6},
+                 NO_REMAINDER,
+                 -1,
+                 false,
+                 false,
+                 true},
+        RuleCase{"six decimals off",
+                 TO_WT,
+                 {0.142857, 0.142857, 0.142857, 0.142857, 0.142857, 0.142857, 0.142853},
+                 {1, 2, 3, 4, 5, 6, 7},
+                 {7, 6},
+                 NO_REMAINDER,
+                 -1,
+                 false,
+                 true,
+                 true},
         // Never more than 1e-4 of the total: 50.1, 30 and 19.88 miss by 0.02, whole numbers
         // 50, 30 and 19 by 1.
-        RuleCase{"two decimals off", TO_MOLE, {50.1, 30, 19.88}, {10, 20, 30}, {3, 2}, NO_REMAINDER, -1, false, true,
+        RuleCase{
+            "two decimals off", TO_MOLE, {50.1, 30, 19.88}, {10, 20, 30}, {3, 2}, NO_REMAINDER, -1, false, true, true},
+        RuleCase{"whole numbers off", TO_MOLE, {50, 30, 19}, {10, 20, 30}, {3, 0}, NO_REMAINDER, -1, false, true, true},
+        RuleCase{"one decimal within",
+                 TO_MOLE,
+                 {50.1, 30, 19.9},
+                 {10, 20, 30},
+                 {3, 1},
+                 NO_REMAINDER,
+                 -1,
+                 false,
+                 false,
                  true},
-        RuleCase{"whole numbers off", TO_MOLE, {50, 30, 19}, {10, 20, 30}, {3, 0}, NO_REMAINDER, -1, false, true,
-                 true},
-        RuleCase{"one decimal within", TO_MOLE, {50.1, 30, 19.9}, {10, 20, 30}, {3, 1}, NO_REMAINDER, -1, false,
-                 false, true},
         RuleCase{"zeros", TO_MOLE, {0, 0}, {10, 20}, {2, 0}, NO_REMAINDER, -1, false, true, false},
         // A weight not above zero: the first such, and nothing converted.
         RuleCase{"weight zero", TO_WT, {0.5, 0}, {10, 0}, {1, 1}, 1, 1, false, false, false},
@@ -240,17 +277,18 @@ TEST_P(Allowance, IsTheTypedRoundingWithinItsBounds)
     EXPECT_DOUBLE_EQ(sum_allowance(k.typed, *k.direction), k.allowance);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Allowance,
-    testing::Values(AllowanceCase{"seven fractions of six decimals", TO_WT, {7, 6}, 3.5e-6},
-                    AllowanceCase{"three wt of two decimals", TO_MOLE, {3, 2}, 0.01},
-                    AllowanceCase{"three whole wt", TO_MOLE, {3, 0}, 0.01},
-                    AllowanceCase{"two fractions of one decimal", TO_WT, {2, 1}, 1e-4},
-                    AllowanceCase{"two wt of three decimals", TO_MOLE, {2, 3}, 1e-3},
-                    AllowanceCase{"a hundred", TO_MOLE, {1, -2}, 0.01},
-                    AllowanceCase{"nothing typed", TO_MOLE, {0, 0}, 100 * DBL_EPSILON},
-                    AllowanceCase{"twenty decimals", TO_WT, {2, 20}, 3 * DBL_EPSILON}),
-    [](const testing::TestParamInfo<AllowanceCase>& k) { return name_from(k.param.name, k.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, Allowance,
+                         testing::Values(AllowanceCase{"seven fractions of six decimals", TO_WT, {7, 6}, 3.5e-6},
+                                         AllowanceCase{"three wt of two decimals", TO_MOLE, {3, 2}, 0.01},
+                                         AllowanceCase{"three whole wt", TO_MOLE, {3, 0}, 0.01},
+                                         AllowanceCase{"two fractions of one decimal", TO_WT, {2, 1}, 1e-4},
+                                         AllowanceCase{"two wt of three decimals", TO_MOLE, {2, 3}, 1e-3},
+                                         AllowanceCase{"a hundred", TO_MOLE, {1, -2}, 0.01},
+                                         AllowanceCase{"nothing typed", TO_MOLE, {0, 0}, 100 * DBL_EPSILON},
+                                         AllowanceCase{"twenty decimals", TO_WT, {2, 20}, 3 * DBL_EPSILON}),
+                         [](const testing::TestParamInfo<AllowanceCase>& k) {
+                             return name_from(k.param.name, k.index);
+                         });
 
 // The finest typed place of every share, whichever its notation.
 TEST(Allowance, TakesTheFinestTypedPlace)
@@ -259,7 +297,7 @@ TEST(Allowance, TakesTheFinestTypedPlace)
         const char* text;
         int decimals;
     };
-    const Typed cases[] = {{"99.98", 2}, {"99", 0},      {"1e2", -2},   {"1.5e-5", 6},
+    const Typed cases[] = {{"99.98", 2}, {"99", 0},       {"1e2", -2},  {"1.5e-5", 6},
                            {"18,5", 1},  {"0.000001", 6}, {"5E+3", -3}, {".25", 2}};
     for (const Typed& k : cases) {
         TypedRounding typed = NOTHING_TYPED;

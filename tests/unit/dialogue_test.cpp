@@ -74,21 +74,22 @@ TEST_P(Dialogue, AnswersOnItsReader)
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, Dialogue,
-    testing::Values(
-        DialogueCase{"BoilcalcResult", boiling_dialogue, "1 4000 1.5 -8\n", 0,
-                     BOILCALC_OPENING + "비등온도 : 1397.049601\n", ""},
-        DialogueCase{"BoilcalcAskedAgain", boiling_dialogue, "1,5 2 3 4\n1 4000 0 2\n", 0,
-                     BOILCALC_OPENING + messages::NOT_FOUR_NUMBERS + "p, A, B, C 를 입력하세요 : 비등온도 : 2000.000000\n",
-                     ""},
-        DialogueCase{"BoilcalcEndBeforeFourNumbers", boiling_dialogue, "1 2 3", 1, BOILCALC_OPENING + "\n",
-                     messages::FOUR_NUMBERS_ENDED},
-        DialogueCase{"CompconvConversion", conversion_menu, "1\n2\nFe 0.5\nNi\n3\n", 0,
-                     COMPCONV_BANNER + MENU + "\n원소의 개수 : 1번째 원소의 이름, 몰분율 : 2번째 원소의 이름 : \n" + RULE +
-                         "Fe: 48.756574%\nNi: 51.243426%\n" + RULE + MENU,
-                     ""},
-        DialogueCase{"CompconvEndInAConversion", conversion_menu, "2\n2\n", 1,
-                     COMPCONV_BANNER + MENU + "\n원소의 개수 : 1번째 원소의 이름, wt% : \n",
-                     messages::CONVERSION_ENDED}),
+    testing::Values(DialogueCase{"BoilcalcResult", boiling_dialogue, "1 4000 1.5 -8\n", 0,
+                                 BOILCALC_OPENING + "비등온도 : 1397.049601\n", ""},
+                    DialogueCase{"BoilcalcAskedAgain", boiling_dialogue, "1,5 2 3 4\n1 4000 0 2\n", 0,
+                                 BOILCALC_OPENING + messages::NOT_FOUR_NUMBERS +
+                                     "p, A, B, C 를 입력하세요 : 비등온도 : 2000.000000\n",
+                                 ""},
+                    DialogueCase{"BoilcalcEndBeforeFourNumbers", boiling_dialogue, "1 2 3", 1, BOILCALC_OPENING + "\n",
+                                 messages::FOUR_NUMBERS_ENDED},
+                    DialogueCase{"CompconvConversion", conversion_menu, "1\n2\nFe 0.5\nNi\n3\n", 0,
+                                 COMPCONV_BANNER + MENU +
+                                     "\n원소의 개수 : 1번째 원소의 이름, 몰분율 : 2번째 원소의 이름 : \n" + RULE +
+                                     "Fe: 48.756574%\nNi: 51.243426%\n" + RULE + MENU,
+                                 ""},
+                    DialogueCase{"CompconvEndInAConversion", conversion_menu, "2\n2\n", 1,
+                                 COMPCONV_BANNER + MENU + "\n원소의 개수 : 1번째 원소의 이름, wt% : \n",
+                                 messages::CONVERSION_ENDED}),
     [](const testing::TestParamInfo<DialogueCase>& k) { return k.param.name; });
 
 // A window of its own waits for a key only where the ending showed a message: one that an

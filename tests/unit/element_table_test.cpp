@@ -150,8 +150,13 @@ TEST_F(ElementTableFiles, NamesTheFirstEntryWhoseWeightCannotBeRead)
     struct Case {
         const char* weights;
         int failed;
-    } cases[] = {{"55.845\n58.6934\n", 2}, {"55.845 x 12.011", 1}, {"", 0}, {"inf 1 2", 0},
-                 {"55,845 58.693 12.011", 0}, {"55.845 58.693 12.011abc", 2}, {"55.845 58.693 12,011\n", 2}};
+    } cases[] = {{"55.845\n58.6934\n", 2},
+                 {"55.845 x 12.011", 1},
+                 {"", 0},
+                 {"inf 1 2", 0},
+                 {"55,845 58.693 12.011", 0},
+                 {"55.845 58.693 12.011abc", 2},
+                 {"55.845 58.693 12,011\n", 2}};
     for (const Case& k : cases) {
         files("Fe\nNi\nCarbon\n", k.weights);
         LoadReport report = load();

@@ -17,7 +17,10 @@ using namespace boilcalc;
 
 namespace {
 
-enum class Elementary { log, exp };
+enum class Elementary {
+    log,
+    exp
+};
 
 struct Reference {
     Elementary function;
@@ -31,7 +34,10 @@ const Reference references[] = {
 
 // The published worst cases of log in binary64, and inputs hard for the fast path's rounding
 // test, with the nearest double to each logarithm (make_log_hard_reference.py).
-enum class LogList { published, fast_path };
+enum class LogList {
+    published,
+    fast_path
+};
 
 struct LogReference {
     LogList list;
@@ -45,7 +51,10 @@ const LogReference log_hard_references[] = {
 
 // The same for exp: its published worst cases and the inputs hard for its fast path
 // (make_exp_hard_reference.py).
-enum class ExpList { published, fast_path };
+enum class ExpList {
+    published,
+    fast_path
+};
 
 struct ExpReference {
     ExpList list;
@@ -138,10 +147,12 @@ TEST(Estimates, LieWithinTwoDoublesOfTheCorrectlyRoundedValues)
         do {
             bits = std::bit_cast<double>(random() >> 1);
         } while (!(bits > 0) || std::isinf(bits));
-        for (double x : {bits, std::exp(-10 + 30 * uniform), 1 + (2 * uniform - 1) * std::ldexp(1.0, -1 - static_cast<int>(random() % 40))}) {
+        for (double x : {bits, std::exp(-10 + 30 * uniform),
+                         1 + (2 * uniform - 1) * std::ldexp(1.0, -1 - static_cast<int>(random() % 40))}) {
             EXPECT_LE(doubles_apart(estimated_log(x), correct_log(x)), 2u) << "log(" << std::hexfloat << x << ")";
         }
-        for (double x : {-745 + uniform * 1455, (2 * uniform - 1) * std::ldexp(1.0, -static_cast<int>(random() % 60))}) {
+        for (double x :
+             {-745 + uniform * 1455, (2 * uniform - 1) * std::ldexp(1.0, -static_cast<int>(random() % 60))}) {
             EXPECT_LE(doubles_apart(estimated_exp(x), correct_exp(x)), 2u) << "exp(" << std::hexfloat << x << ")";
         }
     }
@@ -186,8 +197,8 @@ void expect_nearest_logarithms(LogList list, std::size_t least)
         double exact = correct_log_exact(r.x);
         bool right = same_double(got, r.nearest) && same_double(exact, r.nearest);
         if (!right && ++wrong <= 10) {
-            ADD_FAILURE() << "log(" << std::hexfloat << r.x << ") gave " << got << " (slow path " << exact
-                          << "), not " << r.nearest;
+            ADD_FAILURE() << "log(" << std::hexfloat << r.x << ") gave " << got << " (slow path " << exact << "), not "
+                          << r.nearest;
         }
     }
     EXPECT_EQ(wrong, 0);
@@ -220,8 +231,8 @@ void expect_nearest_exponentials(ExpList list, std::size_t least)
         double exact = correct_exp_exact(r.x);
         bool right = same_double(got, r.nearest) && same_double(exact, r.nearest);
         if (!right && ++wrong <= 10) {
-            ADD_FAILURE() << "exp(" << std::hexfloat << r.x << ") gave " << got << " (slow path " << exact
-                          << "), not " << r.nearest;
+            ADD_FAILURE() << "exp(" << std::hexfloat << r.x << ") gave " << got << " (slow path " << exact << "), not "
+                          << r.nearest;
         }
     }
     EXPECT_EQ(wrong, 0);
@@ -249,7 +260,6 @@ struct Special {
     double result;
 };
 
-
 class SpecialValues : public testing::TestWithParam<Special> {};
 
 TEST_P(SpecialValues, AreTheOnesTheHeaderNames)
@@ -261,26 +271,25 @@ TEST_P(SpecialValues, AreTheOnesTheHeaderNames)
     EXPECT_TRUE(same_double(exact, s.result)) << std::hexfloat << exact;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SpecialValues,
-    testing::Values(Special{"log_of_one", Elementary::log, 1.0, 0.0},
-                    Special{"log_of_zero", Elementary::log, 0.0, -inf},
-                    Special{"log_of_negative_zero", Elementary::log, -0.0, -inf},
-                    Special{"log_of_infinity", Elementary::log, inf, inf},
-                    Special{"log_of_negative", Elementary::log, -2.0, nan},
-                    Special{"log_of_negative_infinity", Elementary::log, -inf, nan},
-                    Special{"log_of_nan", Elementary::log, nan, nan},
-                    Special{"exp_of_zero", Elementary::exp, 0.0, 1.0},
-                    Special{"exp_of_negative_zero", Elementary::exp, -0.0, 1.0},
-                    Special{"exp_of_infinity", Elementary::exp, inf, inf},
-                    Special{"exp_of_negative_infinity", Elementary::exp, -inf, 0.0},
-                    Special{"exp_past_the_largest_double", Elementary::exp, 1000.0, inf},
-                    Special{"exp_below_the_smallest_double", Elementary::exp, -1000.0, 0.0},
-                    Special{"exp_of_nan", Elementary::exp, nan, nan},
-                    // The fast path's edge at the subnormals: a quarter of x in [-708.3978,
-                    // -708.3964] round wrong where its bound is off by one.
-                    Special{"exp_at_the_fast_paths_edge_to_the_subnormals", Elementary::exp, -708.39777231504399,
-                            0x0.ffa756a936495p-1022}),
-    [](const testing::TestParamInfo<Special>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, SpecialValues,
+                         testing::Values(Special{"log_of_one", Elementary::log, 1.0, 0.0},
+                                         Special{"log_of_zero", Elementary::log, 0.0, -inf},
+                                         Special{"log_of_negative_zero", Elementary::log, -0.0, -inf},
+                                         Special{"log_of_infinity", Elementary::log, inf, inf},
+                                         Special{"log_of_negative", Elementary::log, -2.0, nan},
+                                         Special{"log_of_negative_infinity", Elementary::log, -inf, nan},
+                                         Special{"log_of_nan", Elementary::log, nan, nan},
+                                         Special{"exp_of_zero", Elementary::exp, 0.0, 1.0},
+                                         Special{"exp_of_negative_zero", Elementary::exp, -0.0, 1.0},
+                                         Special{"exp_of_infinity", Elementary::exp, inf, inf},
+                                         Special{"exp_of_negative_infinity", Elementary::exp, -inf, 0.0},
+                                         Special{"exp_past_the_largest_double", Elementary::exp, 1000.0, inf},
+                                         Special{"exp_below_the_smallest_double", Elementary::exp, -1000.0, 0.0},
+                                         Special{"exp_of_nan", Elementary::exp, nan, nan},
+                                         // The fast path's edge at the subnormals: a quarter of x in [-708.3978,
+                                         // -708.3964] round wrong where its bound is off by one.
+                                         Special{"exp_at_the_fast_paths_edge_to_the_subnormals", Elementary::exp,
+                                                 -708.39777231504399, 0x0.ffa756a936495p-1022}),
+                         [](const testing::TestParamInfo<Special>& p) { return std::string(p.param.name); });
 
 }  // namespace

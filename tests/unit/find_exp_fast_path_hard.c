@@ -18,7 +18,9 @@
 #include <stdlib.h>
 #include <string.h>
 
-enum { WANTED_PER_WAY = 12 };
+enum {
+    WANTED_PER_WAY = 12
+};
 
 static uint64_t state;
 static uint64_t next_random(void)  // splitmix64
@@ -28,7 +30,10 @@ static uint64_t next_random(void)  // splitmix64
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
     return z ^ (z >> 31);
 }
-static double uniform(void) { return (next_random() >> 11) * 0x1p-53; }
+static double uniform(void)
+{
+    return (next_random() >> 11) * 0x1p-53;
+}
 
 static double draw(int way)
 {
@@ -63,11 +68,11 @@ int main(int argc, char** argv)
     if (argc != 2) return 2;
     const char* names[] = {"whole range", "log-uniform", "subnormal edge", "near zero"};
     if (strcmp(argv[1], "header") == 0) {
-    printf("# Inputs of the exponential that are hard for correct_exp's fast path: the exact value of each\n"
-           "# lies within 2^-78 (relative) of a midpoint between two doubles, so that the fast path's\n"
-           "# rounding test must leave it to the slow path. Found by find_exp_fast_path_hard.c in tests/unit/\n"
-           "# (a random search, fixed seeds, four ways of drawing); the distance to the midpoint, relative,\n"
-           "# after each input, then the way it was drawn.\n");
+        printf("# Inputs of the exponential that are hard for correct_exp's fast path: the exact value of each\n"
+               "# lies within 2^-78 (relative) of a midpoint between two doubles, so that the fast path's\n"
+               "# rounding test must leave it to the slow path. Found by find_exp_fast_path_hard.c in tests/unit/\n"
+               "# (a random search, fixed seeds, four ways of drawing); the distance to the midpoint, relative,\n"
+               "# after each input, then the way it was drawn.\n");
         return 0;
     }
     {

@@ -21,12 +21,12 @@ namespace {
 
 // The weights the table below holds, for the test's own sums.
 const std::vector<std::pair<std::string, double>> WEIGHTS = {
-    {"H", 1.0080}, {"C", 12.011}, {"N", 14.007}, {"O", 15.999}, {"Na", 22.990}, {"Al", 26.982},
-    {"Si", 28.085}, {"P", 30.974}, {"S", 32.06}, {"K", 39.098}, {"Ca", 40.078}, {"Cr", 51.996},
-    {"Fe", 55.845}, {"Ni", 58.693}, {"Cu", 63.546}, {"Co", 58.933}, {"Hf", 178.49}, {"I", 126.90},
-    {"U", 238.03}, {"Mn", 54.938}, {"La", 138.91}, {"Sr", 87.62}, {"Li", 6.94}, {"Y", 88.906},
-    {"Ba", 137.33}, {"F", 18.998}, {"B", 10.81}, {"Cl", 35.45}, {"Mg", 24.305}, {"Ti", 47.867},
-    {"Zn", 65.38}, {"Pd", 106.42}, {"Ce", 140.12}, {"Sm", 150.36}, {"Cs", 132.91}, {"D", 2.014101778},
+    {"H", 1.0080},     {"C", 12.011},  {"N", 14.007},  {"O", 15.999},  {"Na", 22.990}, {"Al", 26.982},
+    {"Si", 28.085},    {"P", 30.974},  {"S", 32.06},   {"K", 39.098},  {"Ca", 40.078}, {"Cr", 51.996},
+    {"Fe", 55.845},    {"Ni", 58.693}, {"Cu", 63.546}, {"Co", 58.933}, {"Hf", 178.49}, {"I", 126.90},
+    {"U", 238.03},     {"Mn", 54.938}, {"La", 138.91}, {"Sr", 87.62},  {"Li", 6.94},   {"Y", 88.906},
+    {"Ba", 137.33},    {"F", 18.998},  {"B", 10.81},   {"Cl", 35.45},  {"Mg", 24.305}, {"Ti", 47.867},
+    {"Zn", 65.38},     {"Pd", 106.42}, {"Ce", 140.12}, {"Sm", 150.36}, {"Cs", 132.91}, {"D", 2.014101778},
     {"T", 3.01604928}, {"철", 55.845}};
 
 ElementTable test_table()
@@ -78,18 +78,19 @@ TEST_P(Formulas, GiveTheirElementsCountsAndMolarMass)
 INSTANTIATE_TEST_SUITE_P(
     Cases, Formulas,
     testing::Values(
-        FormulaCase{"Fe", {{"Fe", 1}}},
-        FormulaCase{"C", {{"C", 1}}},
-        FormulaCase{"SiO2", {{"Si", 1}, {"O", 2}}},
-        FormulaCase{"Al2O3", {{"Al", 2}, {"O", 3}}},
-        FormulaCase{"Ca3(PO4)2", {{"Ca", 3}, {"P", 2}, {"O", 8}}},
+        FormulaCase{"Fe", {{"Fe", 1}}}, FormulaCase{"C", {{"C", 1}}}, FormulaCase{"SiO2", {{"Si", 1}, {"O", 2}}},
+        FormulaCase{"Al2O3", {{"Al", 2}, {"O", 3}}}, FormulaCase{"Ca3(PO4)2", {{"Ca", 3}, {"P", 2}, {"O", 8}}},
         FormulaCase{"(NH4)2SO4", {{"N", 2}, {"H", 8}, {"S", 1}, {"O", 4}}},
         FormulaCase{"CuSO4·5H2O", {{"Cu", 1}, {"S", 1}, {"O", 9}, {"H", 10}}},
         FormulaCase{"KAl(SO4)2*12H2O", {{"K", 1}, {"Al", 1}, {"S", 2}, {"O", 20}, {"H", 24}}},
         FormulaCase{"CaSO4*H2O", {{"Ca", 1}, {"S", 1}, {"O", 5}, {"H", 2}}},
         // The middle dot in CP949 and in a Latin code page.
-        FormulaCase{"CaSO4\xA1\xA4" "2H2O", {{"Ca", 1}, {"S", 1}, {"O", 6}, {"H", 4}}},
-        FormulaCase{"CaSO4\xB7" "2H2O", {{"Ca", 1}, {"S", 1}, {"O", 6}, {"H", 4}}},
+        FormulaCase{"CaSO4\xA1\xA4"
+                    "2H2O",
+                    {{"Ca", 1}, {"S", 1}, {"O", 6}, {"H", 4}}},
+        FormulaCase{"CaSO4\xB7"
+                    "2H2O",
+                    {{"Ca", 1}, {"S", 1}, {"O", 6}, {"H", 4}}},
         FormulaCase{"Ni0.8Cr0.2", {{"Ni", 0.8}, {"Cr", 0.2}}},
         FormulaCase{"Fe2((OH)2)3", {{"Fe", 2}, {"O", 6}, {"H", 6}}},
         FormulaCase{"HCOOH", {{"H", 2}, {"C", 1}, {"O", 2}}},
@@ -104,41 +105,49 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{"Fe1.5H2OCl", {{"Fe", 1.5}, {"H", 2}, {"O", 1}, {"Cl", 1}}},
         FormulaCase{"CuSO4*1.5H2O", {{"Cu", 1}, {"S", 1}, {"O", 5.5}, {"H", 3}}},
         // The middle dot's look-alikes, in UTF-8 and in CP949.
-        FormulaCase{"CaSO4\u22C5" "2H2O", {{"Ca", 1}, {"S", 1}, {"O", 6}, {"H", 4}}},
-        FormulaCase{"CaSO4\u2219" "2H2O", {{"Ca", 1}, {"S", 1}, {"O", 6}, {"H", 4}}},
-        FormulaCase{"CaSO4\u2022" "2H2O", {{"Ca", 1}, {"S", 1}, {"O", 6}, {"H", 4}}},
-        FormulaCase{"CaSO4\u318D" "2H2O", {{"Ca", 1}, {"S", 1}, {"O", 6}, {"H", 4}}},
-        FormulaCase{"CaSO4\u30FB" "2H2O", {{"Ca", 1}, {"S", 1}, {"O", 6}, {"H", 4}}},
-        FormulaCase{"CaSO4\uFF65" "2H2O", {{"Ca", 1}, {"S", 1}, {"O", 6}, {"H", 4}}},
-        FormulaCase{"CaSO4\xA4\xFD" "2H2O", {{"Ca", 1}, {"S", 1}, {"O", 6}, {"H", 4}}},
+        FormulaCase{"CaSO4\u22C5"
+                    "2H2O",
+                    {{"Ca", 1}, {"S", 1}, {"O", 6}, {"H", 4}}},
+        FormulaCase{"CaSO4\u2219"
+                    "2H2O",
+                    {{"Ca", 1}, {"S", 1}, {"O", 6}, {"H", 4}}},
+        FormulaCase{"CaSO4\u2022"
+                    "2H2O",
+                    {{"Ca", 1}, {"S", 1}, {"O", 6}, {"H", 4}}},
+        FormulaCase{"CaSO4\u318D"
+                    "2H2O",
+                    {{"Ca", 1}, {"S", 1}, {"O", 6}, {"H", 4}}},
+        FormulaCase{"CaSO4\u30FB"
+                    "2H2O",
+                    {{"Ca", 1}, {"S", 1}, {"O", 6}, {"H", 4}}},
+        FormulaCase{"CaSO4\uFF65"
+                    "2H2O",
+                    {{"Ca", 1}, {"S", 1}, {"O", 6}, {"H", 4}}},
+        FormulaCase{"CaSO4\xA4\xFD"
+                    "2H2O",
+                    {{"Ca", 1}, {"S", 1}, {"O", 6}, {"H", 4}}},
         // The dot as papers print it: with spaces around it, or as ×; fractions and
         // subscript digits as counts.
         FormulaCase{"MgSO4 · 7H2O", {{"Mg", 1}, {"S", 1}, {"O", 11}, {"H", 14}}},
         FormulaCase{"MgSO4 *7H2O", {{"Mg", 1}, {"S", 1}, {"O", 11}, {"H", 14}}},
         FormulaCase{"MgSO4×7H2O", {{"Mg", 1}, {"S", 1}, {"O", 11}, {"H", 14}}},
-        FormulaCase{"MgSO4\xA1\xBF" "7H2O", {{"Mg", 1}, {"S", 1}, {"O", 11}, {"H", 14}}},
+        FormulaCase{"MgSO4\xA1\xBF"
+                    "7H2O",
+                    {{"Mg", 1}, {"S", 1}, {"O", 11}, {"H", 14}}},
         FormulaCase{"CaSO4·½H2O", {{"Ca", 1}, {"S", 1}, {"O", 4.5}, {"H", 1}}},
         FormulaCase{"CaSO4·1½H2O", {{"Ca", 1}, {"S", 1}, {"O", 5.5}, {"H", 3}}},
-        FormulaCase{"Fe¾Ni¼", {{"Fe", 0.75}, {"Ni", 0.25}}},
-        FormulaCase{"H₂O", {{"H", 2}, {"O", 1}}},
-        FormulaCase{"Fe₂O₃", {{"Fe", 2}, {"O", 3}}},
-        FormulaCase{"Ni₀.₈Cr₀.₂", {{"Ni", 0.8}, {"Cr", 0.2}}},
+        FormulaCase{"Fe¾Ni¼", {{"Fe", 0.75}, {"Ni", 0.25}}}, FormulaCase{"H₂O", {{"H", 2}, {"O", 1}}},
+        FormulaCase{"Fe₂O₃", {{"Fe", 2}, {"O", 3}}}, FormulaCase{"Ni₀.₈Cr₀.₂", {{"Ni", 0.8}, {"Cr", 0.2}}},
         FormulaCase{"KAl(SO₄)₂·12H₂O", {{"K", 1}, {"Al", 1}, {"S", 2}, {"O", 20}, {"H", 24}}},
         // Heavy water.
-        FormulaCase{"D2O", {{"D", 2}, {"O", 1}}},
-        FormulaCase{"CuSO4·5D2O", {{"Cu", 1}, {"S", 1}, {"O", 9}, {"D", 10}}},
+        FormulaCase{"D2O", {{"D", 2}, {"O", 1}}}, FormulaCase{"CuSO4·5D2O", {{"Cu", 1}, {"S", 1}, {"O", 9}, {"D", 10}}},
         FormulaCase{"T2O", {{"T", 2}, {"O", 1}}},
         // Several elements, or carbon's: the counts as typed, zeros and all.
-        FormulaCase{"Fe80B20", {{"Fe", 80}, {"B", 20}}},
-        FormulaCase{"Ni80Fe20", {{"Ni", 80}, {"Fe", 20}}},
-        FormulaCase{"Ti50Ni50", {{"Ti", 50}, {"Ni", 50}}},
-        FormulaCase{"Cu60Zn40", {{"Cu", 60}, {"Zn", 40}}},
-        FormulaCase{"Pd40Ni40P20", {{"Pd", 40}, {"Ni", 40}, {"P", 20}}},
-        FormulaCase{"B10H14", {{"B", 10}, {"H", 14}}},
-        FormulaCase{"P4S10", {{"P", 4}, {"S", 10}}},
-        FormulaCase{"C9H20", {{"C", 9}, {"H", 20}}},
-        FormulaCase{"C60", {{"C", 60}}},
-        FormulaCase{"C20H42", {{"C", 20}, {"H", 42}}},
+        FormulaCase{"Fe80B20", {{"Fe", 80}, {"B", 20}}}, FormulaCase{"Ni80Fe20", {{"Ni", 80}, {"Fe", 20}}},
+        FormulaCase{"Ti50Ni50", {{"Ti", 50}, {"Ni", 50}}}, FormulaCase{"Cu60Zn40", {{"Cu", 60}, {"Zn", 40}}},
+        FormulaCase{"Pd40Ni40P20", {{"Pd", 40}, {"Ni", 40}, {"P", 20}}}, FormulaCase{"B10H14", {{"B", 10}, {"H", 14}}},
+        FormulaCase{"P4S10", {{"P", 4}, {"S", 10}}}, FormulaCase{"C9H20", {{"C", 9}, {"H", 20}}},
+        FormulaCase{"C60", {{"C", 60}}}, FormulaCase{"C20H42", {{"C", 20}, {"H", 42}}},
         FormulaCase{"Na86Al86Si106O384·264H2O", {{"Na", 86}, {"Al", 86}, {"Si", 106}, {"O", 648}, {"H", 528}}}),
     [](const testing::TestParamInfo<FormulaCase>& k) { return name_from(k.param.text, k.index); });
 
@@ -165,28 +174,19 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FaultCase{"Xx", FormulaFault::unknown_symbol, 0},
         FaultCase{"Carbon", FormulaFault::small_letter, 2},  // Ca, then r
-        FaultCase{"SiO2Zr", FormulaFault::unknown_symbol, 4},
-        FaultCase{"fe", FormulaFault::small_letter, 0},
-        FaultCase{"Fex", FormulaFault::small_letter, 2},
-        FaultCase{"Fe-O", FormulaFault::unexpected, 2},
+        FaultCase{"SiO2Zr", FormulaFault::unknown_symbol, 4}, FaultCase{"fe", FormulaFault::small_letter, 0},
+        FaultCase{"Fex", FormulaFault::small_letter, 2}, FaultCase{"Fe-O", FormulaFault::unexpected, 2},
         FaultCase{std::string("C\0", 2), FormulaFault::unexpected, 1},
         FaultCase{"철", FormulaFault::unexpected, 0},  // the cut entry is found by no formula
-        FaultCase{"Ca3(PO4", FormulaFault::unclosed, 3},
-        FaultCase{"Ca3PO4)2", FormulaFault::unopened, 6},
-        FaultCase{"()", FormulaFault::nothing, 0},
-        FaultCase{"CuSO4·", FormulaFault::nothing, 7},
-        FaultCase{"*H2O", FormulaFault::nothing, 0},
-        FaultCase{"O0", FormulaFault::zero_count, 1},
-        FaultCase{"(OH)0.0", FormulaFault::zero_count, 4},
-        FaultCase{"O2.", FormulaFault::bad_count, 1},
-        FaultCase{"O1.2.3", FormulaFault::bad_count, 1},
-        FaultCase{"O.5", FormulaFault::bad_count, 1},
+        FaultCase{"Ca3(PO4", FormulaFault::unclosed, 3}, FaultCase{"Ca3PO4)2", FormulaFault::unopened, 6},
+        FaultCase{"()", FormulaFault::nothing, 0}, FaultCase{"CuSO4·", FormulaFault::nothing, 7},
+        FaultCase{"*H2O", FormulaFault::nothing, 0}, FaultCase{"O0", FormulaFault::zero_count, 1},
+        FaultCase{"(OH)0.0", FormulaFault::zero_count, 4}, FaultCase{"O2.", FormulaFault::bad_count, 1},
+        FaultCase{"O1.2.3", FormulaFault::bad_count, 1}, FaultCase{"O.5", FormulaFault::bad_count, 1},
         FaultCase{"O1234567890123", FormulaFault::long_count, 1},
         FaultCase{std::string(129, 'C'), FormulaFault::too_long, 0},
-        FaultCase{"K4[Fe(CN)6)", FormulaFault::unclosed, 2},
-        FaultCase{"(OH]2", FormulaFault::unclosed, 0},
-        FaultCase{"OH}2", FormulaFault::unopened, 2},
-        FaultCase{"[]", FormulaFault::nothing, 0},
+        FaultCase{"K4[Fe(CN)6)", FormulaFault::unclosed, 2}, FaultCase{"(OH]2", FormulaFault::unclosed, 0},
+        FaultCase{"OH}2", FormulaFault::unopened, 2}, FaultCase{"[]", FormulaFault::nothing, 0},
         // A full stop before an adduct, alone or in parentheses: the stop is the fault.
         FaultCase{"CuSO4.5H2O", FormulaFault::ambiguous_stop, 5},
         FaultCase{"CaSO4.2H2O", FormulaFault::ambiguous_stop, 5},
@@ -202,37 +202,26 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"CuCl2.2C2H5OH", FormulaFault::ambiguous_stop, 5},
         FaultCase{"CuSO4.5H2O*NH3", FormulaFault::ambiguous_stop, 5},
         // The full stop's own faults, which the message names the dots for.
-        FaultCase{"CuSO4.H2O", FormulaFault::bad_count, 4},
-        FaultCase{"CaSO4.0.5H2O", FormulaFault::bad_count, 4},
+        FaultCase{"CuSO4.H2O", FormulaFault::bad_count, 4}, FaultCase{"CaSO4.0.5H2O", FormulaFault::bad_count, 4},
         // A count that starts with 0 and a digit; 0.8 and 0 are what they were.
-        FaultCase{"Si02", FormulaFault::leading_zero, 2},
-        FaultCase{"H02", FormulaFault::leading_zero, 1},
-        FaultCase{"Fe2(S04)3", FormulaFault::leading_zero, 5},
-        FaultCase{"O00.8", FormulaFault::leading_zero, 1},
+        FaultCase{"Si02", FormulaFault::leading_zero, 2}, FaultCase{"H02", FormulaFault::leading_zero, 1},
+        FaultCase{"Fe2(S04)3", FormulaFault::leading_zero, 5}, FaultCase{"O00.8", FormulaFault::leading_zero, 1},
         FaultCase{"CuSO4*05H2O", FormulaFault::leading_zero, 6},
         // A zero for the letter O in a part of one element other than carbon: at the zero.
-        FaultCase{"K20", FormulaFault::zero_for_o, 2},
-        FaultCase{"Na20", FormulaFault::zero_for_o, 3},
-        FaultCase{"H20", FormulaFault::zero_for_o, 2},
-        FaultCase{"Li20", FormulaFault::zero_for_o, 3},
-        FaultCase{"Cu20", FormulaFault::zero_for_o, 3},
-        FaultCase{"Fe203", FormulaFault::zero_for_o, 3},
-        FaultCase{"Al203", FormulaFault::zero_for_o, 3},
-        FaultCase{"P205", FormulaFault::zero_for_o, 2},
-        FaultCase{"Cr203", FormulaFault::zero_for_o, 3},
-        FaultCase{"Fe200", FormulaFault::zero_for_o, 3},
-        FaultCase{"CuSO4·5H20", FormulaFault::zero_for_o, 10},
-        FaultCase{"CuSO4 * 5H20", FormulaFault::zero_for_o, 11},
+        FaultCase{"K20", FormulaFault::zero_for_o, 2}, FaultCase{"Na20", FormulaFault::zero_for_o, 3},
+        FaultCase{"H20", FormulaFault::zero_for_o, 2}, FaultCase{"Li20", FormulaFault::zero_for_o, 3},
+        FaultCase{"Cu20", FormulaFault::zero_for_o, 3}, FaultCase{"Fe203", FormulaFault::zero_for_o, 3},
+        FaultCase{"Al203", FormulaFault::zero_for_o, 3}, FaultCase{"P205", FormulaFault::zero_for_o, 2},
+        FaultCase{"Cr203", FormulaFault::zero_for_o, 3}, FaultCase{"Fe200", FormulaFault::zero_for_o, 3},
+        FaultCase{"CuSO4·5H20", FormulaFault::zero_for_o, 10}, FaultCase{"CuSO4 * 5H20", FormulaFault::zero_for_o, 11},
         FaultCase{"CuSO4.5H20", FormulaFault::ambiguous_stop, 5},
         // A count of ASCII and subscript digits at once, or a decimal point and a fraction;
         // a full stop before water in subscripts is as ambiguous as in ASCII.
-        FaultCase{"H₂2O", FormulaFault::bad_count, 1},
-        FaultCase{"CuSO₄.5H₂O", FormulaFault::bad_count, 4},
+        FaultCase{"H₂2O", FormulaFault::bad_count, 1}, FaultCase{"CuSO₄.5H₂O", FormulaFault::bad_count, 4},
         FaultCase{"CaSO4·1.5½H2O", FormulaFault::bad_count, 7},
         FaultCase{"CuSO4.5H₂O", FormulaFault::ambiguous_stop, 5},
         // Spaces are the dot's only: elsewhere they are no part of a formula.
-        FaultCase{"Fe O", FormulaFault::unexpected, 2},
-        FaultCase{"CuSO4 ·", FormulaFault::nothing, 8},
+        FaultCase{"Fe O", FormulaFault::unexpected, 2}, FaultCase{"CuSO4 ·", FormulaFault::nothing, 8},
         FaultCase{"MgSO4 · ", FormulaFault::nothing, 9}),
     [](const testing::TestParamInfo<FaultCase>& k) { return name_from(k.param.text, k.index); });
 
@@ -265,51 +254,28 @@ constexpr FormulaNoteKind LARGE = FormulaNoteKind::large_count;
 constexpr FormulaNoteKind CAPITALS = FormulaNoteKind::capitals;
 constexpr FormulaNoteKind COBALT = FormulaNoteKind::cobalt;
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FormulaNoted,
-    testing::Values(
-        // A large count in a formula of one element that is not refused; none in several.
-        NoteCase{"Fe213", {{LARGE, 2, 3}}},
-        NoteCase{"C100", {{LARGE, 1, 3}}},
-        NoteCase{"C99", {}},
-        NoteCase{"(Fe)150", {{LARGE, 4, 3}}},
-        NoteCase{"(CH2)150", {}},
-        NoteCase{"Al213Fe213", {}},
-        NoteCase{"Na86Al86Si106O384·264H2O", {}},
-        // A bare pair of capitals that spells an element, alone or as an oxide in capitals.
-        NoteCase{"NI", {{CAPITALS, 0, 2}}},
-        NoteCase{"CU", {{CAPITALS, 0, 2}}},
-        NoteCase{"CO", {{CAPITALS, 0, 2}}},
-        NoteCase{"HF", {{CAPITALS, 0, 2}}},
-        NoteCase{"SIO2", {{CAPITALS, 0, 2}}},
-        NoteCase{"NIO", {{CAPITALS, 0, 2}}},
-        NoteCase{"CUO", {{CAPITALS, 0, 2}}},
-        // Any other formula reads without a note.
-        NoteCase{"CO2", {}},
-        NoteCase{"CaCO3", {}},
-        NoteCase{"Na2CO3", {}},
-        NoteCase{"CS2", {}},
-        NoteCase{"KSCN", {}},
-        NoteCase{"CH3COOH", {}},
-        NoteCase{"CoCO3", {}},
-        NoteCase{"NICU", {}},
-        NoteCase{"COCOCOCOCO", {}},
-        NoteCase{"SIO2Fe", {}},
-        // No symbol in the table in other case (No, Bn), or the second capital begins one.
-        NoteCase{"NO", {}},
-        NoteCase{"BN", {}},
-        NoteCase{"HCl", {}},
-        NoteCase{"SiO2", {}},
-        // Co3 right after a carbonate's metal, without O; intermetallics without a note.
-        NoteCase{"CaCo3", {{COBALT, 2, 3}}},
-        NoteCase{"Na2Co3", {{COBALT, 3, 3}}},
-        NoteCase{"CsCo3", {{COBALT, 2, 3}}},
-        NoteCase{"CaCo3O", {}},
-        NoteCase{"CaCo30", {}},
-        NoteCase{"YCo3", {}},
-        NoteCase{"CeCo3", {}},
-        NoteCase{"SmCo5", {}}),
-    [](const testing::TestParamInfo<NoteCase>& k) { return name_from(k.param.text, k.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, FormulaNoted,
+                         testing::Values(
+                             // A large count in a formula of one element that is not refused; none in several.
+                             NoteCase{"Fe213", {{LARGE, 2, 3}}}, NoteCase{"C100", {{LARGE, 1, 3}}}, NoteCase{"C99", {}},
+                             NoteCase{"(Fe)150", {{LARGE, 4, 3}}}, NoteCase{"(CH2)150", {}}, NoteCase{"Al213Fe213", {}},
+                             NoteCase{"Na86Al86Si106O384·264H2O", {}},
+                             // A bare pair of capitals that spells an element, alone or as an oxide in capitals.
+                             NoteCase{"NI", {{CAPITALS, 0, 2}}}, NoteCase{"CU", {{CAPITALS, 0, 2}}},
+                             NoteCase{"CO", {{CAPITALS, 0, 2}}}, NoteCase{"HF", {{CAPITALS, 0, 2}}},
+                             NoteCase{"SIO2", {{CAPITALS, 0, 2}}}, NoteCase{"NIO", {{CAPITALS, 0, 2}}},
+                             NoteCase{"CUO", {{CAPITALS, 0, 2}}},
+                             // Any other formula reads without a note.
+                             NoteCase{"CO2", {}}, NoteCase{"CaCO3", {}}, NoteCase{"Na2CO3", {}}, NoteCase{"CS2", {}},
+                             NoteCase{"KSCN", {}}, NoteCase{"CH3COOH", {}}, NoteCase{"CoCO3", {}}, NoteCase{"NICU", {}},
+                             NoteCase{"COCOCOCOCO", {}}, NoteCase{"SIO2Fe", {}},
+                             // No symbol in the table in other case (No, Bn), or the second capital begins one.
+                             NoteCase{"NO", {}}, NoteCase{"BN", {}}, NoteCase{"HCl", {}}, NoteCase{"SiO2", {}},
+                             // Co3 right after a carbonate's metal, without O; intermetallics without a note.
+                             NoteCase{"CaCo3", {{COBALT, 2, 3}}}, NoteCase{"Na2Co3", {{COBALT, 3, 3}}},
+                             NoteCase{"CsCo3", {{COBALT, 2, 3}}}, NoteCase{"CaCo3O", {}}, NoteCase{"CaCo30", {}},
+                             NoteCase{"YCo3", {}}, NoteCase{"CeCo3", {}}, NoteCase{"SmCo5", {}}),
+                         [](const testing::TestParamInfo<NoteCase>& k) { return name_from(k.param.text, k.index); });
 
 // The formula as likely meant: the full stop as *, the zeros as O, where that reads.
 struct MeantCase {
@@ -340,20 +306,20 @@ TEST_P(FormulaMeant, ReplacesTheStopOrTheZerosWhereThatReads)
     EXPECT_EQ(found ? std::string(meant.bytes, meant.length) : std::string(), k.meant);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FormulaMeant,
-    testing::Values(MeantCase{"CuSO4.5H2O", "CuSO4*5H2O"}, MeantCase{"CuSO4.H2O", "CuSO4*H2O"},
-                    MeantCase{"CaSO4.0.5H2O", "CaSO4*0.5H2O"}, MeantCase{"O2.", ""},
-                    MeantCase{"Si02", "SiO2"}, MeantCase{"Si02Al203", "SiO2Al2O3"},
-                    MeantCase{"H02", "HO2"}, MeantCase{"Fe203", "Fe2O3"}, MeantCase{"Fe304", "Fe3O4"},
-                    MeantCase{"CuSO4.5D2O", "CuSO4*5D2O"}, MeantCase{"K20", "K2O"}, MeantCase{"P205", "P2O5"},
-                    MeantCase{"CuSO4·5H20", "CuSO4·5H2O"}, MeantCase{"Fe200", ""},
-                    MeantCase{"Si02Al213", "SiO2Al213"},
-                    // No zero between other digits, or one left large: no formula meant.
-                    MeantCase{"C100", ""}, MeantCase{"C100H202", ""},
-                    // A dot's count is no group's: no O there.
-                    MeantCase{"CuSO4*05H2O", ""}),
-    [](const testing::TestParamInfo<MeantCase>& k) { return name_from(k.param.text, k.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, FormulaMeant,
+                         testing::Values(MeantCase{"CuSO4.5H2O", "CuSO4*5H2O"}, MeantCase{"CuSO4.H2O", "CuSO4*H2O"},
+                                         MeantCase{"CaSO4.0.5H2O", "CaSO4*0.5H2O"}, MeantCase{"O2.", ""},
+                                         MeantCase{"Si02", "SiO2"}, MeantCase{"Si02Al203", "SiO2Al2O3"},
+                                         MeantCase{"H02", "HO2"}, MeantCase{"Fe203", "Fe2O3"},
+                                         MeantCase{"Fe304", "Fe3O4"}, MeantCase{"CuSO4.5D2O", "CuSO4*5D2O"},
+                                         MeantCase{"K20", "K2O"}, MeantCase{"P205", "P2O5"},
+                                         MeantCase{"CuSO4·5H20", "CuSO4·5H2O"}, MeantCase{"Fe200", ""},
+                                         MeantCase{"Si02Al213", "SiO2Al213"},
+                                         // No zero between other digits, or one left large: no formula meant.
+                                         MeantCase{"C100", ""}, MeantCase{"C100H202", ""},
+                                         // A dot's count is no group's: no O there.
+                                         MeantCase{"CuSO4*05H2O", ""}),
+                         [](const testing::TestParamInfo<MeantCase>& k) { return name_from(k.param.text, k.index); });
 
 // A table whose own code is no Latin symbol: the token is that entry, before any formula.
 TEST(FormulaWhole, IsTheTablesEntryFirst)

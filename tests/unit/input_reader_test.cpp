@@ -64,39 +64,24 @@ TEST_P(NumberGrammar, ReadsAWholeTokenAsANumberOrNotAtAll)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NumberGrammar,
-    testing::Values(NumberCase{"1", ReadStatus::ok, 1.0},
-                    NumberCase{"  \n\t -2.5\n", ReadStatus::ok, -2.5},
-                    NumberCase{"+.5", ReadStatus::ok, 0.5},
-                    NumberCase{"5.", ReadStatus::ok, 5.0},
-                    NumberCase{"1e3", ReadStatus::ok, 1000.0},
-                    NumberCase{"1E-2", ReadStatus::ok, 0.01},
-                    NumberCase{"4e+3", ReadStatus::ok, 4000.0},
-                    NumberCase{"0.1\r\n", ReadStatus::ok, 0.1},
-                    NumberCase{"0.5 Ni", ReadStatus::ok, 0.5},
-                    NumberCase{"1e-400", ReadStatus::ok, 0.0},
+    testing::Values(NumberCase{"1", ReadStatus::ok, 1.0}, NumberCase{"  \n\t -2.5\n", ReadStatus::ok, -2.5},
+                    NumberCase{"+.5", ReadStatus::ok, 0.5}, NumberCase{"5.", ReadStatus::ok, 5.0},
+                    NumberCase{"1e3", ReadStatus::ok, 1000.0}, NumberCase{"1E-2", ReadStatus::ok, 0.01},
+                    NumberCase{"4e+3", ReadStatus::ok, 4000.0}, NumberCase{"0.1\r\n", ReadStatus::ok, 0.1},
+                    NumberCase{"0.5 Ni", ReadStatus::ok, 0.5}, NumberCase{"1e-400", ReadStatus::ok, 0.0},
                     NumberCase{"4e-320", ReadStatus::ok, 4e-320},
                     // glued to something: not a number
-                    NumberCase{"13,7", ReadStatus::invalid, 0},
-                    NumberCase{"1,5", ReadStatus::invalid, 0},
-                    NumberCase{"-8x", ReadStatus::invalid, 0},
-                    NumberCase{"0.5;", ReadStatus::invalid, 0},
-                    NumberCase{"30%", ReadStatus::invalid, 0},
-                    NumberCase{"1e5e5", ReadStatus::invalid, 0},
-                    NumberCase{"1e", ReadStatus::invalid, 0},
-                    NumberCase{"1e+x", ReadStatus::invalid, 0},
-                    NumberCase{"1.5.3", ReadStatus::invalid, 0},
-                    NumberCase{"0x10", ReadStatus::invalid, 0},
-                    NumberCase{"0.5Ni", ReadStatus::invalid, 0},
-                    NumberCase{"58.693abc", ReadStatus::invalid, 0},
+                    NumberCase{"13,7", ReadStatus::invalid, 0}, NumberCase{"1,5", ReadStatus::invalid, 0},
+                    NumberCase{"-8x", ReadStatus::invalid, 0}, NumberCase{"0.5;", ReadStatus::invalid, 0},
+                    NumberCase{"30%", ReadStatus::invalid, 0}, NumberCase{"1e5e5", ReadStatus::invalid, 0},
+                    NumberCase{"1e", ReadStatus::invalid, 0}, NumberCase{"1e+x", ReadStatus::invalid, 0},
+                    NumberCase{"1.5.3", ReadStatus::invalid, 0}, NumberCase{"0x10", ReadStatus::invalid, 0},
+                    NumberCase{"0.5Ni", ReadStatus::invalid, 0}, NumberCase{"58.693abc", ReadStatus::invalid, 0},
                     // no number at all
-                    NumberCase{"inf", ReadStatus::invalid, 0},
-                    NumberCase{"nan", ReadStatus::invalid, 0},
-                    NumberCase{".", ReadStatus::invalid, 0},
-                    NumberCase{"-x", ReadStatus::invalid, 0},
-                    NumberCase{",5", ReadStatus::invalid, 0},
-                    NumberCase{"1e400", ReadStatus::invalid, 0},
-                    NumberCase{"", ReadStatus::end, 0},
-                    NumberCase{" \n \n", ReadStatus::end, 0}),
+                    NumberCase{"inf", ReadStatus::invalid, 0}, NumberCase{"nan", ReadStatus::invalid, 0},
+                    NumberCase{".", ReadStatus::invalid, 0}, NumberCase{"-x", ReadStatus::invalid, 0},
+                    NumberCase{",5", ReadStatus::invalid, 0}, NumberCase{"1e400", ReadStatus::invalid, 0},
+                    NumberCase{"", ReadStatus::end, 0}, NumberCase{" \n \n", ReadStatus::end, 0}),
     [](const testing::TestParamInfo<NumberCase>& k) { return name_from(k.param.input, k.index); });
 
 TEST(NumberGrammar, KeepsTheSignOfZero)
@@ -136,20 +121,15 @@ TEST_P(IntegerRead, TakesAWholeTokenOrTheLeadingInteger)
 constexpr ReadStatus OK = ReadStatus::ok;
 constexpr ReadStatus INVALID = ReadStatus::invalid;
 
-INSTANTIATE_TEST_SUITE_P(Cases, IntegerRead,
-                         testing::Values(IntegerCase{"42", OK, OK, 42},
-                                         IntegerCase{" -7\n", OK, OK, -7},
-                                         IntegerCase{"+3", OK, OK, 3},
-                                         IntegerCase{"2147483647", OK, OK, 2147483647},
-                                         IntegerCase{"-2147483648", OK, OK, -2147483647 - 1},
-                                         IntegerCase{"2.5", INVALID, OK, 2},
-                                         IntegerCase{"1.9", INVALID, OK, 1},
-                                         IntegerCase{"3x", INVALID, OK, 3},
-                                         IntegerCase{"1junk", INVALID, OK, 1},
-                                         IntegerCase{"2147483648", INVALID, INVALID, 0},
-                                         IntegerCase{"x", INVALID, INVALID, 0},
-                                         IntegerCase{"", ReadStatus::end, ReadStatus::end, 0}),
-                         [](const testing::TestParamInfo<IntegerCase>& k) { return name_from(k.param.input, k.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IntegerRead,
+    testing::Values(IntegerCase{"42", OK, OK, 42}, IntegerCase{" -7\n", OK, OK, -7}, IntegerCase{"+3", OK, OK, 3},
+                    IntegerCase{"2147483647", OK, OK, 2147483647}, IntegerCase{"-2147483648", OK, OK, -2147483647 - 1},
+                    IntegerCase{"2.5", INVALID, OK, 2}, IntegerCase{"1.9", INVALID, OK, 1},
+                    IntegerCase{"3x", INVALID, OK, 3}, IntegerCase{"1junk", INVALID, OK, 1},
+                    IntegerCase{"2147483648", INVALID, INVALID, 0}, IntegerCase{"x", INVALID, INVALID, 0},
+                    IntegerCase{"", ReadStatus::end, ReadStatus::end, 0}),
+    [](const testing::TestParamInfo<IntegerCase>& k) { return name_from(k.param.input, k.index); });
 
 TEST(IntegerRead, TheMenuLeavesWhatFollowsTheIntegerUnread)
 {
@@ -185,10 +165,35 @@ TEST(NumberOrTokenRead, GivesTheSameWhereverATokenLiesInTheBuffer)
     std::vector<std::string> tokens;
     // Around the one-pass reading of short numbers too: 15 and 16 significant digits, 10^22
     // and 10^23, a four- and a five-digit exponent, leading and trailing zeros, a point alone.
-    const char* shapes[] = {"1", "-2.5", "0.000123", "6.02214076e23", "1e", "1.5x", "Fe", "+.5", "-0",
-                            "123456789012345", "1234567890123456", "9007199254740993", "0.000000000000000001e-5",
-                            "1e22", "1e23", "4.5e-22", "7e-23", "1E+0005", "1e0005", "1e-", "5.", ".", "-.e5",
-                            "007.500", "-0.000e9", "1.2.3", "+-5", "1e5e5", "12345678901234.5e-30"};
+    const char* shapes[] = {"1",
+                            "-2.5",
+                            "0.000123",
+                            "6.02214076e23",
+                            "1e",
+                            "1.5x",
+                            "Fe",
+                            "+.5",
+                            "-0",
+                            "123456789012345",
+                            "1234567890123456",
+                            "9007199254740993",
+                            "0.000000000000000001e-5",
+                            "1e22",
+                            "1e23",
+                            "4.5e-22",
+                            "7e-23",
+                            "1E+0005",
+                            "1e0005",
+                            "1e-",
+                            "5.",
+                            ".",
+                            "-.e5",
+                            "007.500",
+                            "-0.000e9",
+                            "1.2.3",
+                            "+-5",
+                            "1e5e5",
+                            "12345678901234.5e-30"};
     std::mt19937_64 random(29);
     for (std::size_t i = 0; tokens.size() < 3000; ++i) {
         std::string token = shapes[i % std::size(shapes)];
@@ -198,7 +203,8 @@ TEST(NumberOrTokenRead, GivesTheSameWhereverATokenLiesInTheBuffer)
             // A random decimal of up to 17 digits with a random exponent.
             std::string digits = std::to_string(random() % 100000000000000000ULL);
             std::size_t point = random() % (digits.size() + 1);
-            token = digits.substr(0, point) + "." + digits.substr(point) + "e" + std::to_string(static_cast<int>(random() % 61) - 30);
+            token = digits.substr(0, point) + "." + digits.substr(point) + "e" +
+                    std::to_string(static_cast<int>(random() % 61) - 30);
         }
         tokens.push_back(token);
     }
@@ -216,7 +222,8 @@ TEST(NumberOrTokenRead, GivesTheSameWhereverATokenLiesInTheBuffer)
             EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected)) << token;
         } else {
             ASSERT_EQ(read.length, token.size()) << token;
-            EXPECT_EQ(std::string(read.bytes, std::min(read.length, TOKEN_KEPT_BYTES)), token.substr(0, TOKEN_KEPT_BYTES));
+            EXPECT_EQ(std::string(read.bytes, std::min(read.length, TOKEN_KEPT_BYTES)),
+                      token.substr(0, TOKEN_KEPT_BYTES));
         }
     }
     double value = 0;
@@ -251,13 +258,15 @@ TEST_P(DiscardOnAFile, DropsTheRestOfTheCurrentLineOnly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DiscardOnAFile,
-                         testing::Values(DiscardCase{"3\n4\n", "", 3},            // nothing read yet
-                                         DiscardCase{"1 junk\n2\n", "i", 2},      // the rest of an answer
-                                         DiscardCase{"1\n2\n", "i", 2},           // only the line end
-                                         DiscardCase{"x y\n5\n", "i", 5},         // a failed read's line
-                                         DiscardCase{"Fe\n\n6\n", "t", 6},        // blank lines are no answer
-                                         DiscardCase{"1\n2 3\n4\n", "ii", 4}),    // mid-line again
-                         [](const testing::TestParamInfo<DiscardCase>& k) { return name_from(k.param.input, k.index); });
+                         testing::Values(DiscardCase{"3\n4\n", "", 3},          // nothing read yet
+                                         DiscardCase{"1 junk\n2\n", "i", 2},    // the rest of an answer
+                                         DiscardCase{"1\n2\n", "i", 2},         // only the line end
+                                         DiscardCase{"x y\n5\n", "i", 5},       // a failed read's line
+                                         DiscardCase{"Fe\n\n6\n", "t", 6},      // blank lines are no answer
+                                         DiscardCase{"1\n2 3\n4\n", "ii", 4}),  // mid-line again
+                         [](const testing::TestParamInfo<DiscardCase>& k) {
+                             return name_from(k.param.input, k.index);
+                         });
 
 #ifndef _WIN32
 // Input that opens but cannot be read (here a folder) is an error, not the end of input,
@@ -272,8 +281,9 @@ TEST(ReadError, IsReportedAsItsOwnStatus)
         double d = 0;
         Token token{};
         for (int again = 0; again < 2; ++again) {
-            ReadStatus status = kind == 0 ? read_int(reader, i) : kind == 1 ? read_number(reader, d)
-                                                                              : read_token(reader, token);
+            ReadStatus status = kind == 0   ? read_int(reader, i)
+                                : kind == 1 ? read_number(reader, d)
+                                            : read_token(reader, token);
             EXPECT_EQ(status, ReadStatus::error) << "kind " << kind;
             EXPECT_TRUE(input_over(status));
         }
@@ -320,27 +330,23 @@ TEST_P(TokenShown, AsTypedWithWhatCannotBeShownEscaped)
     EXPECT_EQ(std::string(shown), k.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TokenShown,
-    testing::Values(ShownCase{"Fe", "Fe"},
-                    ShownCase{"C", "C"},
-                    ShownCase{"철", "철"},
-                    ShownCase{"é", "é"},
-                    ShownCase{"알루미늄", "알루미늄"},
-                    ShownCase{"\xEC\xB2", "\\xEC\\xB2"},              // a character cut short
-                    ShownCase{"\x1B[31mFe", "\\x1B[31mFe"},             // a control byte
-                    ShownCase{"a\x7F", "a\\x7F"},
-                    ShownCase{"\xC2\x85", "\\xC2\\x85"},              // a C1 control character
-                    ShownCase{"\xC0\xAF", "\\xC0\\xAF"},              // an overlong form
-                    ShownCase{"\xED\xA0\x80", "\\xED\\xA0\\x80"},  // a surrogate
-                    ShownCase{std::string(24, 'x'), std::string(24, 'x')},
-                    ShownCase{std::string(25, 'x'), std::string(24, 'x') + "..."},
-                    ShownCase{std::string(1000, 'x'), std::string(24, 'x') + "..."},
-                    // Twelve syllables fill the 24 columns; the thirteenth is not split.
-                    ShownCase{"가나다라마바사아자차카타파", "가나다라마바사아자차카타..."},
-                    ShownCase{"x가나다라마바사아자차카타", "x가나다라마바사아자차카..."},
-                    ShownCase{std::string(7, '\x01'), "\\x01\\x01\\x01\\x01\\x01\\x01..."}),
-    [](const testing::TestParamInfo<ShownCase>& k) { return name_from(k.param.token, k.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, TokenShown,
+                         testing::Values(ShownCase{"Fe", "Fe"}, ShownCase{"C", "C"}, ShownCase{"철", "철"},
+                                         ShownCase{"é", "é"}, ShownCase{"알루미늄", "알루미늄"},
+                                         ShownCase{"\xEC\xB2", "\\xEC\\xB2"},     // a character cut short
+                                         ShownCase{"\x1B[31mFe", "\\x1B[31mFe"},  // a control byte
+                                         ShownCase{"a\x7F", "a\\x7F"},
+                                         ShownCase{"\xC2\x85", "\\xC2\\x85"},           // a C1 control character
+                                         ShownCase{"\xC0\xAF", "\\xC0\\xAF"},           // an overlong form
+                                         ShownCase{"\xED\xA0\x80", "\\xED\\xA0\\x80"},  // a surrogate
+                                         ShownCase{std::string(24, 'x'), std::string(24, 'x')},
+                                         ShownCase{std::string(25, 'x'), std::string(24, 'x') + "..."},
+                                         ShownCase{std::string(1000, 'x'), std::string(24, 'x') + "..."},
+                                         // Twelve syllables fill the 24 columns; the thirteenth is not split.
+                                         ShownCase{"가나다라마바사아자차카타파", "가나다라마바사아자차카타..."},
+                                         ShownCase{"x가나다라마바사아자차카타", "x가나다라마바사아자차카..."},
+                                         ShownCase{std::string(7, '\x01'), "\\x01\\x01\\x01\\x01\\x01\\x01..."}),
+                         [](const testing::TestParamInfo<ShownCase>& k) { return name_from(k.param.token, k.index); });
 
 // A byte-order mark is taken only at the very start of the input, before the first read of
 // any kind; elsewhere its bytes are the input's.
@@ -364,18 +370,19 @@ TEST_P(ByteOrderMark, IsTakenAtTheStartAlone)
 
 const std::string MARK = "\xEF\xBB\xBF";
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ByteOrderMark,
-    testing::Values(MarkCase{MARK + "1 4000 1.5 -8\n", "1", true},
-                    MarkCase{MARK + "\n2\n", "2", true},
-                    MarkCase{MARK, "", true},
-                    MarkCase{"1 4000", "1", false},
-                    MarkCase{" " + MARK + "1", MARK + "1", false},
-                    MarkCase{MARK + MARK + "1", MARK + "1", true},
-                    MarkCase{"\xEF\xBB", "\xEF\xBB", false},
-                    MarkCase{"\xEF\xBB\xBE" "1", "\xEF\xBB\xBE" "1", false},
-                    MarkCase{"\xEF\n", "\xEF", false}),
-    [](const testing::TestParamInfo<MarkCase>& k) { return name_from(k.param.input, k.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, ByteOrderMark,
+                         testing::Values(MarkCase{MARK + "1 4000 1.5 -8\n", "1", true},
+                                         MarkCase{MARK + "\n2\n", "2", true}, MarkCase{MARK, "", true},
+                                         MarkCase{"1 4000", "1", false}, MarkCase{" " + MARK + "1", MARK + "1", false},
+                                         MarkCase{MARK + MARK + "1", MARK + "1", true},
+                                         MarkCase{"\xEF\xBB", "\xEF\xBB", false},
+                                         MarkCase{"\xEF\xBB\xBE"
+                                                  "1",
+                                                  "\xEF\xBB\xBE"
+                                                  "1",
+                                                  false},
+                                         MarkCase{"\xEF\n", "\xEF", false}),
+                         [](const testing::TestParamInfo<MarkCase>& k) { return name_from(k.param.input, k.index); });
 
 // A number right after the mark reads as the first number, as the dialogue and the lines
 // forms read theirs.
@@ -443,24 +450,38 @@ INSTANTIATE_TEST_SUITE_P(
                     LineEndCase{"CrLf", "a\r\nb\r\n", false, {{"a"}, {"b"}}},
                     // After the first line end, a read's bytes are looked at for CRs alone.
                     LineEndCase{"CrAloneAfterLf", "a\nb\r\rc\r\n", false, {{"a"}, {"b"}, {}, {"c"}}},
-                    LineEndCase{"CrAloneAfterTheEdge", up_to_the_edge("\rb\r\r" + std::string(5000, ' ') + "c\r\rd"),
-                                false, {{"a"}, {"b"}, {}, {"c"}, {}, {"d"}}},
+                    LineEndCase{"CrAloneAfterTheEdge",
+                                up_to_the_edge("\rb\r\r" + std::string(5000, ' ') + "c\r\rd"),
+                                false,
+                                {{"a"}, {"b"}, {}, {"c"}, {}, {"d"}}},
                     LineEndCase{"CrAtTheEnd", "a\r", false, {{"a"}}},
                     LineEndCase{"CrAtTheEdge", up_to_the_edge("\rb\rc"), false, {{"a"}, {"b"}, {"c"}}},
                     LineEndCase{"CrLfAtTheEdge", up_to_the_edge("\r\nb"), false, {{"a"}, {"b"}}},
                     LineEndCase{"CrLastAtTheEdge", up_to_the_edge("\r"), false, {{"a"}}},
-                    LineEndCase{"SkippedToCrAtTheEdge", "a b" + std::string(READER_BUFFER_SIZE - 4, ' ') + "\rc", true,
+                    LineEndCase{"SkippedToCrAtTheEdge",
+                                "a b" + std::string(READER_BUFFER_SIZE - 4, ' ') + "\rc",
+                                true,
                                 {{"a"}, {"c"}}},
-                    LineEndCase{"SkippedToCrLfAtTheEdge", "a b" + std::string(READER_BUFFER_SIZE - 4, ' ') + "\r\nc",
-                                true, {{"a"}, {"c"}}}),
+                    LineEndCase{"SkippedToCrLfAtTheEdge",
+                                "a b" + std::string(READER_BUFFER_SIZE - 4, ' ') + "\r\nc",
+                                true,
+                                {{"a"}, {"c"}}}),
     [](const testing::TestParamInfo<LineEndCase>& k) { return k.param.name; });
 
 // UTF-16 is read only where the program answers in the input's form: a file's reader
 // refuses it, with its mark or without, and reads as a failed input.
 TEST(LineEnds, NotOfUtf16InAFile)
 {
-    for (const std::string& input : {std::string("\xFF\xFE" "1\0\n\0", 6), std::string("\xFE\xFF\0" "1\0\n", 6),
-                                      std::string("1\0 \0", 4), std::string("\0" "1\0 ", 4)}) {
+    for (const std::string& input : {std::string("\xFF\xFE"
+                                                 "1\0\n\0",
+                                                 6),
+                                     std::string("\xFE\xFF\0"
+                                                 "1\0\n",
+                                                 6),
+                                     std::string("1\0 \0", 4),
+                                     std::string("\0"
+                                                 "1\0 ",
+                                                 4)}) {
         FileReader in(input);
         Token token{};
         EXPECT_EQ(read_token(in.reader, token), ReadStatus::error) << name_from(input, 0);

@@ -66,8 +66,7 @@ const std::string Z5000(5000, '0');
 INSTANTIATE_TEST_SUITE_P(
     Cases, DecimalConversion,
     testing::Values(
-        ConversionCase{"Plain", "2.5", "", 2.5},
-        ConversionCase{"Exponent", "4", "3", 4000.0},
+        ConversionCase{"Plain", "2.5", "", 2.5}, ConversionCase{"Exponent", "4", "3", 4000.0},
         ConversionCase{"NegativeExponent", "1", "-2", 0.01},
         // 2^53 + 1 lies halfway between two doubles: ties go to even, unless a digit far
         // beyond the kept ones says the number lies above the halfway point.
@@ -91,8 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 10^23 lies exactly halfway between two doubles (5^23 has 54 bits, the last one 1): the
         // sum of two doubles cannot tell, and the full conversion rounds to even.
         ConversionCase{"HalfwayAtTenToTheTwentyThree", "1", "23", 0x1.52d02c7e14af6p+76},
-        ConversionCase{"TooLarge", "1", "400", std::nullopt},
-        ConversionCase{"Subnormal", "4", "-320", 4e-320},
+        ConversionCase{"TooLarge", "1", "400", std::nullopt}, ConversionCase{"Subnormal", "4", "-320", 4e-320},
         ConversionCase{"UnderflowsToZero", "1", "-400", 0.0}),
     [](const testing::TestParamInfo<ConversionCase>& k) { return k.param.name; });
 

@@ -146,8 +146,8 @@ CommandRun boilcalc_lines(std::vector<std::string> arguments, const std::string&
 TEST(LinesOfTheirOwn, AnswerEachWithItsOwnEquation)
 {
     CommandRun run = boilcalc_lines({"--form", "dippr101", "--unit", "Pa", "-"},
-                             "1e4 73.649 -7258.2 -7.3037 1e5 -2\n1e9 73.649 -7258.2 -7.3037 4.1653e-6 2\n"
-                             "1e9 73.649 -7258.2 -7.3037 1e5 -2\n1e4 73.649 -7258.2 -7.3037 1e5 -2\n");
+                                    "1e4 73.649 -7258.2 -7.3037 1e5 -2\n1e9 73.649 -7258.2 -7.3037 4.1653e-6 2\n"
+                                    "1e9 73.649 -7258.2 -7.3037 1e5 -2\n1e4 73.649 -7258.2 -7.3037 1e5 -2\n");
     EXPECT_EQ(run.out, "306.350433\n1074.163066\nnan\n306.350433\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err.rfind("boilcalc: 3번째 줄: " + messages::NO_ROOT_SENTENCE, 0), 0U) << run.err;

@@ -45,27 +45,26 @@ TEST_P(Headings, SplitIntoComponentAndUnit)
     EXPECT_STREQ(h.read.converted, k.converted);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Headings,
-    testing::Values(HeadingCase{"Cr", "Cr", nullptr, false, 0, nullptr},
-                    HeadingCase{"Cr (wt%)", "Cr", "wt%", true, 0, "mol fraction"},
-                    HeadingCase{"Mo  (mass %)", "Mo", "mass %", true, 0, "mol fraction"},
-                    HeadingCase{"Rb [PPM]", "Rb", "PPM", true, -4, "mol ppm"},
-                    HeadingCase{"Fe at.%", "Fe", "at.%", true, -2, "wt%"},
-                    HeadingCase{"Ni_ppm", "Ni", "ppm", true, -4, "mol ppm"},
-                    // An underscore before the first space starts the unit: the output reads back.
-                    HeadingCase{"Rb_mol ppm", "Rb", "mol ppm", true, -6, "ppm"},
-                    HeadingCase{"Sr (\xC2\xB5g/g)", "Sr", "\xC2\xB5g/g", true, -4, "mol ppm"},
-                    HeadingCase{"Sr (\xCE\xBCmol/mol)", "Sr", "\xCE\xBCmol/mol", true, -6, "ppm"},
-                    HeadingCase{"Au (ng/g)", "Au", "ng/g", true, -7, "mol ppb"},
-                    HeadingCase{"Xe (nmol/mol)", "Xe", "nmol/mol", true, -9, "ppb"},
-                    HeadingCase{"Cr (vol%)", "Cr", "vol%", false, 0, nullptr},
-                    // No space before the bracket: no unit (the formula is refused).
-                    HeadingCase{"Cr(wt%)", "Cr(wt%)", nullptr, false, 0, nullptr},
-                    // A name's own part after a space, with or without a unit after it.
-                    HeadingCase{"Fe2O3 (T)", "Fe2O3(T)", nullptr, false, 0, nullptr},
-                    HeadingCase{"H2O (+)", "H2O(+)", nullptr, false, 0, nullptr},
-                    HeadingCase{"FeO (T) (wt%)", "FeO(T)", "wt%", true, 0, "mol fraction"}));
+INSTANTIATE_TEST_SUITE_P(Cases, Headings,
+                         testing::Values(HeadingCase{"Cr", "Cr", nullptr, false, 0, nullptr},
+                                         HeadingCase{"Cr (wt%)", "Cr", "wt%", true, 0, "mol fraction"},
+                                         HeadingCase{"Mo  (mass %)", "Mo", "mass %", true, 0, "mol fraction"},
+                                         HeadingCase{"Rb [PPM]", "Rb", "PPM", true, -4, "mol ppm"},
+                                         HeadingCase{"Fe at.%", "Fe", "at.%", true, -2, "wt%"},
+                                         HeadingCase{"Ni_ppm", "Ni", "ppm", true, -4, "mol ppm"},
+                                         // An underscore before the first space starts the unit: the output reads back.
+                                         HeadingCase{"Rb_mol ppm", "Rb", "mol ppm", true, -6, "ppm"},
+                                         HeadingCase{"Sr (\xC2\xB5g/g)", "Sr", "\xC2\xB5g/g", true, -4, "mol ppm"},
+                                         HeadingCase{"Sr (\xCE\xBCmol/mol)", "Sr", "\xCE\xBCmol/mol", true, -6, "ppm"},
+                                         HeadingCase{"Au (ng/g)", "Au", "ng/g", true, -7, "mol ppb"},
+                                         HeadingCase{"Xe (nmol/mol)", "Xe", "nmol/mol", true, -9, "ppb"},
+                                         HeadingCase{"Cr (vol%)", "Cr", "vol%", false, 0, nullptr},
+                                         // No space before the bracket: no unit (the formula is refused).
+                                         HeadingCase{"Cr(wt%)", "Cr(wt%)", nullptr, false, 0, nullptr},
+                                         // A name's own part after a space, with or without a unit after it.
+                                         HeadingCase{"Fe2O3 (T)", "Fe2O3(T)", nullptr, false, 0, nullptr},
+                                         HeadingCase{"H2O (+)", "H2O(+)", nullptr, false, 0, nullptr},
+                                         HeadingCase{"FeO (T) (wt%)", "FeO(T)", "wt%", true, 0, "mol fraction"}));
 
 TEST(TableColumns, ScaleToTheBaseAndBack)
 {
@@ -78,7 +77,9 @@ TEST(TableColumns, ScaleToTheBaseAndBack)
 
 TEST(TableColumns, NamesOfTheirOwn)
 {
-    for (const char* name : {"FeOT", "FeOt", "FeO*", "FeO(T)", "\xCE\xA3" "FeO"}) {
+    for (const char* name : {"FeOT", "FeOt", "FeO*", "FeO(T)",
+                             "\xCE\xA3"
+                             "FeO"}) {
         EXPECT_STREQ(named_formula(token_of(name)), "FeO") << name;
     }
     for (const char* name : {"Fe2O3T", "Fe2O3t", "Fe2O3*", "Fe2O3(T)"}) {
@@ -106,9 +107,9 @@ TEST(TableColumns, NothingFound)
         const char* cell;
         bool found_nothing;
         bool below_limit;
-    } cases[] = {{"<0.01", true, true},  {"< 0,01", true, true}, {"b.d.l.", true, true}, {"BDL", true, true},
-                 {"n.d.", true, false},  {"ND", true, false},    {"-", true, false},     {"\xE2\x80\x94", true, false},
-                 {"<", false, true},     {"<x", false, true},    {"0", false, false},    {"-0.32", false, false},
+    } cases[] = {{"<0.01", true, true}, {"< 0,01", true, true}, {"b.d.l.", true, true}, {"BDL", true, true},
+                 {"n.d.", true, false}, {"ND", true, false},    {"-", true, false},     {"\xE2\x80\x94", true, false},
+                 {"<", false, true},    {"<x", false, true},    {"0", false, false},    {"-0.32", false, false},
                  {"nd.", false, false}};
     for (const auto& k : cases) {
         bool below = false;

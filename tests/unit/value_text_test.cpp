@@ -35,7 +35,7 @@ TEST(ValueText, IsSixDecimalsWithoutANegativeZero)
         {-0.0, "0.000000", "0"},
         {0.0, "0.000000", "0"},
         {-6e-7, "-0.000001", "-6e-07"},
-        {0.0000005, "0.000000", "5e-07"},  // the double is a little below the tie
+        {0.0000005, "0.000000", "5e-07"},    // the double is a little below the tie
         {0.0000015, "0.000002", "1.5e-06"},  // and this one a little above
         {2.5e-7, "0.000000", "2.5e-07"},
         {1e21, "1000000000000000000000.000000", "1e+21"},

@@ -51,12 +51,9 @@ long double printed_log_pressure(const VapourEquation& e, long double T, bool& n
     const double* c = e.coefficient;
     natural = e.form != EquationForm::log10 && e.form != EquationForm::antoine;
     switch (e.form) {
-    case EquationForm::ln:
-        return -c[0] / T + c[1] * std::log(T) + c[2];
-    case EquationForm::log10:
-        return c[0] + c[1] / T + c[2] * std::log10(T) + log10_fourth_term(c[3], T);
-    case EquationForm::antoine:
-        return c[0] - c[1] / (T + c[2]);
+    case EquationForm::ln: return -c[0] / T + c[1] * std::log(T) + c[2];
+    case EquationForm::log10: return c[0] + c[1] / T + c[2] * std::log10(T) + log10_fourth_term(c[3], T);
+    case EquationForm::antoine: return c[0] - c[1] / (T + c[2]);
     case EquationForm::dippr101:
         return c[0] + c[1] / T + c[2] * std::log(T) + c[3] * std::pow(T, static_cast<long double>(c[4]));
     case EquationForm::wagner:
@@ -69,8 +66,7 @@ long double printed_log_pressure(const VapourEquation& e, long double T, bool& n
                           c[5] * std::pow(tau, old ? 6.0L : 5.0L);
         return std::log(static_cast<long double>(c[1])) + Tc / (T + shift) * sum;
     }
-    case EquationForm::antoine_ln:
-        return c[0] - c[1] / (T + c[2]);
+    case EquationForm::antoine_ln: return c[0] - c[1] / (T + c[2]);
     }
     return NAN;
 }
@@ -185,7 +181,8 @@ TEST(PublishedEquations, SolidAndLiquidLinesMeetAtTheMeltingPoint)
         const char* liquid;
         double melting_point;
     };
-    for (const Pair& pair : {Pair{"iron (solid", "iron (liquid", 1808}, Pair{"titanium (solid", "titanium (liquid", 1941}}) {
+    for (const Pair& pair :
+         {Pair{"iron (solid", "iron (liquid", 1808}, Pair{"titanium (solid", "titanium (liquid", 1941}}) {
         const VapourEquation* solid = find(pair.solid);
         const VapourEquation* liquid = find(pair.liquid);
         ASSERT_TRUE(solid && liquid);
@@ -195,7 +192,8 @@ TEST(PublishedEquations, SolidAndLiquidLinesMeetAtTheMeltingPoint)
     // Iron's solid line gives 1 Pa near 1729 K.
     const VapourEquation* iron = find("iron (solid");
     ASSERT_TRUE(iron);
-    BoilingResult one_pascal = solve_boiling_temperature(*iron, convert_pressure(1, PressureUnit::Pa, PressureUnit::atm));
+    BoilingResult one_pascal =
+        solve_boiling_temperature(*iron, convert_pressure(1, PressureUnit::Pa, PressureUnit::atm));
     ASSERT_EQ(one_pascal.status, BoilingStatus::bracketed);
     EXPECT_NEAR(one_pascal.temperature, 1729.0, 2.0);
 }
@@ -271,7 +269,7 @@ struct RootCase {
     const char* name;
     VapourEquation e;
     double p;
-    double low;   // the root lies in (low, high) ...
+    double low;  // the root lies in (low, high) ...
     double high;
     double slope_from;  // ... where p rises with T
 };
@@ -305,14 +303,14 @@ INSTANTIATE_TEST_SUITE_P(
         // where it meets p once more: the root is the one on the rising part below it.
         RootCase{"Log10FallingAtHighT", equation(EquationForm::log10, {4.911, -9701, 0, -0.2}), 1, 1900, 2500, 0},
         // Antoine in °C below zero and in kelvin with T + C near its pole.
-        RootCase{"AntoineBelowZeroCelsius", equation(EquationForm::antoine, {8.07131, 1730.63, 233.426},
-                                                     PressureUnit::mmHg, true),
-                 2, -40, -5, -233.426},
+        RootCase{"AntoineBelowZeroCelsius",
+                 equation(EquationForm::antoine, {8.07131, 1730.63, 233.426}, PressureUnit::mmHg, true), 2, -40, -5,
+                 -233.426},
         RootCase{"AntoineKelvin", equation(EquationForm::antoine, {5.08354, 1663.125, -45.622}, PressureUnit::bar),
                  1e-6, 45.622, 200, 45.622},
         // DIPPR 101 with E = 6 and with a fractional E.
-        RootCase{"Dippr101", equation(EquationForm::dippr101, {52.3, -4000, -4.5, 1e-16, 6}, PressureUnit::Pa), 1e5,
-                 50, 1000, 0},
+        RootCase{"Dippr101", equation(EquationForm::dippr101, {52.3, -4000, -4.5, 1e-16, 6}, PressureUnit::Pa), 1e5, 50,
+                 1000, 0},
         RootCase{"Dippr101FractionalE", equation(EquationForm::dippr101, {70, -7000, -7, 1e-3, 0.7}, PressureUnit::Pa),
                  101325, 100, 2000, 0}),
     [](const testing::TestParamInfo<RootCase>& k) { return std::string(k.param.name); });
@@ -335,8 +333,8 @@ TEST(SafeguardedSearch, TakesFewEvaluationsOnHandbookCurves)
          1e3},
         {"1-butanol, E = 6",
          equation(EquationForm::dippr101, {106.29, -9866.4, -11.655, 1.0832e-17, 6}, PressureUnit::Pa), 1e3},
-        {"nitrogen, E = 1", equation(EquationForm::dippr101, {58.282, -1084.1, -8.3144, 4.4127e-2, 1}, PressureUnit::Pa),
-         1e3},
+        {"nitrogen, E = 1",
+         equation(EquationForm::dippr101, {58.282, -1084.1, -8.3144, 4.4127e-2, 1}, PressureUnit::Pa), 1e3},
         {"E = 0.7", equation(EquationForm::dippr101, {70, -7000, -7, 1e-3, 0.7}, PressureUnit::Pa), 1e3},
         // Rising between a minimum near 28 K and a maximum near 966 K.
         {"E = -2", equation(EquationForm::dippr101, {73.649, -7258.2, -7.3037, 1e5, -2}, PressureUnit::Pa), 1e3},

@@ -412,22 +412,27 @@ template <typename Source> void scan_exponent(Source& in, DecimalNumber& number)
 
 // Takes the longest prefix of the source that is a number; ok where it is a whole token
 // (whitespace or the end follows it) and a double can hold it, else invalid.
-template <typename Source> ReadStatus scan_number(Source& in, double& value)
+// The parts of a number written at in: [sign] digits [. digits] [exponent]. A number starts
+// with [sign] digit or [sign] '.' digit; where none starts, false, and nothing is taken.
+template <typename Source> bool scan_decimal(Source& in, DecimalNumber& number)
 {
-    // A number starts with [sign] digit or [sign] '.' digit; nothing is taken otherwise.
     std::size_t at = (in.peek() == '+' || in.peek() == '-') ? 1 : 0;
-    bool starts = is_digit(in.peek(at)) || (in.peek(at) == '.' && is_digit(in.peek(at + 1)));
-    if (!starts) return ReadStatus::invalid;
-    DecimalNumber number;
+    if (!(is_digit(in.peek(at)) || (in.peek(at) == '.' && is_digit(in.peek(at + 1))))) return false;
     number.negative = in.peek() == '-';
     if (at == 1) in.take();
-
     scan_digits(in, number, false);
     if (in.peek() == '.') {
         in.take();
         scan_digits(in, number, true);
     }
     scan_exponent(in, number);
+    return true;
+}
+
+template <typename Source> ReadStatus scan_number(Source& in, double& value)
+{
+    DecimalNumber number;
+    if (!scan_decimal(in, number)) return ReadStatus::invalid;
     int after = in.peek();
     if (after != -1 && !is_space(after)) return ReadStatus::invalid;
     std::optional<double> converted = decimal_value(number);
@@ -653,17 +658,8 @@ bool parse_number(const char* text, std::size_t length, double& value)
 NumberSize number_size(const char* text, std::size_t length)
 {
     TextSource in{text, length, 0};
-    std::size_t at = (in.peek() == '+' || in.peek() == '-') ? 1 : 0;
-    if (!(is_digit(in.peek(at)) || (in.peek(at) == '.' && is_digit(in.peek(at + 1))))) return NumberSize::fits;
     DecimalNumber number;
-    number.negative = in.peek() == '-';
-    if (at == 1) in.take();
-    scan_digits(in, number, false);
-    if (in.peek() == '.') {
-        in.take();
-        scan_digits(in, number, true);
-    }
-    scan_exponent(in, number);
+    if (!scan_decimal(in, number)) return NumberSize::fits;
     if (in.position != length) return NumberSize::fits;
     std::optional<double> value = decimal_value(number);
     if (!value) return NumberSize::too_large;

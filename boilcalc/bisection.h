@@ -135,6 +135,7 @@ inline double newton_target(double x, const Sample& s, double shift)
 // half as long as the step before the last one, in doubles, as rtsafe takes it; otherwise the
 // halfway double, in the order of the doubles, but no further from the last one evaluated than
 // twice the last step (and two doubles) or FARTHEST_KEYS: after a short step the root is near.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): to be split into the steps it takes
 template <typename F> NewtonSearch newton_to_neighbours(BracketEnd lo, BracketEnd hi, bool from_lo, double shift, F f)
 {
     NewtonSearch s{lo, hi, 0};

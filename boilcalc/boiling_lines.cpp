@@ -56,6 +56,7 @@ void read_line_pressure(InputReader& input, const VapourEquation& e, LineReading
 
 // Reads the tokens of the current line, up to its end (not past it); with at, the first is
 // a temperature, a number alone.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): to be split into the steps it takes
 LineReading read_line(InputReader& input, VapourEquation& e, bool at)
 {
     LineReading line;

@@ -323,6 +323,7 @@ std::optional<int> read_argument(int argc, char** argv, int& i, CommandLine& com
 }
 
 // The forms that exclude each other, once every argument is read.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): to be split into the steps it takes
 std::optional<int> check_forms(const CommandLine& command)
 {
     if (command.list_elements) {

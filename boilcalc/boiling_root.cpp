@@ -144,6 +144,7 @@ bool on_rising_part(const CurveFacts& c, int i, double T)
 // the part's end on the root's side of the first point is evaluated first where it lies inside
 // the domain: a part that starts above p, or ends in a maximum below it, has no root. An end
 // the search closed on without evaluating it is evaluated last.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): to be split into the steps it takes
 double root_on_part(const CurveFacts& c, double ln_p, int i, int& evaluations)
 {
     const VapourEquation& e = c.equation;

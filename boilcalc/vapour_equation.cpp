@@ -704,7 +704,8 @@ double domain_lowest(const VapourEquation& e)
 
 double domain_highest(const VapourEquation& e)
 {
-    return is_wagner(e.form) ? e.coefficient[0] : INF;
+    if (is_wagner(e.form)) return e.coefficient[0];
+    return INF;
 }
 
 bool is_wagner(EquationForm form)

@@ -134,7 +134,7 @@ char subscript_digit(const Parser& p, std::size_t at)
 {
     if (at + 3 > p.length || p.text[at] != '\xE2' || p.text[at + 1] != '\x82') return 0;
     unsigned char last = static_cast<unsigned char>(p.text[at + 2]);
-    return last >= 0x80 && last <= 0x89 ? static_cast<char>('0' + (last - 0x80)) : 0;
+    return last >= 0x80 && last <= 0x89 ? static_cast<char>('0' + (last - 0x80)) : '\0';
 }
 
 // The quarters of the fraction glyph at byte at (¼ ½ ¾, C2 BC to BE); 0 where none.
@@ -201,11 +201,12 @@ bool adduct_follows(const Parser& p, std::size_t at)
 
 // A count where one stands, else 1. A group's count (after a symbol or a group, not after
 // a dot) is refused where its full stop may be a hydrate's dot.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): to be split into the steps it takes
 double read_count(Parser& p, bool of_group)
 {
     std::size_t start = p.at;
-    std::size_t stop = p.length;   // the full stop in the count, where it has one
-    char digits[MAX_COUNT_BYTES];  // the count's characters, subscripts as ASCII digits
+    std::size_t stop = p.length;        // the full stop in the count, where it has one
+    char digits[MAX_COUNT_BYTES] = {};  // the count's characters, subscripts as ASCII digits
     std::size_t n_digits = 0;
     bool ascii = false;
     bool subscript = false;

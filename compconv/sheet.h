@@ -41,12 +41,12 @@ enum class RecordFault {
 struct SheetRecord {
     long line;  // the line of the input it starts on, from 1
     int cells;  // counted on past MAX_SHEET_CELLS, saturating; only the first are kept
-    SheetCell cell[MAX_SHEET_CELLS];
-    char first[SHEET_FIRST_CELL_BYTES];  // the first cell's bytes as they came
-    std::size_t first_length;
-    char line_end[2];  // "\r\n", "\n", or nothing where the input ended
     int line_end_length;
+    SheetCell cell[MAX_SHEET_CELLS];
+    std::size_t first_length;
     RecordFault fault;
+    char line_end[2];                    // "\r\n", "\n", or nothing where the input ended
+    char first[SHEET_FIRST_CELL_BYTES];  // the first cell's bytes as they came
 };
 
 struct Sheet {

@@ -209,6 +209,7 @@ bool read_column(const ElementTable& table, const Direction& direction, int i, S
 
 // Reads the header; false, after its message, where it names no component, one twice, or
 // something that is no formula.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): to be split into the steps it takes
 bool read_header(const SheetRecord& record, const ElementTable& table, const Direction& direction, bool elements,
                  FirstColumn first_column, SheetHeader& header)
 {
@@ -478,6 +479,7 @@ void note_scaled_share(TypedRounding& typed, const SheetCell& cell, const Column
 // cell is 0, and so is one below the detection limit or not determined; bal is the
 // remainder. False where a cell is neither a share nor bal, or bal comes twice. Each
 // share's typed decimals go with it, for the sum's allowance.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): to be split into the steps it takes
 bool read_row_shares(const SheetRecord& record, SheetHeader& header, const Direction& direction, int from,
                      SheetRow& row)
 {
@@ -609,6 +611,7 @@ bool row_adds_up(const SheetRecord& record, SheetHeader& header, const Direction
 
 // Reads a row's shares and converts them. False where it gives no result; a row without
 // bal whose sum is not the total gives none, except with normalize.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): to be split into the steps it takes
 bool convert_row(const SheetRecord& record, SheetHeader& header, const Direction& direction, bool normalize,
                  SheetRow& row)
 {
@@ -677,6 +680,7 @@ void write_typed_sum(const SheetHeader& header, double sum, int decimals, char (
     use_decimal_mark(header, out, std::strlen(out));
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): to be split into the steps it takes
 void report_row(const SheetRecord& record, const SheetHeader& header, const SheetRow& row, const ElementTable& table,
                 const Direction& direction)
 {
@@ -792,6 +796,7 @@ void write_words(const Sheet& sheet, const SheetRecord& record, int i)
 }
 
 // A row written back in the header's shape, the results where it has them.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): to be split into the steps it takes
 void write_row(const Sheet& sheet, const SheetRecord& record, const SheetHeader& header, const SheetRow* row, bool full)
 {
     bool first = true;
@@ -1035,6 +1040,7 @@ void report_normalized(const SheetHeader& header, const Direction& direction)
 
 }  // namespace
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): to be split into the steps it takes
 int answer_sheet(InputReader& input, const ElementTable& table, const Direction& direction, bool elements, bool full,
                  bool normalize, FirstColumn first_column)
 {

@@ -127,6 +127,7 @@ const char READ_UNITS[] = "wt%, wt.%, mass%, m%, %, ppm, µg/g, ug/g, mg/kg, g/t
                           "mol%, at%, at.%, mol fraction, mole fraction, x, ppmv, mol ppm, µmol/mol,\n"
                           "mol ppb, ppbv, nmol/mol";
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): to be split into the steps it takes
 Heading split_heading(const Token& cell)
 {
     Heading h{};
@@ -205,10 +206,7 @@ const char* named_formula(const Token& name)
 
 bool is_total_iron(const Token& name)
 {
-    for (const char* iron : {"FeOT", "FeOt", "FeO*", "FeO(T)",
-                             "\xCE\xA3"
-                             "FeO",
-                             "Fe2O3T", "Fe2O3t", "Fe2O3*", "Fe2O3(T)"}) {
+    for (const char* iron : {"FeOT", "FeOt", "FeO*", "FeO(T)", "ΣFeO", "Fe2O3T", "Fe2O3t", "Fe2O3*", "Fe2O3(T)"}) {
         if (exactly(name, iron)) return true;
     }
     return false;

@@ -100,7 +100,7 @@ constexpr char USAGE[] = "사용법: boilcalc [-h | --help | --version]\n"
 
 int main(int argc, char** argv)
 {
-    console_init();
+    console_init(argc, argv);
     int status = 0;
     if (argc < 2) {
         status = boiling_dialogue(standard_input());

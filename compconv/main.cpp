@@ -99,7 +99,7 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    console_init();
+    console_init(argc, argv);
     int status = run(argc, argv);
     console_end();
     return status;

@@ -84,9 +84,10 @@ void write_formatted(int fd, const char* utf8_format, va_list arguments)
 
 }  // namespace
 
-void console_init()
+void console_init(int argc, char** argv)
 {
     platform_init_output();
+    platform_arguments(argc, argv);
     // Standard output starts in its own form: UTF-8 with LF, until an input asks otherwise.
     output_utf16 = 0;
     output_mark_pending = false;

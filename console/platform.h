@@ -11,6 +11,10 @@ namespace console {
 // or the console) and keeps it for the calls below. Call once, before anything is printed.
 void platform_init_output();
 
+// Makes the arguments argv[1] to argv[argc - 1] bytes in the set that the user's bytes
+// are read in, where the system hands them in another. Call after platform_init_output.
+void platform_arguments(int argc, char** argv);
+
 // Encodes a fixed UTF-8 text for descriptor fd (1 or 2) into out (capacity bytes); returns
 // the length. What the target set cannot hold goes out as UTF-8.
 std::size_t platform_encode_text(int fd, const char* utf8, std::size_t length, char* out, std::size_t capacity);

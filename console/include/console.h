@@ -18,8 +18,10 @@ namespace console {
 // Learns the terminal's character set from the locale (LC_CTYPE only, so numbers
 // keep '.' as their decimal point), and starts standard output in its own form (no input's
 // UTF-16 or line ends followed). Call once, before anything is printed; the tests that run
-// the command forms in their process call it before each run.
-void console_init();
+// the command forms in their process call it before each run. A program passes its
+// arguments, which are then in the set its input is read in (on Windows, where the system
+// hands them in another code page).
+void console_init(int argc = 0, char** argv = nullptr);
 
 // Writes a fixed UTF-8 text to standard output in the terminal's character set.
 void console_text(const char* utf8);

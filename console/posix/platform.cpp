@@ -77,6 +77,9 @@ void close_converter(iconv_t& handle)
 
 }  // namespace
 
+// The arguments arrive in the locale's set, as the input does.
+void platform_arguments(int, char**) {}
+
 void platform_init_output()
 {
     close_converter(converter);

@@ -9,6 +9,8 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 namespace console {
 
@@ -110,6 +112,9 @@ BOOL WINAPI on_interrupt(DWORD event)
     if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
     ExitProcess(STATUS_CONTROL_C_EXIT);
 }
+
+// The arguments made again from the wide command line, one after another.
+char argument_bytes[3 * 32768 + 1024];
 
 }  // namespace
 
@@ -235,6 +240,34 @@ void platform_error_reason(int errnum, char* out, std::size_t capacity)
     std::size_t kept = length < capacity - 1 ? length : capacity - 1;
     std::memcpy(out, reason, kept);
     out[kept] = '\0';
+}
+
+// The C runtime hands main the arguments in the active code page, its best fit for what it
+// cannot hold (H₂O becomes H2O). Where the user's bytes are taken in another set (UTF-8
+// from a pipe, where the active code page holds no Hangul), the arguments are made again
+// from the wide command line in that set, so that they read as the input's lines do.
+void platform_arguments(int argc, char** argv)
+{
+    if (argv == nullptr || user_code_page == GetACP()) return;
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (wide == nullptr) return;
+    std::size_t used = 0;
+    bool whole = count == argc;
+    for (int i = 1; whole && i < count; ++i) {
+        BOOL lossy = FALSE;
+        int n = WideCharToMultiByte(user_code_page, 0, wide[i], -1, argument_bytes + used,
+                                    static_cast<int>(sizeof argument_bytes - used), nullptr,
+                                    user_code_page == CP_UTF8 ? nullptr : &lossy);
+        whole = n > 0 && !lossy;
+        used += whole ? static_cast<std::size_t>(n) : 0;
+    }
+    // Every argument or none: the runtime's own where one cannot be held.
+    for (int i = 1, at = 0; whole && i < count; ++i) {
+        argv[i] = argument_bytes + at;
+        at += static_cast<int>(std::strlen(argv[i])) + 1;
+    }
+    LocalFree(wide);
 }
 
 }  // namespace console

@@ -15,6 +15,10 @@ export WINEPREFIX=${CHEMTOOLS_WINEPREFIX:-$source_dir/build/windows/wine-prefix}
 # Wine's menu builder writes desktop entries for the prefix's programs into the user's
 # configuration and data folders: they are kept beside the prefix, out of the home folder.
 export XDG_CONFIG_HOME=$WINEPREFIX-xdg/config XDG_DATA_HOME=$WINEPREFIX-xdg/data
+# The server's folder (wine-XXXXXX, with its socket) goes where TMPDIR says: beside the
+# prefix, so that a run leaves nothing in /tmp. Every run of one prefix finds the same server.
+export TMPDIR=$WINEPREFIX-tmp
+mkdir -p "$TMPDIR"
 if ! command -v wine >/dev/null; then
   echo "wine_run.sh: wine cannot start: no wine on this machine" >&2
   exit 125
